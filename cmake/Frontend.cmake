@@ -1,0 +1,13 @@
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+
+file(GLOB_RECURSE SDL_BACKEND_SOURCES CONFIGURE_DEPENDS engine/*/sdl_*.cpp)
+file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS app/desktop/*.cpp)
+list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(starsums_frontend STATIC ${SDL_BACKEND_SOURCES} ${DESKTOP_SOURCES})
+target_link_libraries(starsums_frontend PUBLIC starsums_console_lib PkgConfig::SDL2 PkgConfig::FONTCONFIG)
+starsums_warnings(starsums_frontend)
+
+add_executable(starsums app/desktop/main.cpp)
+target_link_libraries(starsums PRIVATE starsums_frontend)
+starsums_warnings(starsums)

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// One keyframe of a clip; values between keyframes are interpolated linearly (visible
+/// switches at the keyframe).
+struct Keyframe {
+    float time = 0.0f;
+    Vec2 offset;
+    Vec2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;
+    float alpha = 1.0f;
+    bool visible = true;
+};
+
+/// A short animation of an object's pose.
+struct Clip {
+    std::vector<Keyframe> keys;
+    bool loop = false;
+    /// Clip length in seconds (the last keyframe's time).
+    [[nodiscard]] float length() const { return keys.empty() ? 0.0f : keys.back().time; }
+    /// The pose at time t (clamped, or wrapped for looping clips).
+    [[nodiscard]] Keyframe sample(float t) const;
+};
+
+/// A transition condition on a parameter.
+struct Condition {
+    enum class Op { Equals, NotEquals, Greater, Less, IsTrue, IsFalse };
+    std::string parameter;
+    Op op = Op::Equals;
+    std::int32_t value = 0;
+};
+
+/// Moves to `to` when every condition holds, from `from` (empty: from any state other than
+/// `to`).
+struct Transition {
+    std::string from;
+    std::string to;
+    std::vector<Condition> conditions;
+};
+
+/// Named states with clips, and transitions on integer and boolean parameters. It writes
+/// the current clip's pose onto its object every frame while enabled; a disabled animator is
+/// frozen where it is. Enabling it again restarts the default state.
+class Animator : public Component {
+public:
+    const char* type_name() const override { return "Animator"; }
+
+    /// Adds a state; the first one added is the default state.
+    void add_state(std::string name, Clip clip);
+    void add_transition(Transition t) { m_transitions.push_back(std::move(t)); }
+
+    /// Plays a state from its beginning.
+    void play(const std::string& state);
+    void set_integer(const std::string& name, std::int32_t value);
+    void set_bool(const std::string& name, bool value);
+    [[nodiscard]] std::int32_t integer(const std::string& name) const;
+    [[nodiscard]] bool boolean(const std::string& name) const;
+
+    [[nodiscard]] const std::string& state() const { return m_state; }
+    [[nodiscard]] float state_time() const { return m_time; }
+
+    void awake() override;
+    void on_enable() override;
+    void update() override;
+
+private:
+    void enter(const std::string& state);
+    void apply_pose();
+    bool holds(const Condition& c) const;
+
+    std::map<std::string, Clip> m_clips;
+    std::string m_default;
+    std::vector<Transition> m_transitions;
+    std::map<std::string, std::int32_t> m_ints;
+    std::map<std::string, bool> m_bools;
+    std::string m_state;
+    float m_time = 0.0f;
+};
+
+}  // namespace engine

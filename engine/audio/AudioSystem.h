@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class EventLog;
+
+/// The global audio volume and the back end sources play through.
+class AudioSystem {
+public:
+    explicit AudioSystem(EventLog& events);
+
+    /// Global volume multiplying every sound, 0 to 1.
+    [[nodiscard]] float volume() const { return m_volume; }
+    void set_volume(float v);
+
+    void set_backend(std::unique_ptr<AudioBackend> backend);
+    [[nodiscard]] AudioBackend& backend() { return *m_backend; }
+
+    /// A fresh source id.
+    int new_source() { return ++m_last_id; }
+
+    void play(int source, const ClipPtr& clip, float volume, bool loop);
+    void stop(int source);
+
+private:
+    EventLog* m_events;
+    std::unique_ptr<AudioBackend> m_backend;
+    float m_volume = 1.0f;
+    int m_last_id = 0;
+};
+
+}  // namespace engine

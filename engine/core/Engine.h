@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace engine {
+
+/// The engine context: every service a component may use, reached through its object's scene.
+/// There are no singletons; a test builds an Engine, registers scenes and steps frames.
+///
+/// One frame (frame()): deliver queued input -> per-frame pass of the active scene -> apply a
+/// pending direct load / advance a background load -> commit the store if it changed. The
+/// front end draws after frame() returns.
+class Engine {
+public:
+    /// An engine with an in-memory store, the null audio back end and recording browser and
+    /// screenshot doubles.
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return m_time; }
+    Input& input() { return m_input; }
+    Log& log() { return m_log; }
+    EventLog& events() { return m_events; }
+    PreferenceStore& prefs() { return *m_prefs; }
+    /// The source of every draw of the game's own rules.
+    Random& random() { return m_random; }
+    /// A separate source for decorative effects, so that queued draws stay exact.
+    Random& fx_random() { return m_fx_random; }
+    Clock& clock() { return m_clock; }
+    Device& device() { return m_device; }
+    AudioSystem& audio() { return m_audio; }
+    SceneManager& scenes() { return m_scenes; }
+    Browser& browser() { return *m_browser; }
+    Screenshot& screenshot() { return *m_screenshot; }
+
+    void set_prefs(std::unique_ptr<PreferenceStore> prefs);
+    void set_browser(std::unique_ptr<Browser> b) { m_browser = std::move(b); }
+    void set_screenshot(std::unique_ptr<Screenshot> s) { m_screenshot = std::move(s); }
+
+    /// Opens a web address: recorded as an event, then handed to the browser.
+    void open_url(const std::string& url);
+    /// Saves a screenshot: recorded as an event, then handed to the screenshot facility.
+    void save_screenshot(const std::string& file_name, int multiplier);
+
+    /// Runs one frame of real_dt seconds.
+    void frame(float real_dt);
+    /// Commits the store now (application pause and quit).
+    void commit_store();
+
+private:
+    Time m_time;
+    Input m_input;
+    Log m_log;
+    EventLog m_events;
+    std::unique_ptr<PreferenceStore> m_prefs;
+    Random m_random;
+    Random m_fx_random{20240607u};
+    Clock m_clock;
+    Device m_device;
+    AudioSystem m_audio;
+    std::unique_ptr<Browser> m_browser;
+    std::unique_ptr<Screenshot> m_screenshot;
+    SceneManager m_scenes;
+};
+
+}  // namespace engine

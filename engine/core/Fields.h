@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Object;
+class Component;
+class Label;
+class Slider;
+class InputField;
+
+/// What a field of a component's table holds.
+enum class FieldKind {
+    Int,         // std::int32_t
+    Float,       // float
+    Bool,        // bool
+    String,      // std::string
+    Vec2,        // Vec2
+    Vec3,        // Vec3
+    ObjectRef,   // Object*
+    LabelRef,    // Label*
+    SliderRef,   // Slider*
+    InputRef,    // InputField*
+    ComponentRef // any other Component*
+};
+
+/// One named field: where it lives and what it is.
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    void* address;
+    /// For ComponentRef fields: reads the referenced component.
+    std::function<Component*()> component;
+
+    /// The referenced object of a reference field (the component's object for component
+    /// references), or nullptr.
+    [[nodiscard]] Object* referenced_object() const;
+};
+
+/// One bound operation. Arguments arrive as text, as a button binding or the console gives them.
+struct OperationInfo {
+    std::string name;
+    /// Number of arguments the operation takes (0 or 1).
+    int arity;
+    /// Calls the operation; returns false when an argument could not be read.
+    std::function<bool(const std::vector<std::string>&)> call;
+};
+
+/// The table of named fields and bound operations that a component declares, so that the
+/// console, tests and the inspector reach every field and operation by its name.
+class Fields {
+public:
+    void add(std::string name, std::int32_t& v) { push(std::move(name), FieldKind::Int, &v); }
+    void add(std::string name, float& v) { push(std::move(name), FieldKind::Float, &v); }
+    void add(std::string name, bool& v) { push(std::move(name), FieldKind::Bool, &v); }
+    void add(std::string name, std::string& v) { push(std::move(name), FieldKind::String, &v); }
+    void add(std::string name, Vec2& v) { push(std::move(name), FieldKind::Vec2, &v); }
+    void add(std::string name, Vec3& v) { push(std::move(name), FieldKind::Vec3, &v); }
+
+    /// A reference to an object or a component of the scene.
+    template <class T>
+    void add(std::string name, T*& ref) {
+        if constexpr (std::is_same_v<T, Object>) {
+            push(std::move(name), FieldKind::ObjectRef, &ref);
+        } else if constexpr (std::is_same_v<T, Label>) {
+            push(std::move(name), FieldKind::LabelRef, &ref);
+        } else if constexpr (std::is_same_v<T, Slider>) {
+            push(std::move(name), FieldKind::SliderRef, &ref);
+        } else if constexpr (std::is_same_v<T, InputField>) {
+            push(std::move(name), FieldKind::InputRef, &ref);
+        } else {
+            static_assert(std::is_base_of_v<Component, T>, "reference fields point at components");
+            // Read through a getter so that the Component base of any derived class is found.
+            push(std::move(name), FieldKind::ComponentRef, &ref,
+                 [&ref]() -> Component* { return ref; });
+        }
+    }
+
+    /// An operation without arguments.
+    void op(std::string name, std::function<void()> fn);
+    /// An operation with one integer argument.
+    void op_int(std::string name, std::function<void(std::int32_t)> fn);
+    /// An operation with one float argument.
+    void op_float(std::string name, std::function<void(float)> fn);
+
+    [[nodiscard]] const std::vector<FieldInfo>& fields() const { return m_fields; }
+    [[nodiscard]] const std::vector<OperationInfo>& operations() const { return m_ops; }
+    [[nodiscard]] const FieldInfo* field(const std::string& name) const;
+    [[nodiscard]] const OperationInfo* operation(const std::string& name) const;
+
+private:
+    void push(std::string name, FieldKind kind, void* address,
+              std::function<Component*()> component = {});
+
+    std::vector<FieldInfo> m_fields;
+    std::vector<OperationInfo> m_ops;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Scene;
+
+/// What an animator lays over an object's own placement while a clip plays. The renderer
+/// combines it with the object's position, scale and colour; the game never reads it.
+struct Pose {
+    Vec2 offset;                  // canvas units added to the position
+    Vec2 scale{1.0f, 1.0f};       // multiplies the scale
+    float rotation = 0.0f;        // degrees, clockwise
+    float alpha = 1.0f;           // multiplies the opacity
+    bool visible = true;          // false hides the object's drawing (not its activity)
+};
+
+/// A scene object: a node of the scene tree with a name, an active flag, a placement and
+/// components. The scene owns every object; parents and children are non-owning links.
+///
+/// Placement is in canvas units: local_position is the offset of the object's centre from
+/// its parent's centre (x to the right, y downwards), size is the object's own width and
+/// height before scaling, and local_scale multiplies the parent's scale.
+class Object {
+public:
+    Object(Scene& scene, std::string name, Object* parent);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    [[nodiscard]] const std::string& name() const { return m_name; }
+    [[nodiscard]] Scene& scene() const { return *m_scene; }
+    [[nodiscard]] Object* parent() const { return m_parent; }
+    [[nodiscard]] const std::vector<Object*>& children() const { return m_children; }
+    /// The child at index i, or nullptr.
+    [[nodiscard]] Object* child(std::size_t i) const;
+    /// A descendant by a path of names separated by "/", or nullptr.
+    [[nodiscard]] Object* find(std::string_view path) const;
+    /// The names from the root down to this object, joined by "/".
+    [[nodiscard]] std::string path() const;
+
+    /// The object's own active flag.
+    [[nodiscard]] bool active_self() const { return m_active; }
+    /// Active itself and every ancestor active.
+    [[nodiscard]] bool active_in_hierarchy() const;
+    /// Activates or deactivates the object. Components that become active in the hierarchy
+    /// for the first time get their early start hook at once (when their scene has started).
+    void set_active(bool active);
+
+    [[nodiscard]] Vec3 local_position() const { return m_local_position; }
+    void set_local_position(Vec3 p) { m_local_position = p; }
+    [[nodiscard]] Vec3 local_scale() const { return m_local_scale; }
+    void set_local_scale(Vec3 s) { m_local_scale = s; }
+    /// Position of the centre on the canvas (the parent's centre plus the scaled offset).
+    [[nodiscard]] Vec3 position() const;
+    void set_position(Vec3 world);
+    /// The product of the local scales from the root down.
+    [[nodiscard]] Vec3 world_scale() const;
+    [[nodiscard]] Vec2 size() const { return m_size; }
+    void set_size(Vec2 s) { m_size = s; }
+    /// Rotation in degrees, clockwise.
+    [[nodiscard]] float rotation() const { return m_rotation; }
+    void set_rotation(float degrees) { m_rotation = degrees; }
+
+    /// Drawing order among siblings is declaration order; layer moves a whole subtree above
+    /// (higher) or below its siblings.
+    [[nodiscard]] int layer() const { return m_layer; }
+    void set_layer(int layer) { m_layer = layer; }
+
+    Pose& pose() { return m_pose; }
+    [[nodiscard]] const Pose& pose() const { return m_pose; }
+
+    /// Adds a component of type T constructed from args and returns it.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    /// The first component of type T on this object, or nullptr.
+    template <class T>
+    [[nodiscard]] T* get() const {
+        for (const auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    /// The first component of type T on this object or a descendant, in scene order.
+    template <class T>
+    [[nodiscard]] T* get_in_children() const {
+        if (auto* t = get<T>()) return t;
+        for (Object* c : m_children) {
+            if (auto* t = c->get<T>()) return t;
+            if (auto* t = c->get_in_children<T>()) return t;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
+        return m_components;
+    }
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> c);
+    void add_child(Object* child) { m_children.push_back(child); }
+
+    Scene* m_scene;
+    std::string m_name;
+    Object* m_parent;
+    std::vector<Object*> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+    bool m_active = true;
+    Vec3 m_local_position;
+    Vec3 m_local_scale{1.0f, 1.0f, 1.0f};
+    Vec2 m_size{100.0f, 100.0f};
+    float m_rotation = 0.0f;
+    int m_layer = 0;
+    Pose m_pose;
+};
+
+}  // namespace engine

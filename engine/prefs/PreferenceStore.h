@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Log;
+
+/// A typed key-value store: 32-bit integers, 32-bit floats and strings under string keys.
+/// Keys and strings are kept byte for byte (any bytes, the empty key included). An absent key,
+/// or a key read with another type than it holds, reads 0, 0.0 or "". Writes are visible at
+/// once; a persistent store writes them to its file at commit().
+class PreferenceStore {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+    enum class Type { Int, Float, String };
+
+    /// Persists the changes of one commit (the file back end; the memory store has none).
+    class Backend {
+    public:
+        virtual ~Backend() = default;
+        /// Every stored key with its value.
+        virtual std::map<std::string, Value, std::less<>> load() = 0;
+        /// Writes changed keys (a value) and removed keys (nullopt); clear_first removes every
+        /// key before them. Returns false when the write failed.
+        virtual bool save(bool clear_first,
+                          const std::map<std::string, std::optional<Value>, std::less<>>& changes) = 0;
+    };
+
+    /// A store that lives in memory only.
+    PreferenceStore() = default;
+    /// A store backed by a persistent back end, loaded from it now.
+    explicit PreferenceStore(std::unique_ptr<Backend> backend);
+    ~PreferenceStore();
+
+    /// Opens (or creates) the SQLite store file at path. A file that is not a readable store
+    /// is moved aside to "<path>.broken-<n>" (kept, never deleted), an error line is logged and
+    /// an empty store is used. Returns nullptr (with an error line) only when no file can be
+    /// created at path at all.
+    static std::unique_ptr<PreferenceStore> open_file(const std::string& path, Log& log);
+
+    [[nodiscard]] std::int32_t get_int(std::string_view key) const;
+    [[nodiscard]] float get_float(std::string_view key) const;
+    [[nodiscard]] std::string get_string(std::string_view key) const;
+    void set_int(std::string_view key, std::int32_t v);
+    void set_float(std::string_view key, float v);
+    void set_string(std::string_view key, std::string v);
+
+    [[nodiscard]] bool has(std::string_view key) const;
+    [[nodiscard]] std::optional<Type> type(std::string_view key) const;
+    [[nodiscard]] const Value* find(std::string_view key) const;
+    /// Removes one key.
+    void remove(std::string_view key);
+    /// Removes every key.
+    void clear();
+    /// Every key in byte order.
+    [[nodiscard]] std::vector<std::string> keys() const;
+    [[nodiscard]] std::size_t size() const { return m_values.size(); }
+
+    /// Whether there are writes not yet committed.
+    [[nodiscard]] bool dirty() const { return m_clear_pending || !m_changes.empty(); }
+    /// Writes pending changes to the back end in one transaction. Returns false when the
+    /// back end failed (the changes stay pending and are tried again at the next commit).
+    bool commit();
+    [[nodiscard]] bool persistent() const { return m_backend != nullptr; }
+
+private:
+    void put(std::string_view key, Value v);
+
+    std::map<std::string, Value, std::less<>> m_values;
+    std::map<std::string, std::optional<Value>, std::less<>> m_changes;
+    bool m_clear_pending = false;
+    std::unique_ptr<Backend> m_backend;
+};
+
+}  // namespace engine

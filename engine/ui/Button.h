@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// A pressable control. The scene definition binds its press handlers; a press runs them in
+/// the order they were bound. The look comes from an Image on the same object.
+class Button : public Component {
+public:
+    const char* type_name() const override { return "Button"; }
+
+    /// Binds a handler to the press.
+    void on_press(std::function<void()> handler) { m_handlers.push_back(std::move(handler)); }
+    /// Presses the button as the player would: nothing happens while it is not interactable
+    /// or its object is not active in the hierarchy.
+    void press();
+
+    [[nodiscard]] bool interactable() const { return m_interactable; }
+    void set_interactable(bool i) { m_interactable = i; }
+    /// Seconds left of the pressed look (set by press, run down by the front end).
+    float pressed_glow = 0.0f;
+
+private:
+    std::vector<std::function<void()>> m_handlers;
+    bool m_interactable = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+
+/// A text label drawn inside its object's rectangle.
+class Label : public Component {
+public:
+    Label() = default;
+    explicit Label(std::string text) : m_text(std::move(text)) {}
+
+    const char* type_name() const override { return "Label"; }
+
+    [[nodiscard]] const std::string& text() const { return m_text; }
+    void set_text(std::string text);
+    [[nodiscard]] Color color() const { return m_color; }
+    void set_color(Color c) { m_color = c; }
+    /// Font size in canvas units (the height of a line).
+    [[nodiscard]] float font_size() const { return m_font_size; }
+    void set_font_size(float s) { m_font_size = s; }
+    [[nodiscard]] bool bold() const { return m_bold; }
+    void set_bold(bool b) { m_bold = b; }
+    [[nodiscard]] Align align() const { return m_align; }
+    void set_align(Align a) { m_align = a; }
+    /// Text outline (0 for none), in canvas units, drawn in outline_color.
+    [[nodiscard]] float outline() const { return m_outline; }
+    [[nodiscard]] Color outline_color() const { return m_outline_color; }
+    void set_outline(float width, Color c) {
+        m_outline = width;
+        m_outline_color = c;
+    }
+    /// Counts text changes, so a renderer can keep a cached texture while it stays the same.
+    [[nodiscard]] unsigned revision() const { return m_revision; }
+
+private:
+    std::string m_text;
+    Color m_color = Color::rgb(40, 40, 60);
+    float m_font_size = 40.0f;
+    bool m_bold = true;
+    Align m_align = Align::Center;
+    float m_outline = 0.0f;
+    Color m_outline_color = Color::rgb(0, 0, 0, 160);
+    unsigned m_revision = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "scenes/Catalogue.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace scenes {
+
+void register_all(engine::SceneManager& scenes) {
+    scenes.add(kMainMenu, "Main menu", build_main_menu);
+    scenes.add(kLevelRun, "Level run", build_level_run);
+    scenes.add(kLevelMapPhone, "Level map (phone)", build_level_map_phone);
+    scenes.add(kModeSelection, "Mode selection", build_mode_selection);
+    scenes.add(kDailyChallenge, "Daily challenge", build_daily_challenge);
+    scenes.add(kLevelMapTablet, "Level map (tablet)", build_level_map_tablet);
+}
+
+}  // namespace scenes
