@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
@@ -14,6 +15,14 @@
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
+
+/// Values the player's family or the packager may configure (command line, environment).
+struct Settings {
+    /// The web address the profile screen's link opens.
+    std::string web_address;
+    /// Where screenshots and other files of the game are written.
+    std::string data_dir;
+};
 
 /// The engine context: every service a component may use, reached through its object's scene.
 /// There are no singletons; a test builds an Engine, registers scenes and steps frames.
@@ -45,6 +54,7 @@ public:
     SceneManager& scenes() { return m_scenes; }
     Browser& browser() { return *m_browser; }
     Screenshot& screenshot() { return *m_screenshot; }
+    Settings& settings() { return m_settings; }
 
     void set_prefs(std::unique_ptr<PreferenceStore> prefs);
     void set_browser(std::unique_ptr<Browser> b) { m_browser = std::move(b); }
@@ -73,6 +83,7 @@ private:
     AudioSystem m_audio;
     std::unique_ptr<Browser> m_browser;
     std::unique_ptr<Screenshot> m_screenshot;
+    Settings m_settings;
     SceneManager m_scenes;
 };
 

@@ -1,0 +1,12 @@
+#include "scenes/Catalogue.h"
+#include "scenes/Kit.h"
+
+namespace scenes {
+
+// Minimal screen until its real layout lands.
+void build_level_run(engine::Scene& scene) {
+    auto& root = kit::canvas(scene);
+    kit::label(scene, root, "Title", "Level run", {0, 0}, {1600, 200}, 96);
+}
+
+}  // namespace scenes
