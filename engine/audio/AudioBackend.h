@@ -32,6 +32,8 @@ public:
     float master = 1.0f;
 
 private:
+    void stop_silently(int source);
+
     struct Playing {
         int source;
         std::string clip;

@@ -24,7 +24,8 @@ public:
     int new_source() { return ++m_last_id; }
 
     void play(int source, const ClipPtr& clip, float volume, bool loop);
-    void stop(int source);
+    /// Stops a source; clip names what was playing, for the event log.
+    void stop(int source, const ClipPtr& clip);
 
 private:
     EventLog* m_events;

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<Browser> m_browser;
     std::unique_ptr<Screenshot> m_screenshot;
     Settings m_settings;
+    bool m_store_failing = false;
     SceneManager m_scenes;
 };
 

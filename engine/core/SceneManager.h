@@ -58,6 +58,9 @@ public:
     /// console's `load`). Returns false for an unknown index.
     bool load_now(int index);
 
+    /// Ends the active scene (and any pending or background load) without starting another.
+    void unload();
+
     /// The active scene's build index, or -1 when none is loaded.
     [[nodiscard]] int active_index() const { return m_active ? m_active->index() : -1; }
     [[nodiscard]] Scene* active() const { return m_active.get(); }

@@ -1,0 +1,123 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Keyframe Clip::sample(float t) const {
+    if (keys.empty()) return Keyframe{};
+    float len = length();
+    if (loop && len > 0.0f) {
+        t = std::fmod(t, len);
+        if (t < 0.0f) t += len;
+    }
+    if (t <= keys.front().time) return keys.front();
+    if (t >= keys.back().time) return keys.back();
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const Keyframe& b = keys[i];
+        if (t > b.time) continue;
+        const Keyframe& a = keys[i - 1];
+        float span = b.time - a.time;
+        float u = span > 0.0f ? (t - a.time) / span : 1.0f;
+        auto mix = [u](float x, float y) { return x + (y - x) * u; };
+        Keyframe k;
+        k.time = t;
+        k.offset = Vec2{mix(a.offset.x, b.offset.x), mix(a.offset.y, b.offset.y)};
+        k.scale = Vec2{mix(a.scale.x, b.scale.x), mix(a.scale.y, b.scale.y)};
+        k.rotation = mix(a.rotation, b.rotation);
+        k.alpha = mix(a.alpha, b.alpha);
+        k.visible = a.visible;
+        return k;
+    }
+    return keys.back();
+}
+
+void Animator::add_state(std::string name, Clip clip) {
+    if (m_default.empty()) m_default = name;
+    m_clips[std::move(name)] = std::move(clip);
+}
+
+void Animator::play(const std::string& state) {
+    if (m_clips.count(state) == 0) return;
+    enter(state);
+    // A disabled animator stays frozen, but remembers the state it was told to play.
+    if (enabled()) apply_pose();
+}
+
+void Animator::set_integer(const std::string& name, std::int32_t value) { m_ints[name] = value; }
+
+void Animator::set_bool(const std::string& name, bool value) { m_bools[name] = value; }
+
+std::int32_t Animator::integer(const std::string& name) const {
+    auto it = m_ints.find(name);
+    return it == m_ints.end() ? 0 : it->second;
+}
+
+bool Animator::boolean(const std::string& name) const {
+    auto it = m_bools.find(name);
+    return it != m_bools.end() && it->second;
+}
+
+void Animator::awake() {
+    if (m_state.empty() && !m_default.empty()) enter(m_default);
+    if (enabled()) apply_pose();
+}
+
+void Animator::on_enable() {
+    if (!m_default.empty()) enter(m_default);
+    apply_pose();
+}
+
+void Animator::enter(const std::string& state) {
+    m_state = state;
+    m_time = 0.0f;
+}
+
+bool Animator::holds(const Condition& c) const {
+    switch (c.op) {
+        case Condition::Op::Equals:
+            return integer(c.parameter) == c.value;
+        case Condition::Op::NotEquals:
+            return integer(c.parameter) != c.value;
+        case Condition::Op::Greater:
+            return integer(c.parameter) > c.value;
+        case Condition::Op::Less:
+            return integer(c.parameter) < c.value;
+        case Condition::Op::IsTrue:
+            return boolean(c.parameter);
+        case Condition::Op::IsFalse:
+            return !boolean(c.parameter);
+    }
+    return false;
+}
+
+void Animator::update() {
+    for (const Transition& t : m_transitions) {
+        if (t.to == m_state) continue;
+        if (!t.from.empty() && t.from != m_state) continue;
+        bool all = true;
+        for (const Condition& c : t.conditions) all = all && holds(c);
+        if (all && m_clips.count(t.to)) {
+            enter(t.to);
+            break;
+        }
+    }
+    m_time += delta_time();
+    apply_pose();
+}
+
+void Animator::apply_pose() {
+    auto it = m_clips.find(m_state);
+    if (it == m_clips.end()) return;
+    Keyframe k = it->second.sample(m_time);
+    Pose& p = object().pose();
+    p.offset = k.offset;
+    p.scale = k.scale;
+    p.rotation = k.rotation;
+    p.alpha = k.alpha;
+    p.visible = k.visible;
+}
+
+}  // namespace engine

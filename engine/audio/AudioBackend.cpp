@@ -1,0 +1,33 @@
+#include "engine/audio/AudioBackend.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void NullAudioBackend::play(int source, const ClipPtr& clip, float, bool loop) {
+    std::string name = clip ? clip->name : std::string();
+    record.push_back("play " + name);
+    stop_silently(source);
+    m_playing.push_back(Playing{source, name, loop});
+}
+
+void NullAudioBackend::stop(int source) {
+    for (const Playing& p : m_playing) {
+        if (p.source == source) record.push_back("stop " + p.clip);
+    }
+    stop_silently(source);
+}
+
+void NullAudioBackend::stop_silently(int source) {
+    m_playing.erase(std::remove_if(m_playing.begin(), m_playing.end(),
+                                   [source](const Playing& p) { return p.source == source; }),
+                    m_playing.end());
+}
+
+bool NullAudioBackend::playing(int source) const {
+    // Without a device nothing runs out: a sound counts as playing until it is stopped.
+    return std::any_of(m_playing.begin(), m_playing.end(),
+                       [source](const Playing& p) { return p.source == source; });
+}
+
+}  // namespace engine

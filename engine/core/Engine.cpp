@@ -1,0 +1,49 @@
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Engine::Engine()
+    : m_prefs(std::make_unique<PreferenceStore>()),
+      m_audio(m_events),
+      m_browser(std::make_unique<RecordingBrowser>()),
+      m_screenshot(std::make_unique<RecordingScreenshot>()),
+      m_scenes(*this) {}
+
+Engine::~Engine() {
+    // Scenes go first: their components may still stop sounds or write to the store.
+    m_scenes.unload();
+    commit_store();
+}
+
+void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
+    if (prefs) m_prefs = std::move(prefs);
+}
+
+void Engine::open_url(const std::string& url) {
+    m_events.add("browser " + url);
+    if (!m_browser->open(url)) m_log.error("could not open " + url);
+}
+
+void Engine::save_screenshot(const std::string& file_name, int multiplier) {
+    m_events.add("screenshot " + file_name + " x" + std::to_string(multiplier));
+    if (!m_screenshot->save(file_name, multiplier)) m_log.error("could not save " + file_name);
+}
+
+void Engine::frame(float real_dt) {
+    m_time.begin_frame(real_dt);
+    if (m_clock.manual()) m_clock.advance(TimeSpan::from_seconds(m_time.unscaled_delta_time()));
+    m_input.deliver();
+    if (Scene* s = m_scenes.active()) s->update();
+    m_scenes.end_of_frame();
+    commit_store();
+}
+
+void Engine::commit_store() {
+    if (!m_prefs->dirty()) return;
+    bool ok = m_prefs->commit();
+    // One line when writing starts failing, not one per frame.
+    if (!ok && !m_store_failing) m_log.error("could not write the progress store; will retry");
+    m_store_failing = !ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+void Log::info(const std::string& text) { write(Level::Info, text); }
+
+void Log::error(const std::string& text) { write(Level::Error, text); }
+
+void Log::write(Level level, const std::string& text) {
+    if (m_echo) {
+        std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", text.c_str());
+    }
+    m_lines.push_back(Line{level, text});
+}
+
+std::vector<Log::Line> Log::take_lines() {
+    std::vector<Line> out;
+    out.swap(m_lines);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine, int index) : m_engine(&engine), m_index(index) {}
+
+// Objects are destroyed children first, so a component's destructor still finds its parents.
+Scene::~Scene() {
+    while (!m_owned.empty()) m_owned.pop_back();
+}
+
+Object& Scene::create(std::string name, Object* parent) {
+    m_owned.push_back(std::make_unique<Object>(*this, std::move(name), parent));
+    Object* o = m_owned.back().get();
+    if (parent) {
+        parent->add_child(o);
+    } else {
+        m_roots.push_back(o);
+    }
+    return *o;
+}
+
+Object* Scene::find(std::string_view path) const {
+    std::size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (Object* r : m_roots) {
+        if (r->name() != head) continue;
+        if (slash == std::string_view::npos) return r;
+        if (Object* o = r->find(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+void Scene::collect(Object* o, std::vector<Object*>& out) const {
+    out.push_back(o);
+    for (Object* c : o->children()) collect(c, out);
+}
+
+std::vector<Object*> Scene::objects() const {
+    std::vector<Object*> out;
+    out.reserve(m_owned.size());
+    for (Object* r : m_roots) collect(r, out);
+    return out;
+}
+
+std::vector<Component*> Scene::components() const {
+    std::vector<Component*> out;
+    for (Object* o : objects()) {
+        for (const auto& c : o->components()) out.push_back(c.get());
+    }
+    return out;
+}
+
+void Scene::begin() {
+    if (m_begun) return;
+    m_begun = true;
+    std::vector<Component*> all;
+    for (Object* o : objects()) {
+        if (!o->active_in_hierarchy()) continue;
+        for (const auto& c : o->components()) all.push_back(c.get());
+    }
+    for (Component* c : all) {
+        if (!c->m_awoken && c->object().active_in_hierarchy()) {
+            c->m_awoken = true;
+            c->awake();
+        }
+    }
+    for (Component* c : all) {
+        if (c->m_awoken && !c->m_started && c->enabled() && c->object().active_in_hierarchy()) {
+            c->m_started = true;
+            c->start();
+        }
+    }
+}
+
+void Scene::awaken(Object& root) {
+    std::vector<Object*> subtree;
+    collect(&root, subtree);
+    for (Object* o : subtree) {
+        if (!o->active_in_hierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (!c->m_awoken) {
+                c->m_awoken = true;
+                c->awake();
+            }
+        }
+    }
+}
+
+void Scene::update() {
+    // The pass works on the components that exist when it begins: objects created during the
+    // pass act from the next frame on.
+    for (Component* c : components()) {
+        if (!c->enabled() || !c->object().active_in_hierarchy()) continue;
+        if (!c->m_awoken) {
+            c->m_awoken = true;
+            c->awake();
+        }
+        if (!c->m_started) {
+            c->m_started = true;
+            c->start();
+        }
+        if (c->enabled() && c->object().active_in_hierarchy()) c->update();
+    }
+}
+
+}  // namespace engine

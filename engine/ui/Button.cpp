@@ -1,0 +1,16 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+void Button::press() {
+    if (!m_interactable || !object().active_in_hierarchy()) return;
+    pressed_glow = 0.15f;
+    // Handlers may bind further handlers or end the scene's life at the frame's end; work on
+    // a copy so the list can change underneath.
+    auto handlers = m_handlers;
+    for (auto& h : handlers) h();
+}
+
+}  // namespace engine

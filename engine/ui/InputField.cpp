@@ -1,0 +1,90 @@
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+namespace {
+
+// Length of the UTF-8 sequence starting at s[i], or 0 when it is not a valid one.
+std::size_t sequence_length(const std::string& s, std::size_t i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    std::size_t n;
+    std::uint32_t cp;
+    if (c < 0x80) return 1;
+    if ((c & 0xE0) == 0xC0) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        n = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not valid text.
+    if ((n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) ||
+        cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+std::size_t utf8_length(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = sequence_length(text, i);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        i += n;
+        ++count;
+    }
+    return count;
+}
+
+std::string utf8_prefix(const std::string& text, std::size_t n) {
+    std::string out;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < n;) {
+        std::size_t len = sequence_length(text, i);
+        if (len == 0) {
+            ++i;
+            continue;
+        }
+        out.append(text, i, len);
+        i += len;
+        ++count;
+    }
+    return out;
+}
+
+void InputField::apply(std::string text) {
+    std::size_t limit = m_limit > 0 ? static_cast<std::size_t>(m_limit) : std::string::npos;
+    text = utf8_prefix(text, limit);
+    if (text == m_text) return;
+    m_text = std::move(text);
+    auto handlers = m_handlers;
+    for (auto& h : handlers) h(m_text);
+}
+
+void InputField::set_text(std::string text) { apply(std::move(text)); }
+
+void InputField::type(const std::string& text) { apply(m_text + text); }
+
+void InputField::backspace() {
+    std::size_t n = utf8_length(m_text);
+    if (n == 0) return;
+    apply(utf8_prefix(m_text, n - 1));
+}
+
+}  // namespace engine

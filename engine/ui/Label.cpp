@@ -1,0 +1,11 @@
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+void Label::set_text(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    ++m_revision;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/ScrollView.h"
+
+#include <cmath>
+
+namespace engine {
+
+void ScrollView::set_vertical_position(float p) {
+    if (std::isnan(p)) return;
+    m_position = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
+}
+
+}  // namespace engine
