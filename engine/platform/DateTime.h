@@ -56,9 +56,10 @@ struct DateTime {
     /// The same instant in UTC ticks.
     [[nodiscard]] std::int64_t utc_ticks() const;
 
-    DateTime operator+(TimeSpan s) const { return DateTime{ticks + s.ticks, offset_minutes}; }
-    /// The span between two instants (offsets taken into account).
-    TimeSpan operator-(const DateTime& o) const { return TimeSpan{utc_ticks() - o.utc_ticks()}; }
+    /// Moved by a span, same offset; saturates at the 64-bit tick limits instead of overflowing.
+    DateTime operator+(TimeSpan s) const;
+    /// The span between two instants (offsets taken into account), saturating like +.
+    TimeSpan operator-(const DateTime& o) const;
 };
 
 /// The device's local clock. By default it follows the system clock; once set (console, tests)
@@ -67,6 +68,7 @@ class Clock {
 public:
     [[nodiscard]] DateTime now() const;
     void set(DateTime t);
+    /// Moves a manual clock; no effect while the clock follows the system clock.
     void advance(TimeSpan s);
     [[nodiscard]] bool manual() const { return m_manual; }
 
