@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+TEST(Audio, SourcesPlayAndStopThroughTheBackendAndTheEventLog) {
+    engine::Engine engine;
+    auto backend = std::make_unique<engine::NullAudioBackend>();
+    auto* null = backend.get();
+    engine.audio().set_backend(std::move(backend));
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "rattle";
+    engine::AudioSource* src = nullptr;
+    engine.scenes().add(0, "audio", [&](engine::Scene& s) {
+        src = &s.create("Rattle").add<engine::AudioSource>(clip, true);
+    });
+    engine.scenes().load_now(0);
+    EXPECT_FALSE(src->playing());
+    src->stop();  // stopping what does not play is silent
+    src->play();
+    EXPECT_TRUE(src->playing());
+    src->stop();
+    EXPECT_FALSE(src->playing());
+    EXPECT_EQ(null->record, (std::vector<std::string>{"play rattle", "stop rattle"}));
+    EXPECT_EQ(engine.events().take(), (std::vector<std::string>{"play rattle", "stop rattle"}));
+}
+
+TEST(Audio, GlobalVolumeIsClampedAndPassedOn) {
+    engine::Engine engine;
+    auto backend = std::make_unique<engine::NullAudioBackend>();
+    auto* null = backend.get();
+    engine.audio().set_backend(std::move(backend));
+    engine.audio().set_volume(0.7f);
+    EXPECT_FLOAT_EQ(null->master, 0.7f);
+    engine.audio().set_volume(3.0f);
+    EXPECT_FLOAT_EQ(engine.audio().volume(), 1.0f);
+    engine.audio().set_volume(-1.0f);
+    EXPECT_FLOAT_EQ(engine.audio().volume(), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+
+namespace {
+
+using engine::Engine;
+using engine::Scene;
+
+struct Controls : ::testing::Test {
+    Engine engine;
+    Scene scene{engine, 0};
+    engine::Object& object = scene.create("Control");
+};
+
+TEST_F(Controls, SliderClampsIntoRangeAndReportsEveryChangeOnce) {
+    auto& s = object.add<engine::Slider>();
+    std::vector<float> changes;
+    s.on_value_changed([&](float v) { changes.push_back(v); });
+    s.set_max(60.0f);
+    s.set_value(75.0f);
+    s.set_value(75.0f);  // clamped to the same value: no event
+    s.set_value(-3.0f);
+    s.set_value(NAN);
+    s.set_min(10.0f);  // the value follows the new minimum
+    EXPECT_EQ(changes, (std::vector<float>{60.0f, 0.0f, 10.0f}));
+    s.set_whole_numbers(true);
+    s.set_value(12.6f);
+    EXPECT_EQ(s.value(), 13.0f);
+    EXPECT_FLOAT_EQ(s.normalized(), 3.0f / 50.0f);
+}
+
+TEST_F(Controls, SliderWithEmptyRangeShowsNothingFilled) {
+    auto& s = object.add<engine::Slider>();
+    s.set_max(0.0f);
+    s.set_value(5.0f);
+    EXPECT_EQ(s.value(), 0.0f);
+    EXPECT_EQ(s.normalized(), 0.0f);
+}
+
+TEST_F(Controls, InputFieldLimitCountsCharactersNotBytes) {
+    auto& f = object.add<engine::InputField>();
+    int changes = 0;
+    f.on_value_changed([&](const std::string&) { ++changes; });
+    f.set_character_limit(4);
+    f.type("Zoë");
+    f.type("ßü");
+    EXPECT_EQ(f.text(), "Zoëß");
+    EXPECT_EQ(engine::utf8_length(f.text()), 4u);
+    f.backspace();
+    EXPECT_EQ(f.text(), "Zoë");
+    f.set_text(std::string("A\xff\xfe") + "B");  // bytes that are not UTF-8 are dropped
+    EXPECT_EQ(f.text(), "AB");
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(Controls, ButtonIgnoresPressesWhileInactiveOrNotInteractable) {
+    auto& b = object.add<engine::Button>();
+    int presses = 0;
+    b.on_press([&] { ++presses; });
+    b.press();
+    object.set_active(false);
+    b.press();
+    object.set_active(true);
+    b.set_interactable(false);
+    b.press();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Controls, LabelRevisionChangesOnlyWithTheText) {
+    auto& l = object.add<engine::Label>("3 × 5 = ?");
+    unsigned r = l.revision();
+    l.set_text("3 × 5 = ?");
+    EXPECT_EQ(l.revision(), r);
+    l.set_text("15");
+    EXPECT_NE(l.revision(), r);
+}
+
+TEST_F(Controls, GridLayoutCentresRowsOfCells) {
+    auto& grid = object.add<engine::GridLayout>();
+    grid.cell = {100, 50};
+    grid.spacing = {10, 10};
+    grid.columns = 3;
+    for (int i = 0; i < 5; ++i) scene.create("Cell", &object);
+    grid.apply();
+    auto& kids = object.children();
+    EXPECT_FLOAT_EQ(kids[0]->local_position().x, -110);
+    EXPECT_FLOAT_EQ(kids[0]->local_position().y, -30);
+    EXPECT_FLOAT_EQ(kids[4]->local_position().x, 0);
+    EXPECT_FLOAT_EQ(kids[4]->local_position().y, 30);
+}
+
+}  // namespace
