@@ -1,12 +1,99 @@
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Label.h"
+#include "game/shell/screenshots.h"
+#include "game/shell/zurueck.h"
+#include "game/state/sprache.h"
+#include "game/state/sprachelabel.h"
+#include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 
 namespace scenes {
 
-// Minimal screen until its real layout lands.
+namespace {
+
+// The nine texts of one translated caption, in the order of the language numbers' table.
+struct Texts {
+    const char* de;
+    const char* en;
+    const char* es;
+    const char* it;
+    const char* ru;
+    const char* pt;
+    const char* fr;
+    const char* tr;
+    const char* sv;
+};
+
+// Gives label its translations: the scene's text is German, the relay puts the text of the
+// current language on it at scene start.
+void translate(engine::Label& label, const Texts& t) {
+    auto& words = label.object().add<game::sprache>();
+    words.deutsch = t.de;
+    words.englisch = t.en;
+    words.spanisch = t.es;
+    words.italienisch = t.it;
+    words.russisch = t.ru;
+    words.portugiesisch = t.pt;
+    words.Franzoesich = t.fr;
+    words.tuerkisch = t.tr;
+    words.schwedisch = t.sv;
+    auto& relay = label.object().add<game::sprachelabel>();
+    relay.text = &label;
+    relay.sprache = &words;
+}
+
+}  // namespace
+
+// The daily challenge is not part of this version yet: the screen says so plainly and takes
+// the player back to the main menu.
 void build_daily_challenge(engine::Scene& scene) {
+    using namespace kit::palette;
     auto& root = kit::canvas(scene);
-    kit::label(scene, root, "Title", "Daily challenge", {0, 0}, {1600, 200}, 96);
+    root.add<game::screenshots>();
+
+    kit::picture(scene, root, "Cloud1", art::cloud, {-700, -380}, {440, 230},
+                 engine::Color::rgb(255, 255, 255, 200));
+    kit::picture(scene, root, "Cloud2", art::cloud, {720, -300}, {360, 190},
+                 engine::Color::rgb(255, 255, 255, 180));
+
+    auto& board = kit::panel(scene, root, "Card", {0, -10}, {1500, 820}, card);
+    kit::picture(scene, board, "Calendar", art::calendar, {0, -270}, {220, 220});
+
+    auto& title =
+        kit::label(scene, board, "Title", "Tägliche Aufgabe", {0, -100}, {1400, 130}, 96, grape);
+    translate(title, {"Tägliche Aufgabe", "Daily challenge", "Desafío diario", "Sfida quotidiana",
+                      "Ежедневное задание", "Desafio diário", "Défi du jour", "Günlük görev",
+                      "Daglig utmaning"});
+
+    auto& soon = kit::label(scene, board, "Soon", "Kommt bald!", {0, 30}, {1400, 100}, 64, orange);
+    translate(soon, {"Kommt bald!", "Coming soon!", "¡Muy pronto!", "In arrivo!", "Скоро!",
+                     "Em breve!", "Bientôt !", "Çok yakında!", "Kommer snart!"});
+
+    auto& note =
+        kit::label(scene, board, "Note", "Die tägliche Aufgabe kommt in einer späteren Version.",
+                   {0, 130}, {1420, 80}, 40, ink);
+    translate(note, {"Die tägliche Aufgabe kommt in einer späteren Version.",
+                     "The daily challenge is coming in a later version.",
+                     "El desafío diario llegará en una versión posterior.",
+                     "La sfida quotidiana arriverà in una versione successiva.",
+                     "Ежедневное задание появится в следующей версии.",
+                     "O desafio diário chegará numa versão futura.",
+                     "Le défi du jour arrivera dans une prochaine version.",
+                     "Günlük görev sonraki bir sürümde gelecek.",
+                     "Den dagliga utmaningen kommer i en senare version."});
+
+    // The back button's handler needs the component first, so it lives on the card.
+    auto& menu = board.add<game::zurueck>();
+    auto& back = kit::button(
+        scene, board, "Back", "Zurück zum Menü", {0, 290}, {620, 140}, grass,
+        [&menu] { menu.menue(); }, 56);
+    if (auto* caption = back.find("Text") ? back.find("Text")->get<engine::Label>() : nullptr) {
+        translate(*caption,
+                  {"Zurück zum Menü", "Back to menu", "Volver al menú", "Torna al menu", "В меню",
+                   "Voltar ao menu", "Retour au menu", "Menüye dön", "Tillbaka till menyn"});
+    }
 }
 
 }  // namespace scenes

@@ -1,0 +1,17 @@
+#include "game/shell/checkactive.h"
+
+#include "engine/core/Object.h"
+
+namespace game {
+
+void checkactive::declare(engine::Fields& fields) {
+    fields.add("start", start);
+    fields.add("start2", start2);
+}
+
+void checkactive::update() {
+    if (start == nullptr || start2 == nullptr) return;
+    if (start->active_in_hierarchy()) start2->set_active(false);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/shell/screenshots.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Numbers.h"
+
+namespace game {
+
+void screenshots::declare(engine::Fields& fields) {
+    fields.add("supersize", supersize);
+    fields.add("_shotIndex", _shotIndex);
+}
+
+void screenshots::update() {
+    if (!engine().input().key_down(engine::Key::A)) return;
+    engine().save_screenshot("Screenshot" + std::to_string(_shotIndex) + ".png", supersize);
+    _shotIndex = engine::wrap_add(_shotIndex, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/state/changelanguage.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
+#include "game/state/Progress.h"
+
+namespace game {
+
+void changelanguage::declare(engine::Fields& fields) {
+    fields.add("sprache", sprache);
+    fields.op("deutsch", [this] { deutsch(); });
+    fields.op("englisch", [this] { englisch(); });
+}
+
+void changelanguage::start() {
+    if (engine().prefs().get_int(keys::sprache) == 1) return;
+    if (sprache != nullptr) sprache->set_text("Change Language");
+}
+
+void changelanguage::deutsch() {
+    engine().prefs().set_int(keys::sprache, 1);
+    engine().scenes().load(0);
+}
+
+void changelanguage::englisch() {
+    engine().prefs().set_int(keys::sprache, 2);
+    engine().scenes().load(0);
+}
+
+}  // namespace game
