@@ -38,6 +38,7 @@ public:
     PreferenceStore() = default;
     /// A store backed by a persistent back end, loaded from it now.
     explicit PreferenceStore(std::unique_ptr<Backend> backend);
+    /// A persistent store commits writes still pending, so a regular quit loses nothing.
     ~PreferenceStore();
 
     /// Opens (or creates) the SQLite store file at path. A file that is not a readable store

@@ -498,6 +498,16 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
                            "NULL, value NOT NULL) WITHOUT ROWID;");
          },
          true},
+        {"value that does not match its type",
+         [](const std::string& f) {
+             make_database(f,
+                           "CREATE TABLE schema(version INTEGER NOT NULL);"
+                           "INSERT INTO schema VALUES(1);"
+                           "CREATE TABLE prefs(key BLOB NOT NULL PRIMARY KEY, kind INTEGER NOT "
+                           "NULL, value NOT NULL) WITHOUT ROWID;"
+                           "INSERT INTO prefs VALUES(x'6b', 0, 'text where an int belongs');");
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
