@@ -28,8 +28,12 @@ namespace engine {
 [[nodiscard]] std::int32_t round_half_away(float v);
 
 /// The "0" number format: rounded to the nearest integer, halves away from zero, never "-0".
+/// Exact beyond the 32-bit range too (3e9 gives "3000000000"); NaN and the infinities give
+/// "NaN", "Infinity" and "-Infinity".
 [[nodiscard]] std::string format_0(float v);
-/// The shortest text that reads back to the same float ("134.4", "181.8", "112").
+/// The shortest text that reads back to the same float ("134.4", "181.8", "112"), written
+/// as "%g" does in the "C" locale whatever the process locale ("-0", "3e+09", "1e-05");
+/// NaN and the infinities give "NaN", "Infinity" and "-Infinity", which parse_float reads.
 [[nodiscard]] std::string float_text(float v);
 /// At least `digits` digits, zero-padded, with a leading "-" for negatives ("05", "-05").
 [[nodiscard]] std::string zero_pad(std::int64_t v, int digits);
@@ -38,7 +42,8 @@ namespace engine {
 
 /// Reads a whole decimal 32-bit integer (optional sign, nothing else), or nullopt.
 [[nodiscard]] std::optional<std::int32_t> parse_int(const std::string& text);
-/// Reads a decimal float (as strtof, the whole text), or nullopt.
+/// Reads a decimal float (as strtof in the "C" locale, the whole text, no leading space), or
+/// nullopt; a finite text too large for a float is refused rather than read as infinity.
 [[nodiscard]] std::optional<float> parse_float(const std::string& text);
 
 }  // namespace engine
