@@ -1,0 +1,111 @@
+// starsums-console: runs console commands against the game's real scenes, headless.
+//
+//   starsums-console [--prefs PATH] [--verbose] [SCRIPT]
+//
+// Reads the commands from SCRIPT, or from standard input when no SCRIPT (or "-") is given,
+// and writes the answers to standard output. Exit status: 0 when every command succeeded,
+// 1 when a command answered an error or the store could not be opened or written, 2 for a
+// bad command line or an unreadable script.
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/console/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "scenes/Catalogue.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: starsums-console [--prefs PATH] [--verbose] [SCRIPT]\n"
+    "\n"
+    "Runs console commands (one per line) from SCRIPT, or standard input, against the\n"
+    "game's scenes without a window, and answers each on standard output.\n"
+    "\n"
+    "  --prefs PATH  use the store file at PATH (created when missing, committed at the\n"
+    "                end); without it the run starts with an empty in-memory store\n"
+    "  --verbose     echo the game's log lines to standard error as they are written\n"
+    "  --help        show this text\n"
+    "\n"
+    "Exit status: 0 all commands succeeded, 1 a command answered an error or the store\n"
+    "failed, 2 bad command line or unreadable script.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string prefs_path;
+    bool have_prefs = false;
+    bool verbose = false;
+    std::string script;
+    bool have_script = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--verbose") {
+            verbose = true;
+        } else if (arg == "--prefs") {
+            if (i + 1 >= argc) {
+                std::cerr << "starsums-console: --prefs needs a PATH\n" << kUsage;
+                return 2;
+            }
+            prefs_path = argv[++i];
+            have_prefs = true;
+        } else if (arg.rfind("--prefs=", 0) == 0) {
+            prefs_path = arg.substr(8);
+            have_prefs = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::cerr << "starsums-console: unknown option " << arg << "\n" << kUsage;
+            return 2;
+        } else if (have_script) {
+            std::cerr << "starsums-console: only one SCRIPT may be given\n" << kUsage;
+            return 2;
+        } else {
+            script = arg;
+            have_script = true;
+        }
+    }
+
+    engine::Engine engine;
+    bool store_failed = false;
+    if (have_prefs) {
+        // Problems with the store file always reach standard error (the log echoes while the
+        // file is opened), and stay readable by `log` as well.
+        engine.log().set_echo(true);
+        auto store = engine::PreferenceStore::open_file(prefs_path, engine.log());
+        if (store) {
+            engine.set_prefs(std::move(store));
+        } else {
+            std::cerr << "starsums-console: error: cannot open the store " << prefs_path
+                      << "; the run uses an empty in-memory store\n";
+            store_failed = true;
+        }
+    }
+    engine.log().set_echo(verbose);
+
+    scenes::register_all(engine.scenes());
+    app::Console console(engine);
+
+    int status = 0;
+    if (have_script && script != "-") {
+        std::ifstream in(script, std::ios::binary);
+        if (!in) {
+            std::cerr << "starsums-console: cannot read the script " << script << "\n";
+            return 2;
+        }
+        status = console.run(in, std::cout);
+    } else {
+        status = console.run(std::cin, std::cout);
+    }
+
+    if (!engine.prefs().commit()) {
+        std::cerr << "starsums-console: error: the store could not be written\n";
+        status = 1;
+    }
+    return store_failed ? 1 : status;
+}
