@@ -1,0 +1,138 @@
+#include "game/menus/auswahlmenue.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Numbers.h"
+#include "engine/ui/Label.h"
+#include "game/quiz/mmultip.h"
+#include "game/state/Progress.h"
+#include "scenes/Catalogue.h"
+
+namespace game {
+
+namespace {
+
+void hide(engine::Object* o) {
+    if (o != nullptr) o->set_active(false);
+}
+
+}  // namespace
+
+void auswahlmenue::declare(engine::Fields& fields) {
+    fields.add("multi", multi);
+    fields.add("m1", m1);
+    fields.add("m2", m2);
+    fields.add("m3", m3);
+    fields.add("m4", m4);
+    fields.add("m5", m5);
+    fields.add("neuepos", neuepos);
+    fields.add("scale", scale);
+    fields.add("text1", text1);
+    fields.add("text2", text2);
+    fields.add("levelak", levelak);
+    fields.add("max", max);
+    fields.add("xp", xp);
+    fields.add("xpu", xpu);
+    fields.add("dd", dd);
+    fields.add("modus", modus);
+    fields.add("alter", alter);
+    fields.add("level", level);
+    fields.add("sch", sch);
+    fields.add("s1", s1);
+    fields.add("s2", s2);
+    fields.op("nextlevel", [this] { nextlevel(); });
+    fields.op("restart", [this] { restart(); });
+    fields.op("menu", [this] { menu(); });
+    fields.op("next2", [this] { next2(); });
+}
+
+void auswahlmenue::start() {
+    auto& prefs = engine().prefs();
+    levelak = prefs.get_int(keys::level0);
+    // A daily run offers only the main menu and play again, moved to the middle.
+    if (multi != nullptr && multi->daily == 2) {
+        if (text1 != nullptr) text1->set_text("");
+        if (text2 != nullptr) text2->set_text("");
+        hide(m2);
+        hide(m4);
+        hide(m5);
+        for (engine::Object* o : {m1, m3}) {
+            if (o == nullptr) continue;
+            o->set_local_position({neuepos.x, neuepos.y, 0.0f});
+            o->set_local_scale({scale.x, scale.y, 0.0f});
+        }
+    }
+    max = prefs.get_int(keys::max);
+    xp = static_cast<float>(prefs.get_int(keys::xp0));
+    modus = prefs.get_int(keys::modus);
+}
+
+void auswahlmenue::update() {
+    // After the last level of a tier there is no next level to offer.
+    if (multi != nullptr && multi->f35 == 2) {
+        hide(m5);
+        multi->f35 = 1;
+    }
+    if (dd != 2 && dd != 3 && dd != 4) return;
+
+    auto& prefs = engine().prefs();
+    // One level-up per frame, so each shows on the bar before the next.
+    if (xpu >= static_cast<float>(max)) {
+        levelak = engine::wrap_add(levelak, 1);
+        prefs.set_int(keys::level0, levelak);
+        xpu -= static_cast<float>(max);
+        max = engine::wrap_add(max, 500);
+        return;
+    }
+    prefs.set_int(keys::xp0, engine::round_half_even(xpu));
+    prefs.set_int(keys::max, max);
+    if (dd == 2) {
+        next2();
+    } else if (dd == 3) {
+        engine().scenes().load(scenes::kMainMenu);
+    } else {
+        engine().scenes().reload();
+    }
+}
+
+void auswahlmenue::nextlevel() {
+    xpu = xp + (multi != nullptr ? multi->punktebonus : 0.0f);
+    dd = 2;
+}
+
+void auswahlmenue::restart() {
+    xpu = xp + (multi != nullptr ? multi->punktebonus : 0.0f);
+    dd = 4;
+}
+
+void auswahlmenue::menu() {
+    auto& prefs = engine().prefs();
+    if (prefs.get_int(keys::daily) == 2) prefs.set_int(keys::daily, 1);
+    xpu = xp + (multi != nullptr ? multi->punktebonus : 0.0f);
+    dd = 3;
+}
+
+void auswahlmenue::next2() {
+    const Mode* mode = find_mode(modus);
+    if (mode == nullptr) return;
+    const std::string s = mode->suffix;
+    auto& prefs = engine().prefs();
+
+    alter = prefs.get_int(keys::nalter);
+    level = prefs.get_int(keys::level(s));
+    sch = prefs.get_int(keys::sschw(s));
+    prefs.set_int(keys::level(s), engine::wrap_add(level, 1));
+    prefs.set_int(keys::sschw(s), sch);
+    // The bounds use the number of the level just played, as the level map does for the
+    // level it starts.
+    const Bounds b = level_bounds(sch, alter, level);
+    s2 = b.s2;
+    s1 = b.s1;
+    prefs.set_int(keys::levellos(s), engine::wrap_add(prefs.get_int(keys::levellos(s)), 1));
+    prefs.set_int(keys::splevel(s), engine::wrap_add(prefs.get_int(keys::splevel(s)), 1));
+    prefs.set_int(keys::s1(s), s1);
+    prefs.set_int(keys::s2(s), s2);
+    engine().scenes().reload();
+}
+
+}  // namespace game
