@@ -87,7 +87,7 @@ void build_daily_challenge(engine::Scene& scene) {
     // The back button's handler needs the component first, so it lives on the card.
     auto& menu = board.add<game::zurueck>();
     auto& back = kit::button(
-        scene, board, "Back", "Zurück zum Menü", {0, 290}, {620, 140}, grass,
+        scene, board, "Back", "Zurück zum Menü", {0, 290}, {760, 140}, grass,
         [&menu] { menu.menue(); }, 56);
     if (auto* caption = back.find("Text") ? back.find("Text")->get<engine::Label>() : nullptr) {
         translate(*caption,
