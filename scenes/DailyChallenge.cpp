@@ -88,7 +88,7 @@ void build_daily_challenge(engine::Scene& scene) {
     auto& menu = board.add<game::zurueck>();
     auto& back = kit::button(
         scene, board, "Back", "Zurück zum Menü", {0, 290}, {760, 140}, grass,
-        [&menu] { menu.menue(); }, 56);
+        [&menu] { menu.menue(); }, 52);
     if (auto* caption = back.find("Text") ? back.find("Text")->get<engine::Label>() : nullptr) {
         translate(*caption,
                   {"Zurück zum Menü", "Back to menu", "Volver al menú", "Torna al menu", "В меню",
