@@ -31,6 +31,29 @@ namespace app {
 ///
 /// In addition to the documented commands, `key NAME` queues a key press for the next frame
 /// (A, Escape, 1, 2, 3, 4, Enter, Backspace, Space, Tab).
+///
+/// Details the command table leaves open:
+///   - Commands that run game code (`load`, `frame`, `call`, `press`, `set`) answer the error
+///     of a queued random value that did not fit its draw instead of `ok`. `frame N` still
+///     runs all N frames and names the frame of the first such draw.
+///   - `seed N` takes an unsigned 64-bit decimal. `clock +SPAN` moves the clock from its
+///     current time and leaves it manual (it then advances only by the frame time).
+///   - `device`: width and height are integers, dpi a float (0 allowed: devices that do not
+///     know it report 0), safe is x,y,w,h; text values may be string literals (`model="Pixel
+///     7"`). Negative or non-finite metrics are refused.
+///   - `press PATH` takes the rest of the line (or a string literal) as the path from a root,
+///     or as a name that only one object has. A button that is inactive in the hierarchy or
+///     not interactable answers an error, as the player's press would do nothing.
+///   - `set` on a slider reference calls its set_value (clamped; value-changed fires on a
+///     change) whether or not the player could drag it, so display bars can be set for
+///     edge states too. On an input field it clears the text, then types the value (the
+///     character limit applies). Label, object and component references cannot be set.
+///   - `get` of an input field reference answers `active`/`inactive` like other controls.
+///   - `log` writes error-level lines as `error TEXT`. Line breaks inside log lines, event
+///     lines and error texts are written as \n so that each stays one answer line.
+///   - Selector filters compare a field's answer text, with strings and label texts unquoted;
+///     the filter value may be a string literal. `[N]` picks the Nth (0-based) of the
+///     components still matching at that point; filters and indexes apply left to right.
 class Console {
   public:
     explicit Console(engine::Engine& engine);
