@@ -1,12 +1,38 @@
+#include "engine/core/Object.h"
+#include "game/shell/ipad3.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/LevelMap.h"
 
 namespace scenes {
 
-// Minimal screen until its real layout lands.
+// Tablets are nearly square: on a tablet the canvas switches to a 1024 x 768 reference
+// (ipad3), and the map is laid out inside that 4:3 area, so it fills a tablet screen and
+// still sits centred and whole on a wide screen's 1920 x 1080 canvas. The levels follow a
+// winding road, row after row, as on a map.
 void build_level_map_tablet(engine::Scene& scene) {
     auto& root = kit::canvas(scene);
-    kit::label(scene, root, "Title", "Level map", {0, 0}, {1600, 200}, 96);
+    auto& device = root.add<game::ipad3>();
+    device.canvas = &root;
+
+    LevelMapLayout L;
+    L.area = {1024.0f, 768.0f};
+    L.slide = 2000.0f;
+    L.columns = 7;
+    L.tile = {104.0f, 100.0f};
+    L.gap = {20.0f, 22.0f};
+    L.grid_y = 40.0f;
+    L.road = true;
+    L.number_font = 46.0f;
+    L.star_size = 28.0f;
+    L.lock_size = 54.0f;
+    L.header_y = -318.0f;
+    L.header_height = 92.0f;
+    L.title_font = 52.0f;
+    L.small_font = 32.0f;
+    L.back_size = {250.0f, 66.0f};
+    L.arrow_size = {62.0f, 180.0f};
+    build_level_map(scene, root, L);
 }
 
 }  // namespace scenes

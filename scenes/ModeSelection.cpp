@@ -1,12 +1,238 @@
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/menus/modiauswahl.h"
+#include "game/shell/istablet.h"
+#include "game/shell/screenshots.h"
+#include "game/state/sprache.h"
+#include "game/state/spracheauswahl.h"
+#include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 
 namespace scenes {
 
-// Minimal screen until its real layout lands.
-void build_mode_selection(engine::Scene& scene) {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Scene;
+using engine::Vec2;
+namespace palette = kit::palette;
+
+struct Names {
+    const char* de;
+    const char* en;
+    const char* es;
+    const char* it;
+    const char* ru;
+    const char* pt;
+    const char* fr;
+    const char* tr;
+    const char* sv;
+};
+
+struct ModeTile {
+    const char* object_name;
+    int modus;
+    const char* symbol;
+    float symbol_font;
+    // The scene's text of the name label; addition and division keep it in every language,
+    // so theirs are words that read the same in German and English.
+    const char* scene_name;
+    Names names;
+    Color top;
+    Color bottom;
+    Vec2 pos;
+};
+
+const ModeTile kTiles[] = {
+    {"Multiplication",
+     1,
+     "×",
+     170.0f,
+     "Multiplikation",
+     {"Multiplikation", "Multiplication", "Multiplicación", "Moltiplicazione", "Умножение",
+      "Multiplicação", "Multiplication", "Çarpma", "Multiplikation"},
+     palette::berry,
+     Color::rgb(200, 40, 96),
+     {-675.0f, -90.0f}},
+    {"Addition",
+     2,
+     "+",
+     170.0f,
+     "Addition",
+     {"Addition", "Addition", "Suma", "Addizione", "Сложение", "Adição", "Addition", "Toplama",
+      "Addition"},
+     palette::grass,
+     Color::rgb(50, 150, 64),
+     {-225.0f, -90.0f}},
+    {"Subtraction",
+     4,
+     "−",
+     170.0f,
+     "Subtraktion",
+     {"Subtraktion", "Subtraction", "Resta", "Sottrazione", "Вычитание", "Subtração",
+      "Soustraction", "Çıkarma", "Subtraktion"},
+     palette::sea,
+     Color::rgb(24, 120, 190),
+     {225.0f, -90.0f}},
+    {"Division",
+     3,
+     "÷",
+     170.0f,
+     "Division",
+     {"Division", "Division", "División", "Divisione", "Деление", "Divisão", "Division", "Bölme",
+      "Division"},
+     palette::orange,
+     Color::rgb(226, 96, 36),
+     {675.0f, -90.0f}},
+    {"Squares",
+     5,
+     "x²",
+     140.0f,
+     "Quadratzahlen",
+     {"Quadratzahlen", "Squares", "Cuadrados", "Quadrati", "Квадраты", "Quadrados", "Carrés",
+      "Kareler", "Kvadrater"},
+     palette::grape,
+     Color::rgb(104, 64, 196),
+     {-450.0f, 320.0f}},
+    {"Roots",
+     6,
+     "√",
+     170.0f,
+     "Wurzeln",
+     {"Wurzeln", "Square roots", "Raíces", "Radici", "Корни", "Raízes", "Racines", "Karekök",
+      "Rötter"},
+     Color::rgb(255, 184, 28),
+     Color::rgb(236, 138, 16),
+     {0.0f, 320.0f}},
+    {"Mixed",
+     2107,
+     "+−×÷",
+     104.0f,
+     "Gemischt",
+     {"Gemischt", "Mixed", "Mixto", "Misto", "Смешанный", "Misto", "Mélangé", "Karışık", "Blandat"},
+     palette::red,
+     Color::rgb(190, 40, 120),
+     {450.0f, 320.0f}},
+};
+
+constexpr Vec2 kTileSize{400.0f, 370.0f};
+
+game::sprache& names_of(Object& o, const Names& n) {
+    auto& s = o.add<game::sprache>();
+    s.deutsch = n.de;
+    s.englisch = n.en;
+    s.spanisch = n.es;
+    s.italienisch = n.it;
+    s.russisch = n.ru;
+    s.portugiesisch = n.pt;
+    s.Franzoesich = n.fr;
+    s.tuerkisch = n.tr;
+    s.schwedisch = n.sv;
+    return s;
+}
+
+struct BuiltTile {
+    engine::Label* name;
+    game::sprache* names;
+    engine::Label* total;
+};
+
+BuiltTile build_tile(Scene& scene, Object& modes, const ModeTile& t, game::modiauswahl& modi) {
+    auto& tile = kit::panel(scene, modes, t.object_name, t.pos, kTileSize, t.top, 56.0f);
+    tile.get<engine::Image>()->set_gradient(t.top, t.bottom);
+    tile.get<engine::Image>()->set_shadow(12.0f);
+    const int modus = t.modus;
+    tile.add<engine::Button>().on_press([&modi, modus] { modi.auswahl(modus); });
+
+    auto& symbol = kit::label(scene, tile, "Symbol", t.symbol, {0, -70}, {380, 200}, t.symbol_font,
+                              palette::white);
+    symbol.set_outline(6.0f, Color::rgb(0, 0, 0, 70));
+    auto& name =
+        kit::label(scene, tile, "Name", t.scene_name, {0, 62}, {384, 64}, 40.0f, palette::white);
+    name.set_outline(3.0f, Color::rgb(0, 0, 0, 90));
+
+    auto& pill = kit::panel(scene, tile, "Stars", {0, 138}, {220, 66},
+                            Color::rgb(255, 255, 255, 230), 33.0f);
+    pill.get<engine::Image>()->set_shadow(0.0f);
+    kit::picture(scene, pill, "Star", art::star, {-62, 0}, {54, 54});
+    auto& total = kit::label(scene, pill, "Total", "0", {30, 0}, {140, 60}, 44.0f, palette::ink);
+    return {&name, &names_of(name.object(), t.names), &total};
+}
+
+}  // namespace
+
+// The mode selection: seven big, colourful tiles, one per operation mode, each with its
+// star total; the age at the top right and the way back at the top left.
+void build_mode_selection(Scene& scene) {
     auto& root = kit::canvas(scene);
-    kit::label(scene, root, "Title", "Mode selection", {0, 0}, {1600, 200}, 96);
+
+    // Decoration along the edges; the device class hides it on tablets (t1).
+    auto& decor = kit::group(scene, root, "Decor", {0, 0}, {1920, 1080});
+    const Color cloud = Color::rgb(255, 255, 255, 160);
+    kit::picture(scene, decor, "Cloud1", art::cloud, {-820, -300}, {300, 160}, cloud);
+    kit::picture(scene, decor, "Cloud2", art::cloud, {840, -330}, {260, 140}, cloud);
+    kit::picture(scene, decor, "Cloud3", art::cloud, {-860, 470}, {280, 150}, cloud);
+    kit::picture(scene, decor, "Sparkle1", art::star, {-880, 120}, {60, 60},
+                 Color::rgb(255, 255, 255, 200));
+    kit::picture(scene, decor, "Sparkle2", art::star, {880, 130}, {50, 50},
+                 Color::rgb(255, 255, 255, 200));
+
+    auto& title =
+        kit::label(scene, root, "Title", "Starsums", {0, -455}, {800, 140}, 110.0f, palette::sun);
+    title.set_outline(7.0f, Color::rgb(120, 60, 0, 170));
+
+    auto& modi = root.add<game::modiauswahl>();
+    auto& device = root.add<game::istablet>();
+    device.t1 = &decor;
+    modi.tablet = &device;
+
+    auto& back = kit::button(
+        scene, root, "Back", "Zurück zum Menü", {-690, -455}, {460, 110}, palette::sea,
+        [&modi] { modi.back(); }, 44.0f);
+    modi.back2 = back.find("Text")->get<engine::Label>();
+
+    auto& age_chip =
+        kit::panel(scene, root, "AgeChip", {720, -455}, {360, 110}, palette::card, 55.0f);
+    (void)age_chip;
+    modi.alter =
+        &kit::label(scene, root, "Age", "ALTER:", {720, -455}, {340, 100}, 52.0f, palette::ink);
+
+    auto& modes = kit::group(scene, root, "Modes", {0, 0}, {1920, 1080});
+    BuiltTile built[7];
+    for (int i = 0; i < 7; ++i) built[i] = build_tile(scene, modes, kTiles[i], modi);
+    // kTiles order: multiplication, addition, subtraction, division, squares, roots, mixed.
+    modi.multi = built[0].total;
+    modi.add = built[1].total;
+    modi.sub = built[2].total;
+    modi.divi = built[3].total;
+    modi.pot = built[4].total;
+    modi.wur = built[5].total;
+    modi.gem = built[6].total;
+
+    auto& relay = root.add<game::spracheauswahl>();
+    relay.mult = built[0].name;
+    relay.mults = built[0].names;
+    relay.add = built[1].name;
+    relay.adds = built[1].names;
+    relay.sub = built[2].name;
+    relay.subs = built[2].names;
+    relay.div = built[3].name;
+    relay.divs = built[3].names;
+    relay.pot = built[4].name;
+    relay.pots = built[4].names;
+    relay.wurz = built[5].name;
+    relay.wurzs = built[5].names;
+    relay.gem = built[6].name;
+    relay.gems = built[6].names;
+
+    root.add<game::screenshots>();
 }
 
 }  // namespace scenes

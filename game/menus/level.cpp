@@ -1,0 +1,157 @@
+#include "game/menus/level.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Numbers.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/state/Progress.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kMinimumLevelUpCost = 1000;
+// A level-up found on this screen costs more next time by this much (the end of a level run
+// raises the cost by less).
+constexpr std::int32_t kLevelUpCostStep = 1000;
+constexpr float kResetVolume = 0.7f;
+
+void set_text(engine::Label* label, const std::string& text) {
+    if (label != nullptr) label->set_text(text);
+}
+
+}  // namespace
+
+void level::declare(engine::Fields& fields) {
+    fields.add("levelxp", levelxp);
+    fields.add("xp", xp);
+    fields.add("max", max);
+    fields.add("levels", levels);
+    fields.add("nlevel", nlevel);
+    fields.add("levelx", levelx);
+    fields.add("nextlevel", nextlevel);
+    fields.add("fehlend", fehlend);
+    fields.add("rang", rang);
+    fields.add("sicher", sicher);
+    fields.op("start", [this] { starte(); });
+    fields.op("daily", [this] { daily(); });
+    fields.op("spracheändern", [this] { spracheaendern(); });
+    fields.op("link", [this] { link(); });
+    fields.op("pluszwei", [this] { pluszwei(); });
+    fields.op("reset", [this] { reset(); });
+    fields.op("nein", [this] { nein(); });
+    fields.op("Reset2", [this] { Reset2(); });
+    fields.op("vollreset", [this] { vollreset(); });
+}
+
+const char* level::rank_title(std::int32_t experience_level, bool german) {
+    // The two lists have their own thresholds: the English one reaches its top title at 30,
+    // the German one at 40.
+    if (german) {
+        if (experience_level <= 4) return nullptr;
+        if (experience_level <= 9) return "ERFAHRENER";
+        if (experience_level <= 19) return "KÖNNER";
+        if (experience_level <= 29) return "PROFI";
+        if (experience_level <= 39) return "MEISTER";
+        return "QUORVIK";
+    }
+    if (experience_level <= 4) return "Beginner";
+    if (experience_level <= 9) return "Experienced";
+    if (experience_level <= 19) return "Expert";
+    if (experience_level <= 29) return "Master";
+    return "Quorvik";
+}
+
+void level::show_level(std::int32_t experience_level) {
+    set_text(levelx, "Level " + std::to_string(experience_level));
+    nlevel = engine::wrap_add(experience_level, 1);
+    set_text(nextlevel, std::to_string(nlevel));
+}
+
+void level::start() {
+    auto& prefs = engine().prefs();
+    if (prefs.get_int(keys::level0) <= 0) prefs.set_int(keys::level0, 1);
+    show_level(prefs.get_int(keys::level0));
+    if (prefs.get_int(keys::max) <= kMinimumLevelUpCost) {
+        prefs.set_int(keys::max, kMinimumLevelUpCost);
+    }
+}
+
+void level::update() {
+    auto& prefs = engine().prefs();
+    max = prefs.get_int(keys::max);
+    xp = prefs.get_int(keys::xp0);
+    if (levelxp != nullptr) {
+        levelxp->set_max(static_cast<float>(max));
+        levelxp->set_value(static_cast<float>(xp));
+    }
+    levels = prefs.get_int(keys::level0);
+
+    // One level-up per frame: a bar holding several level-up costs empties over several frames.
+    if (xp >= max) {
+        prefs.set_int(keys::xp0, engine::wrap_sub(xp, max));
+        const std::int32_t raised = engine::wrap_add(prefs.get_int(keys::level0), 1);
+        prefs.set_int(keys::level0, raised);
+        show_level(raised);
+        prefs.set_int(keys::max, engine::wrap_add(prefs.get_int(keys::max), kLevelUpCostStep));
+    }
+
+    set_text(fehlend, std::to_string(xp) + "/" + std::to_string(max));
+
+    // The title follows the level read before this frame's level-up.
+    const char* title = rank_title(levels, prefs.get_int(keys::sprache) == 1);
+    if (title != nullptr) set_text(rang, title);
+}
+
+void level::starte() {
+    engine().scenes().load(3);
+}
+
+void level::daily() {
+    engine().scenes().load(4);
+}
+
+void level::spracheaendern() {
+    auto& prefs = engine().prefs();
+    prefs.set_int(keys::sprache, engine::wrap_add(prefs.get_int(keys::sprache), 1));
+    engine().scenes().load(0);
+}
+
+void level::link() {
+    const std::string& address = engine().settings().web_address;
+    // With nothing configured there is nothing a browser could show.
+    if (address.empty()) {
+        engine().log().info("No web address configured for the link button");
+        return;
+    }
+    engine().open_url(address);
+}
+
+void level::pluszwei() {
+    auto& prefs = engine().prefs();
+    prefs.set_int(keys::xp0, engine::wrap_add(prefs.get_int(keys::xp0), 10));
+}
+
+void level::reset() {
+    if (sicher != nullptr) sicher->set_active(true);
+}
+
+void level::nein() {
+    if (sicher != nullptr) sicher->set_active(false);
+}
+
+void level::Reset2() {
+    auto& prefs = engine().prefs();
+    prefs.clear();
+    prefs.set_float(keys::volume, kResetVolume);
+    engine().scenes().load(0);
+}
+
+void level::vollreset() {
+    engine().prefs().clear();
+}
+
+}  // namespace game

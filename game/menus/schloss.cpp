@@ -1,0 +1,176 @@
+#include "game/menus/schloss.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Numbers.h"
+#include "engine/ui/Label.h"
+#include "game/state/Progress.h"
+
+namespace game {
+
+namespace {
+
+// A shake lasts this long; the timer rests at this value while no shake runs, which is also
+// how a press tells that it may start one.
+constexpr float kShakeSeconds = 0.5f;
+
+void show(engine::Object* o) {
+    if (o != nullptr) o->set_active(true);
+}
+
+}  // namespace
+
+void schloss::declare(engine::Fields& fields) {
+    fields.add("level", level);
+    fields.add("schwierigkeit", schwierigkeit);
+    fields.add("leveltext", leveltext);
+    fields.add("voll1", voll1);
+    fields.add("voll2", voll2);
+    fields.add("voll3", voll3);
+    fields.add("leer1", leer1);
+    fields.add("leer2", leer2);
+    fields.add("leer3", leer3);
+    fields.add("Animator", Animator);
+    fields.add("level2", level2);
+    fields.add("tta", tta);
+    fields.add("sch", sch);
+    fields.add("alter", alter);
+    fields.add("aklevel", aklevel);
+    fields.add("anzahl", anzahl);
+    fields.add("sterne", sterne);
+    fields.add("sternstring", sternstring);
+    fields.add("s1", s1);
+    fields.add("s2", s2);
+    fields.add("eins", eins);
+    fields.add("y", y);
+    fields.op("schloossdruck", [this] { schloossdruck(); });
+}
+
+engine::Object* schloss::lock_marker() const {
+    return object().child(1);
+}
+
+bool schloss::locked() const {
+    engine::Object* marker = lock_marker();
+    return marker != nullptr && marker->active_in_hierarchy();
+}
+
+void schloss::start() {
+    auto& prefs = engine().prefs();
+    // Without a mode the button keeps the scene's look, and with the timer at 0 a press on it
+    // starts no shake: the whole map stays inert.
+    const Mode* mode = find_mode(prefs.get_int(keys::modus));
+    if (mode == nullptr) return;
+    const std::string suffix = mode->suffix;
+
+    const std::int32_t tier = tier_index_of_code(schwierigkeit);
+    level2 = global_level(level, tier);
+    sch = mode->tier_constant[tier];
+    tta = engine::wrap_sub(level2, 1000);
+    alter = prefs.get_int(keys::spalter);
+
+    // A won level shows its best star count; any stored count other than 1 or 2 shows three.
+    if (prefs.get_int(keys::completion(level2, suffix)) == level2) {
+        const std::int32_t best = prefs.get_int(keys::star(level2, suffix));
+        anzahl = best == 1 ? 1 : best == 2 ? 2 : 3;
+    }
+
+    // The cache keeps the highest count ever shown, so the shown stars never fall.
+    sternstring = std::to_string(level2) + "sternl";
+    const std::string cache_key = keys::star_cache(level2, suffix);
+    sterne = prefs.get_int(cache_key);
+    if (sterne < anzahl) {
+        prefs.set_int(cache_key, anzahl);
+    } else {
+        anzahl = sterne;
+    }
+
+    eins = kShakeSeconds;
+    y = 1;
+    if (leveltext != nullptr) leveltext->set_text(std::to_string(level));
+
+    aklevel = engine::wrap_add(prefs.get_int(keys::tier_counter(level2, suffix)), 3);
+    if (aklevel == 0) aklevel = 1;
+
+    alter = std::min(alter, mode->age_cap);
+    const Bounds bounds = level_bounds(sch, alter, level);
+    s1 = bounds.s1;
+    s2 = bounds.s2;
+
+    if (aklevel >= level) {
+        if (engine::Object* marker = lock_marker()) marker->set_active(false);
+    }
+    if (locked()) return;
+    show_stars();
+}
+
+void schloss::show_stars() {
+    // The scene has every star switched off; counts outside 0..3 (only a cache written by
+    // hand holds one) switch none on.
+    switch (anzahl) {
+        case 0:
+            show(leer1);
+            show(leer2);
+            show(leer3);
+            break;
+        case 1:
+            show(voll1);
+            show(leer2);
+            show(leer3);
+            break;
+        case 2:
+            show(voll1);
+            show(voll2);
+            show(leer3);
+            break;
+        case 3:
+            show(voll1);
+            show(voll2);
+            show(voll3);
+            break;
+        default:
+            break;
+    }
+}
+
+void schloss::schloossdruck() {
+    auto& prefs = engine().prefs();
+    if (!locked()) {
+        prefs.set_int(keys::load2, 2);
+        const Mode* mode = find_mode(prefs.get_int(keys::modus));
+        if (mode == nullptr) return;
+        const std::string suffix = mode->suffix;
+        prefs.set_int(keys::levellos(suffix), level);
+        prefs.set_int(keys::splevel(suffix), level2);
+        prefs.set_int(keys::s1(suffix), s1);
+        prefs.set_int(keys::s2(suffix), s2);
+        prefs.set_int(keys::nalter, alter);
+        prefs.set_int(keys::level(suffix), level);
+        prefs.set_int(keys::sschw(suffix), sch);
+        engine().scenes().load(1);
+        return;
+    }
+    // y is checked as well as the timer: two presses delivered in the same frame both find
+    // the timer untouched, and a second raise would leave y at 3, where the timer never runs
+    // and the button could never shake again.
+    if (eins == kShakeSeconds && y != 2) {
+        Animator = object().get<engine::Animator>();
+        if (Animator != nullptr) Animator->set_enabled(true);
+        y = engine::wrap_add(y, 1);
+    }
+}
+
+void schloss::update() {
+    if (y != 2) return;
+    eins -= delta_time();
+    if (eins <= 0.0f) {
+        if (Animator != nullptr) Animator->set_enabled(false);
+        eins = kShakeSeconds;
+        y = 1;
+    }
+}
+
+}  // namespace game

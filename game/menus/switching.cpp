@@ -1,0 +1,40 @@
+#include "game/menus/switching.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+void switching::declare(engine::Fields& fields) {
+    fields.add("animator", animator);
+    fields.op("switchscene", [this] { switchscene(); });
+    fields.op("back", [this] { back(); });
+    fields.op("schwerhin", [this] { schwerhin(); });
+    fields.op("schwerback", [this] { schwerback(); });
+}
+
+void switching::start() {
+    animator = object().get<engine::Animator>();
+}
+
+void switching::set_back(int value) {
+    if (animator != nullptr) animator->set_integer("back", value);
+}
+
+void switching::switchscene() {
+    set_back(-1);
+}
+
+void switching::back() {
+    set_back(7);
+}
+
+void switching::schwerhin() {
+    set_back(5);
+}
+
+void switching::schwerback() {
+    set_back(8);
+}
+
+}  // namespace game
