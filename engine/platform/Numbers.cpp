@@ -120,8 +120,35 @@ std::string float_text(float v) {
         // Read back with strtof in the same locale the text was written in.
         if (std::strtof(buf, nullptr) == v) break;
     }
-    // Nine significant digits always read back, so buf holds the shortest form now.
+    // Nine significant digits always read back, so buf holds the shortest form now. %g
+    // switches to an exponent as soon as the precision is below the magnitude (10 -> "1e+01");
+    // numbers of an everyday size are written out in full instead, with the same digits.
     std::string text = buf;
+    std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+        int exponent = std::atoi(text.c_str() + e + 1);
+        if (exponent >= -5 && exponent < 15) {
+            // Rebuild the text from the same significant digits, so no digit appears that
+            // the shortest form did not have (%.0f would print the float's exact binary value).
+            std::string sign = text[0] == '-' ? "-" : "";
+            std::string digits;
+            for (std::size_t i = 0; i < e; ++i) {
+                if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+            }
+            std::string fixed;
+            if (exponent < 0) {
+                fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+            } else {
+                auto whole = static_cast<std::size_t>(exponent) + 1;
+                if (digits.size() <= whole) {
+                    fixed = digits + std::string(whole - digits.size(), '0');
+                } else {
+                    fixed = digits.substr(0, whole) + "." + digits.substr(whole);
+                }
+            }
+            return sign + fixed;
+        }
+    }
     replace_all(text, locale_point(), ".");
     return text;
 }
