@@ -152,10 +152,12 @@ void build_tile(Scene& scene, Object& levels, const LevelMapLayout& L, const Tie
                             {L.tile.x, L.tile.y * 0.6f}, L.number_font, palette::white);
     text.set_outline(L.number_font * 0.06f, Color::rgb(0, 0, 0, 110));
 
-    auto& lock = kit::panel(scene, tile, "Lock", {0, 0}, L.tile, Color::rgb(120, 128, 150, 225),
+    // The cover lets the number show through faintly; the padlock sits where the stars of
+    // an open level are.
+    auto& lock = kit::panel(scene, tile, "Lock", {0, 0}, L.tile, Color::rgb(128, 136, 160, 215),
                             L.tile.y * 0.24f);
     lock.get<engine::Image>()->set_shadow(0.0f);
-    kit::picture(scene, lock, "Padlock", art::lock, {0, -L.tile.y * 0.04f},
+    kit::picture(scene, lock, "Padlock", art::lock, {0, star_y - L.lock_size * 0.12f},
                  {L.lock_size, L.lock_size});
 
     auto& s = tile.add<game::schloss>();

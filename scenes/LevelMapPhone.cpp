@@ -19,7 +19,7 @@ void build_level_map_phone(engine::Scene& scene) {
     L.road = false;
     L.number_font = 72.0f;
     L.star_size = 44.0f;
-    L.lock_size = 84.0f;
+    L.lock_size = 66.0f;
     L.header_y = -455.0f;
     L.header_height = 130.0f;
     L.title_font = 80.0f;

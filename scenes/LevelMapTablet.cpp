@@ -25,7 +25,7 @@ void build_level_map_tablet(engine::Scene& scene) {
     L.road = true;
     L.number_font = 46.0f;
     L.star_size = 28.0f;
-    L.lock_size = 54.0f;
+    L.lock_size = 44.0f;
     L.header_y = -318.0f;
     L.header_height = 92.0f;
     L.title_font = 52.0f;
