@@ -248,6 +248,7 @@ void build_level_map(Scene& scene, Object& canvas, const LevelMapLayout& L) {
     auto& switcher = tiers.add<game::switching>();
     auto& slide = tiers.add<TierSlide>();
     slide.distance = L.slide;
+    slide.width = L.area.x;
 
     PanelLabels panels[3];
     for (int i = 0; i < 3; ++i) {

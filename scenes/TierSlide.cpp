@@ -24,6 +24,7 @@ void TierSlide::declare(engine::Fields& fields) {
 
 void TierSlide::start() {
     m_buttons.clear();
+    m_reachable.assign(panels.size(), -1);
     for (engine::Object* p : panels) {
         m_buttons.emplace_back();
         if (p != nullptr) collect_buttons(*p, m_buttons.back());
@@ -38,7 +39,6 @@ void TierSlide::update() {
 }
 
 void TierSlide::place(float offset) {
-    int nearest = 0;
     float best = 0.0f;
     for (std::size_t i = 0; i < panels.size(); ++i) {
         const float x = static_cast<float>(i) * distance + offset;
@@ -49,14 +49,13 @@ void TierSlide::place(float offset) {
         }
         if (i == 0 || std::fabs(x) < best) {
             best = std::fabs(x);
-            nearest = static_cast<int>(i);
+            m_shown = static_cast<int>(i);
+        }
+        const int reachable = std::fabs(x) < width ? 1 : 0;
+        if (i < m_reachable.size() && m_reachable[i] != reachable) {
+            m_reachable[i] = reachable;
+            for (engine::Button* b : m_buttons[i]) b->set_interactable(reachable == 1);
         }
     }
-    if (nearest == m_shown) return;
-    m_shown = nearest;
-    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        for (engine::Button* b : m_buttons[i]) b->set_interactable(static_cast<int>(i) == m_shown);
-    }
 }
-
 }  // namespace scenes

@@ -15,13 +15,17 @@ namespace scenes {
 /// object that carries this component (and the three tier panels below it) sideways by a
 /// pose offset; this component, added after the animator, moves the panels by that offset
 /// instead and clears the pose, so that drawing and pointer hits see the panels where they
-/// are. Only the buttons of the panel nearest the middle of the screen can be pressed, so a
-/// panel that has slid away cannot be reached by a press.
+/// are. Only the buttons of a panel that overlaps the screen's reference area can be pressed,
+/// so a panel that has slid away cannot be reached by a press (while a slide runs, both
+/// panels in sight take presses, so neither greys out half-way).
 class TierSlide : public engine::Component {
   public:
     /// The tier panels, laid out side by side `distance` apart when no slide is applied.
     std::vector<engine::Object*> panels;
     float distance = 2600.0f;
+    /// Width of the area a panel is laid out in: a panel further than this from the middle
+    /// is out of sight.
+    float width = 1920.0f;
 
     const char* type_name() const override { return "TierSlide"; }
     void declare(engine::Fields& fields) override;
@@ -37,6 +41,7 @@ class TierSlide : public engine::Component {
     void place(float offset);
 
     std::vector<std::vector<engine::Button*>> m_buttons;
+    std::vector<int> m_reachable;  // per panel: -1 not yet decided, 0 no, 1 yes
     int m_shown = -1;
 };
 
