@@ -1,13 +1,24 @@
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+include(GNUInstallDirs)
 
 file(GLOB_RECURSE SDL_BACKEND_SOURCES CONFIGURE_DEPENDS engine/*/sdl_*.cpp)
 file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS app/desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(starsums_frontend STATIC ${SDL_BACKEND_SOURCES} ${DESKTOP_SOURCES})
 target_link_libraries(starsums_frontend PUBLIC starsums_console_lib PkgConfig::SDL2 PkgConfig::FONTCONFIG)
+# The game finds the files it ships (the about page) next to an installed copy, else in the
+# source tree it was built from.
+target_compile_definitions(starsums_frontend PRIVATE
+  STARSUMS_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+  STARSUMS_INSTALL_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/starsums")
 starsums_warnings(starsums_frontend)
 
 add_executable(starsums app/desktop/main.cpp)
 target_link_libraries(starsums PRIVATE starsums_frontend)
 starsums_warnings(starsums)
+
+install(TARGETS starsums RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/about.html)
+  install(FILES data/about.html DESTINATION ${CMAKE_INSTALL_DATADIR}/starsums)
+endif()

@@ -1,0 +1,265 @@
+#include "app/desktop/InputRouter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/Renderer.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+namespace desktop {
+
+namespace {
+
+// How far (pixels) a pointer may wander from where it went down before a press inside a
+// scroll view becomes a scroll.
+constexpr float kDragSlop = 12.0f;
+
+template <class T>
+T* on_object(const engine::Object* o) {
+    for (const auto& c : o->components()) {
+        if (!c->enabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+engine::ScrollView* enclosing_view(const engine::Object* o) {
+    for (const engine::Object* at = o; at; at = at->parent()) {
+        if (auto* v = on_object<engine::ScrollView>(at)) return v;
+    }
+    return nullptr;
+}
+
+float content_range(const engine::ScrollView& view, const Renderer& renderer) {
+    if (!view.content) return 0.0f;
+    SDL_FRect rect;
+    if (!renderer.drawn_rect(&view.object(), rect)) return 0.0f;
+    float content_h =
+        view.content->size().y * std::fabs(view.content->world_scale().y) * renderer.canvas_scale();
+    return std::max(0.0f, content_h - rect.h);
+}
+
+}  // namespace
+
+InputRouter::InputRouter(engine::Engine& engine, Renderer& renderer)
+    : m_engine(&engine), m_renderer(&renderer) {}
+
+void InputRouter::scene_started() {
+    ++m_generation;
+    m_held = nullptr;
+    m_held_in_view = nullptr;
+    m_slider = nullptr;
+    m_scrolling = nullptr;
+    m_focused = nullptr;
+    m_renderer->set_held(nullptr);
+}
+
+void InputRouter::queue_press(engine::Object* button_object) {
+    unsigned generation = m_generation;
+    m_engine->input().queue_action([this, generation, button_object] {
+        if (generation != m_generation) return;
+        if (auto* b = on_object<engine::Button>(button_object)) b->press();
+    });
+}
+
+void InputRouter::focus(engine::InputField* field) {
+    if (field == m_focused) return;
+    if (m_focused) m_focused->focused = false;
+    m_focused = field;
+    if (m_focused) m_focused->focused = true;
+}
+
+void InputRouter::pointer_down(float x, float y) {
+    m_down_x = x;
+    m_down_y = y;
+    m_held = nullptr;
+    m_slider = nullptr;
+    m_scrolling = nullptr;
+    engine::Object* hit = m_renderer->hit(x, y);
+    engine::InputField* field_hit = nullptr;
+    // The first thing up the tree from what was touched that reacts to the pointer takes it.
+    for (engine::Object* at = hit; at; at = at->parent()) {
+        if (auto* b = on_object<engine::Button>(at)) {
+            if (b->interactable()) {
+                m_held = at;
+                m_held_in_view = enclosing_view(at);
+            }
+            break;
+        }
+        if (auto* s = on_object<engine::Slider>(at); s && s->interactive) {
+            m_slider = s;
+            drag_slider(x, y);
+            break;
+        }
+        if (auto* f = on_object<engine::InputField>(at)) {
+            field_hit = f;
+            break;
+        }
+        if (auto* v = on_object<engine::ScrollView>(at)) {
+            m_scrolling = v;
+            m_scroll_start = v->vertical_position();
+            break;
+        }
+    }
+    focus(field_hit);
+    m_renderer->set_held(m_held);
+}
+
+void InputRouter::pointer_move(float x, float y) {
+    if (m_slider) {
+        drag_slider(x, y);
+        return;
+    }
+    if (m_held && m_held_in_view && std::hypot(x - m_down_x, y - m_down_y) > kDragSlop) {
+        m_scrolling = m_held_in_view;
+        m_scroll_start = m_scrolling->vertical_position();
+        m_held = nullptr;
+        m_renderer->set_held(nullptr);
+    }
+    if (m_scrolling) drag_scroll(y);
+}
+
+void InputRouter::pointer_up(float x, float y) {
+    if (m_held) {
+        engine::Object* hit = m_renderer->hit(x, y);
+        // Released over the same button (or anything inside it): that is a press.
+        for (engine::Object* at = hit; at; at = at->parent()) {
+            if (at == m_held) {
+                queue_press(m_held);
+                break;
+            }
+        }
+    }
+    m_held = nullptr;
+    m_held_in_view = nullptr;
+    m_slider = nullptr;
+    m_scrolling = nullptr;
+    m_renderer->set_held(nullptr);
+}
+
+void InputRouter::drag_slider(float x, float y) {
+    if (!m_slider) return;
+    SDL_FRect rect;
+    if (!m_renderer->drawn_rect(&m_slider->object(), rect) || rect.w <= 0 || rect.h <= 0) return;
+    float t = m_slider->vertical ? (rect.y + rect.h - y) / rect.h : (x - rect.x) / rect.w;
+    t = std::clamp(t, 0.0f, 1.0f);
+    float value = m_slider->min() + t * (m_slider->max() - m_slider->min());
+    unsigned generation = m_generation;
+    engine::Slider* slider = m_slider;
+    m_engine->input().queue_action([this, generation, slider, value] {
+        if (generation == m_generation) slider->set_value(value);
+    });
+}
+
+void InputRouter::drag_scroll(float y) {
+    if (!m_scrolling) return;
+    float range = content_range(*m_scrolling, *m_renderer);
+    if (range <= 0.0f) return;
+    // Dragging the content down brings its top into view.
+    float p = std::clamp(m_scroll_start + (y - m_down_y) / range, 0.0f, 1.0f);
+    unsigned generation = m_generation;
+    engine::ScrollView* view = m_scrolling;
+    m_engine->input().queue_action([this, generation, view, p] {
+        if (generation == m_generation) view->set_vertical_position(p);
+    });
+}
+
+void InputRouter::wheel(float x, float y, float notches) {
+    engine::ScrollView* view = enclosing_view(m_renderer->hit(x, y));
+    if (!view) return;
+    float range = content_range(*view, *m_renderer);
+    if (range <= 0.0f) return;
+    float p = std::clamp(view->vertical_position() + notches * 80.0f / range, 0.0f, 1.0f);
+    unsigned generation = m_generation;
+    m_engine->input().queue_action([this, generation, view, p] {
+        if (generation == m_generation) view->set_vertical_position(p);
+    });
+}
+
+void InputRouter::press_answer(int n) {
+    engine::Scene* scene = m_engine->scenes().active();
+    if (!scene) return;
+    const std::string name = "Answer" + std::to_string(n);
+    for (engine::Object* o : scene->objects()) {
+        if (o->name() != name || !o->active_in_hierarchy()) continue;
+        if (on_object<engine::Button>(o)) {
+            queue_press(o);
+            return;
+        }
+    }
+}
+
+void InputRouter::key_down(SDL_Keycode key, bool repeat) {
+    engine::Input& input = m_engine->input();
+    if (m_focused) {
+        if (key == SDLK_BACKSPACE) {
+            unsigned generation = m_generation;
+            engine::InputField* field = m_focused;
+            input.queue_action([this, generation, field] {
+                if (generation == m_generation) field->backspace();
+            });
+        } else if (!repeat && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+            focus(nullptr);
+            input.queue_key(engine::Key::Enter);
+        } else if (!repeat && (key == SDLK_ESCAPE || key == SDLK_TAB)) {
+            focus(nullptr);
+        }
+        // Everything else arrives as typed text.
+        return;
+    }
+    if (repeat) return;
+    switch (key) {
+        case SDLK_1:
+        case SDLK_KP_1:
+            press_answer(1);
+            break;
+        case SDLK_2:
+        case SDLK_KP_2:
+            press_answer(2);
+            break;
+        case SDLK_3:
+        case SDLK_KP_3:
+            press_answer(3);
+            break;
+        case SDLK_4:
+        case SDLK_KP_4:
+            press_answer(4);
+            break;
+        case SDLK_ESCAPE:
+            input.queue_key(engine::Key::Escape);
+            break;
+        case SDLK_a:
+            input.queue_key(engine::Key::A);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input.queue_key(engine::Key::Enter);
+            break;
+        case SDLK_SPACE:
+            input.queue_key(engine::Key::Space);
+            break;
+        case SDLK_TAB:
+            input.queue_key(engine::Key::Tab);
+            break;
+        case SDLK_BACKSPACE:
+            input.queue_key(engine::Key::Backspace);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputRouter::text(const std::string& utf8) {
+    if (!m_focused || utf8.empty()) return;
+    unsigned generation = m_generation;
+    engine::InputField* field = m_focused;
+    m_engine->input().queue_action([this, generation, field, utf8] {
+        if (generation == m_generation) field->type(utf8);
+    });
+}
+
+}  // namespace desktop

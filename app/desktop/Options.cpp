@@ -1,0 +1,181 @@
+#include "app/desktop/Options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "app/desktop/Platform.h"
+
+namespace desktop {
+
+namespace {
+
+bool read_long(const std::string& text, long lowest, long highest, long& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == nullptr || *end != '\0' || v < lowest || v > highest) return false;
+    out = v;
+    return true;
+}
+
+bool read_size(const std::string& text, int& w, int& h) {
+    std::string::size_type x = text.find('x');
+    if (x == std::string::npos) return false;
+    long a = 0, b = 0;
+    if (!read_long(text.substr(0, x), 160, 16384, a) ||
+        !read_long(text.substr(x + 1), 90, 16384, b)) {
+        return false;
+    }
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+std::string profile_list() {
+    std::string out;
+    for (const DeviceProfile& p : device_profiles()) {
+        if (!out.empty()) out += ", ";
+        out += p.name;
+    }
+    return out;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: starsums [OPTIONS]\n"
+           "\n"
+           "Starsums, the arithmetic quiz game. Plays in a window; progress is kept in a store\n"
+           "file in your data directory.\n"
+           "\n"
+           "  --prefs PATH        keep progress in the store file at PATH (default: "
+           "$STARSUMS_PREFS,\n"
+           "                      else $XDG_DATA_HOME/starsums/prefs.sqlite, else\n"
+           "                      ~/.local/share/starsums/prefs.sqlite)\n"
+           "  --scene N           start at scene N (0 main menu, 1 level run, 2 level map,\n"
+           "                      3 mode selection, 4 daily challenge, 5 tablet level map)\n"
+           "  --device PROFILE    behave like a device: android-phone, android-tablet, ipad,\n"
+           "                      notched-phone (the window keeps its proportions)\n"
+           "  --size WxH          window size (default 1280x720, or the device's proportions)\n"
+           "  --link URL          the address the profile screen's link opens (default: the\n"
+           "                      about page that comes with the game)\n"
+           "  --console           read console commands from standard input while playing\n"
+           "  --script FILE       run console commands from FILE, one per frame, then play on\n"
+           "  --frames N          quit after N frames (for measurements and pictures)\n"
+           "  --render-png PATH   write the last frame to PATH as a PNG picture (with --frames;\n"
+           "                      one frame when --frames is not given)\n"
+           "  --font FILE         draw text with this font file instead of DejaVu Sans\n"
+           "  --software          use the software renderer\n"
+           "  --always-draw       draw every frame even when nothing changed\n"
+           "  --stats             print start-up and frame times when quitting\n"
+           "  --help              show this text\n"
+           "\n"
+           "Keys: 1-4 answer, Esc pause, A screenshot (into the data directory), F11 full "
+           "screen.\n";
+}
+
+bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inline_value = false;
+        if (arg.rfind("--", 0) == 0) {
+            std::string::size_type eq = arg.find('=');
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                inline_value = true;
+            }
+        }
+        auto take = [&](std::string& out) {
+            if (inline_value) {
+                out = value;
+            } else if (i + 1 < args.size()) {
+                out = args[++i];
+            } else {
+                error = arg + " needs a value";
+                return false;
+            }
+            if (out.empty()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            return true;
+        };
+        auto flag = [&]() {
+            if (inline_value) {
+                error = arg + " takes no value";
+                return false;
+            }
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            if (!flag()) return false;
+            o.help = true;
+        } else if (arg == "--prefs") {
+            if (!take(o.prefs)) return false;
+        } else if (arg == "--scene") {
+            long n = 0;
+            if (!take(v)) return false;
+            if (!read_long(v, 0, INT_MAX, n)) {
+                error = "--scene needs a scene number, not \"" + v + "\"";
+                return false;
+            }
+            o.scene = static_cast<int>(n);
+        } else if (arg == "--device") {
+            if (!take(o.device)) return false;
+            if (!find_profile(o.device)) {
+                error =
+                    "unknown device profile \"" + o.device + "\" (known: " + profile_list() + ")";
+                return false;
+            }
+        } else if (arg == "--size") {
+            if (!take(v)) return false;
+            if (!read_size(v, o.width, o.height)) {
+                error = "--size needs WIDTHxHEIGHT, such as 1280x720, not \"" + v + "\"";
+                return false;
+            }
+        } else if (arg == "--frames") {
+            long n = 0;
+            if (!take(v)) return false;
+            if (!read_long(v, 1, LONG_MAX, n)) {
+                error = "--frames needs a positive number, not \"" + v + "\"";
+                return false;
+            }
+            o.frames = n;
+        } else if (arg == "--console") {
+            if (!flag()) return false;
+            o.console = true;
+        } else if (arg == "--script") {
+            if (!take(o.script)) return false;
+        } else if (arg == "--link") {
+            if (!take(o.link)) return false;
+        } else if (arg == "--render-png") {
+            if (!take(o.render_png)) return false;
+        } else if (arg == "--font") {
+            if (!take(o.font)) return false;
+        } else if (arg == "--software") {
+            if (!flag()) return false;
+            o.software = true;
+        } else if (arg == "--always-draw") {
+            if (!flag()) return false;
+            o.always_draw = true;
+        } else if (arg == "--stats") {
+            if (!flag()) return false;
+            o.stats = true;
+        } else {
+            error = "unknown option \"" + args[i] + "\" (see --help)";
+            return false;
+        }
+    }
+    if (o.console && !o.script.empty()) {
+        error = "--console and --script cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+/// What the command line of the game asks for.
+struct Options {
+    bool help = false;
+    /// The store file; empty for the default place in the user's data directory.
+    std::string prefs;
+    int scene = 0;
+    /// A device profile name (see device_profiles()), or empty for this computer.
+    std::string device;
+    /// Quit after this many frames (0: run until the window is closed).
+    long frames = 0;
+    /// Read console commands from standard input while the window runs.
+    bool console = false;
+    /// Run console commands from this file, one per drawn frame, before real time goes on.
+    std::string script;
+    /// The address the profile screen's link opens; empty for the bundled about page.
+    std::string link;
+    /// Write the last frame as a PNG file here.
+    std::string render_png;
+    /// A font file to use instead of the one fontconfig finds.
+    std::string font;
+    /// Window size in screen units (0: a default that fits the device's proportions).
+    int width = 0;
+    int height = 0;
+    /// Use SDL's software renderer rather than the accelerated one.
+    bool software = false;
+    /// Draw every frame, even when nothing changed (for measuring).
+    bool always_draw = false;
+    /// Print timing figures at exit.
+    bool stats = false;
+};
+
+/// The text of --help.
+const char* usage();
+
+/// Reads the arguments after the program name. Returns false with a one-line reason in error
+/// for an unknown option, a missing or malformed value, or an unknown device profile.
+bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error);
+
+}  // namespace desktop

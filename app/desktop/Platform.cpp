@@ -1,0 +1,168 @@
+#include "app/desktop/Platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "app/desktop/Renderer.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Paths.h"
+
+namespace desktop {
+
+const std::vector<DeviceProfile>& device_profiles() {
+    // A notched phone in landscape: the notch takes a band at the left edge and the home
+    // indicator one at the bottom, so the safe area is both narrower and lower than the screen.
+    static const std::vector<DeviceProfile> profiles = {
+        {"android-phone", 2400, 1080, 400.0f, "Android", "Android phone", {0, 0, 2400, 1080}},
+        {"android-tablet", 1920, 1200, 224.0f, "Android", "Android tablet", {0, 0, 1920, 1200}},
+        {"ipad", 2048, 1536, 264.0f, "iOS", "iPad8,1", {0, 0, 2048, 1536}},
+        {"notched-phone", 2436, 1125, 458.0f, "iOS", "iPhone10,3", {132, 63, 2172, 1062}},
+    };
+    return profiles;
+}
+
+const DeviceProfile* find_profile(const std::string& name) {
+    for (const DeviceProfile& p : device_profiles()) {
+        if (name == p.name) return &p;
+    }
+    return nullptr;
+}
+
+std::string language_of_locale(const std::string& locale) {
+    if (locale.size() < 2) return {};
+    if (!std::isalpha(static_cast<unsigned char>(locale[0])) ||
+        !std::isalpha(static_cast<unsigned char>(locale[1]))) {
+        return {};
+    }
+    // A third letter would make it a three-letter code (or the word POSIX), not ISO 639-1.
+    if (locale.size() > 2 && std::isalpha(static_cast<unsigned char>(locale[2]))) return {};
+    std::string code{static_cast<char>(std::tolower(static_cast<unsigned char>(locale[0]))),
+                     static_cast<char>(std::tolower(static_cast<unsigned char>(locale[1])))};
+    return code;
+}
+
+std::string system_language() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return {};
+    std::string code;
+    for (SDL_Locale* l = locales; l->language; ++l) {
+        code = language_of_locale(l->language);
+        if (!code.empty()) break;
+    }
+    SDL_free(locales);
+    return code;
+}
+
+std::string desktop_model() {
+    std::ifstream in("/sys/class/dmi/id/product_name");
+    std::string name;
+    if (in) std::getline(in, name);
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+    // Firmware of virtual machines and unbranded boards fills the field with placeholders.
+    if (name.empty() || name == "System Product Name" || name == "To Be Filled By O.E.M.") {
+        return "Desktop";
+    }
+    return name;
+}
+
+engine::DeviceInfo device_info(SDL_Window* window, const DeviceProfile* profile) {
+    engine::DeviceInfo info;
+    info.language = system_language();
+    if (profile) {
+        info.width = profile->width;
+        info.height = profile->height;
+        info.dpi = profile->dpi;
+        info.safe_area = profile->safe_area;
+        info.platform = profile->platform;
+        info.model = profile->model;
+        return info;
+    }
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSizeInPixels(window, &w, &h);
+    if (w > 0 && h > 0) {
+        info.width = w;
+        info.height = h;
+    }
+    float ddpi = 0.0f;
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    // Many drivers cannot tell (offscreen, dummy, virtual X servers): fall back to 96.
+    if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) != 0 ||
+        !(ddpi > 0.0f)) {
+        ddpi = 96.0f;
+    }
+    info.dpi = ddpi;
+    info.safe_area =
+        engine::Rect{0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height)};
+    info.platform = SDL_GetPlatform();
+    info.model = desktop_model();
+    return info;
+}
+
+std::pair<int, int> window_size_for(const DeviceProfile& profile, int max_w, int max_h) {
+    double k = std::min(static_cast<double>(max_w) / profile.width,
+                        static_cast<double>(max_h) / profile.height);
+    return {std::max(1, static_cast<int>(profile.width * k + 0.5)),
+            std::max(1, static_cast<int>(profile.height * k + 0.5))};
+}
+
+bool SdlBrowser::open(const std::string& url) {
+    if (url.empty()) {
+        m_log->error("browser: no web address to open");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        m_log->error("browser: cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+SdlScreenshot::SdlScreenshot(engine::Engine& engine, Fonts& fonts,
+                             std::function<std::pair<int, int>()> window_size)
+    : m_engine(&engine), m_fonts(&fonts), m_window_size(std::move(window_size)) {}
+
+bool SdlScreenshot::save(const std::string& file_name, int multiplier) {
+    if (file_name.empty()) return false;
+    m_pending.push_back(Request{file_name, multiplier});
+    return true;
+}
+
+int SdlScreenshot::flush() {
+    if (m_pending.empty()) return 0;
+    std::vector<Request> requests;
+    requests.swap(m_pending);
+    engine::Scene* scene = m_engine->scenes().active();
+    if (!scene) return 0;
+    auto [w, h] = m_window_size();
+    int written = 0;
+    for (const Request& r : requests) {
+        int k = std::max(1, r.multiplier);
+        int largest = std::max(std::max(w, h), 1);
+        if (static_cast<long long>(largest) * k > kLargestSide) {
+            int fitted = std::max(1, kLargestSide / largest);
+            m_engine->log().info("screenshot: size multiplier " + std::to_string(k) +
+                                 " reduced to " + std::to_string(fitted) + " (largest side " +
+                                 std::to_string(kLargestSide) + " pixels)");
+            k = fitted;
+        }
+        const std::string& dir = m_engine->settings().data_dir;
+        std::string path = dir.empty() ? r.file_name : dir + "/" + r.file_name;
+        if (!dir.empty() && !engine::ensure_directory(dir)) {
+            m_engine->log().error("screenshot: cannot create the folder " + dir);
+            continue;
+        }
+        std::string error;
+        if (render_scene_png(*scene, *m_fonts, w * k, h * k, path, error)) {
+            m_engine->log().info("screenshot: saved " + path);
+            ++written;
+        } else {
+            m_engine->log().error("screenshot: cannot write " + path + ": " + error);
+        }
+    }
+    return written;
+}
+
+}  // namespace desktop

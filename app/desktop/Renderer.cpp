@@ -1,0 +1,1052 @@
+#include "app/desktop/Renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/desktop/Artwork.h"
+#include "app/desktop/Fonts.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+namespace desktop {
+
+using engine::Color;
+
+// Where an object sits on the screen, and how big one of its units is.
+struct Renderer::Xform {
+    float cx = 0.0f, cy = 0.0f;  // centre, pixels
+    float sx = 1.0f, sy = 1.0f;  // pixels per unit of the object's size, poses included
+    float bx = 1.0f, by = 1.0f;  // the same without animator poses: the size textures are made at
+    float rotation = 0.0f;       // degrees clockwise
+    float alpha = 1.0f;
+    float unit = 1.0f;  // pixels per canvas unit
+};
+
+struct Renderer::Cached {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    long last_used = 0;
+    ~Cached() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+struct Renderer::TextEntry {
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* outline = nullptr;
+    int w = 0, h = 0;
+    int ow = 0, oh = 0;
+    long last_used = 0;
+    ~TextEntry() {
+        if (fill) SDL_DestroyTexture(fill);
+        if (outline) SDL_DestroyTexture(outline);
+    }
+};
+
+namespace {
+
+constexpr int kLargestTexture = 4096;
+// Textures not drawn for this many frames are let go (a screen that changed, a window that
+// was resized), so the caches stay as big as what is on screen.
+constexpr long kKeepFrames = 180;
+
+Uint8 byte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+Color scaled(Color c, float k) {
+    return Color{c.r * k, c.g * k, c.b * k, c.a};
+}
+
+Color mixed(Color a, Color b, float t) {
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                 a.a + (b.a - a.a) * t};
+}
+
+std::string hex_key(Color c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return buf;
+}
+
+int clamp_px(float v) {
+    long n = std::lround(v);
+    return static_cast<int>(std::clamp(n, 1L, static_cast<long>(kLargestTexture)));
+}
+
+void rotate(float& x, float& y, float degrees) {
+    if (degrees == 0.0f) return;
+    float a = degrees * 3.14159265f / 180.0f;
+    float c = std::cos(a), s = std::sin(a);
+    float rx = x * c - y * s;
+    float ry = x * s + y * c;
+    x = rx;
+    y = ry;
+}
+
+bool finite_xform(float a, float b, float c, float d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+std::vector<const engine::Object*> in_layer_order(const std::vector<engine::Object*>& objects) {
+    std::vector<const engine::Object*> out(objects.begin(), objects.end());
+    std::stable_sort(out.begin(), out.end(), [](const engine::Object* a, const engine::Object* b) {
+        return a->layer() < b->layer();
+    });
+    return out;
+}
+
+// A step of the fingerprint: FNV-1a over the bytes of each value.
+class Hasher {
+  public:
+    template <class T>
+    void add(const T& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            m_h ^= p[i];
+            m_h *= 1099511628211ull;
+        }
+    }
+    void add_color(const Color& c) {
+        add(c.r);
+        add(c.g);
+        add(c.b);
+        add(c.a);
+    }
+    [[nodiscard]] std::uint64_t value() const { return m_h; }
+
+  private:
+    std::uint64_t m_h = 1469598103934665603ull;
+};
+
+void fingerprint_tree(const engine::Object& o, Hasher& h, double clock) {
+    if (!o.active_self()) return;
+    h.add(&o);
+    h.add(o.local_position());
+    h.add(o.local_scale());
+    h.add(o.size());
+    h.add(o.rotation());
+    h.add(o.layer());
+    const engine::Pose& p = o.pose();
+    h.add(p.offset);
+    h.add(p.scale);
+    h.add(p.rotation);
+    h.add(p.alpha);
+    h.add(p.visible);
+    for (const auto& c : o.components()) {
+        if (!c->enabled()) continue;
+        if (auto* img = dynamic_cast<const engine::Image*>(c.get())) {
+            h.add(img->sprite().size());
+            for (char ch : img->sprite()) h.add(ch);
+            h.add_color(img->color());
+            h.add_color(img->gradient_bottom());
+            h.add(img->has_gradient());
+            h.add(img->corner_radius());
+            h.add(img->shadow());
+        } else if (auto* label = dynamic_cast<const engine::Label*>(c.get())) {
+            h.add(label->revision());
+            h.add(label->text().size());
+            h.add_color(label->color());
+            h.add(label->font_size());
+            h.add(label->bold());
+            h.add(label->align());
+            h.add(label->outline());
+            h.add_color(label->outline_color());
+        } else if (auto* slider = dynamic_cast<const engine::Slider*>(c.get())) {
+            h.add(slider->value());
+            h.add(slider->min());
+            h.add(slider->max());
+            h.add(slider->interactive);
+            h.add(slider->vertical);
+            h.add_color(slider->fill_color);
+            h.add_color(slider->back_color);
+        } else if (auto* button = dynamic_cast<const engine::Button*>(c.get())) {
+            h.add(button->pressed_glow > 0.0f);
+            h.add(button->interactable());
+        } else if (auto* field = dynamic_cast<const engine::InputField*>(c.get())) {
+            h.add(field->text().size());
+            for (char ch : field->text()) h.add(ch);
+            h.add(field->focused);
+            if (field->focused) h.add(std::fmod(clock, 1.0) < 0.6);
+        } else if (auto* view = dynamic_cast<const engine::ScrollView*>(c.get())) {
+            h.add(view->vertical_position());
+        } else if (auto* canvas = dynamic_cast<const engine::Canvas*>(c.get())) {
+            h.add(canvas->reference_resolution());
+            h.add_color(canvas->background_top);
+            h.add_color(canvas->background_bottom);
+        }
+    }
+    for (const engine::Object* child : o.children()) fingerprint_tree(*child, h, clock);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts) : m_renderer(renderer), m_fonts(&fonts) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::scene_started() {
+    m_label_memo.clear();
+    m_hits.clear();
+    m_held = nullptr;
+}
+
+void Renderer::evict() {
+    const long cutoff = m_frame - kKeepFrames;
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        it = it->second->last_used < cutoff ? m_textures.erase(it) : std::next(it);
+    }
+    bool dropped = false;
+    for (auto it = m_texts.begin(); it != m_texts.end();) {
+        if (it->second->last_used < cutoff) {
+            it = m_texts.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    // The memo points into the text cache; rebuilding it is cheap.
+    if (dropped) m_label_memo.clear();
+}
+
+std::uint64_t Renderer::fingerprint(const engine::Scene& scene, int width, int height) const {
+    Hasher h;
+    h.add(width);
+    h.add(height);
+    h.add(m_held);
+    h.add(&scene);
+    for (const engine::Object* root : scene.roots()) fingerprint_tree(*root, h, m_clock);
+    return h.value();
+}
+
+void Renderer::draw(const engine::Scene& scene, int width, int height) {
+    ++m_frame;
+    if (m_frame % 60 == 0) evict();
+    m_width = width;
+    m_height = height;
+    m_hits.clear();
+    m_clips.clear();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    draw_background(scene, width, height);
+
+    // Objects outside any canvas are laid out in the units of the scene's first canvas.
+    engine::Vec2 fallback{1920.0f, 1080.0f};
+    for (const engine::Object* root : scene.roots()) {
+        if (auto* c = root->get<engine::Canvas>()) {
+            fallback = c->reference_resolution();
+            break;
+        }
+    }
+    for (const engine::Object* root : in_layer_order(scene.roots())) {
+        if (!root->active_self()) continue;
+        const auto* canvas = root->get<engine::Canvas>();
+        engine::Vec2 ref = canvas ? canvas->reference_resolution() : fallback;
+        float unit = (ref.x > 0.0f && ref.y > 0.0f) ? std::min(static_cast<float>(width) / ref.x,
+                                                               static_cast<float>(height) / ref.y)
+                                                    : 1.0f;
+        if (canvas) m_canvas_scale = unit;
+        Xform screen;
+        screen.cx = width * 0.5f;
+        screen.cy = height * 0.5f;
+        screen.sx = screen.sy = screen.bx = screen.by = screen.unit = unit;
+        Xform self = screen;
+        const engine::Pose& pose = root->pose();
+        if (canvas) {
+            // A canvas always fills the window; only an animator moves it.
+            self.cx += pose.offset.x * unit;
+            self.cy += pose.offset.y * unit;
+        } else {
+            engine::Vec3 lp = root->local_position();
+            engine::Vec3 ls = root->local_scale();
+            self.cx += (lp.x + pose.offset.x) * unit;
+            self.cy += (lp.y + pose.offset.y) * unit;
+            self.sx *= ls.x;
+            self.sy *= ls.y;
+            self.bx *= ls.x;
+            self.by *= ls.y;
+            self.rotation = root->rotation();
+        }
+        self.sx *= pose.scale.x;
+        self.sy *= pose.scale.y;
+        self.rotation += pose.rotation;
+        self.alpha = pose.alpha;
+        if (!pose.visible) continue;
+        draw_tree(*root, self);
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void Renderer::draw_background(const engine::Scene& scene, int width, int height) {
+    const engine::Canvas* canvas = nullptr;
+    for (const engine::Object* root : scene.roots()) {
+        if (!root->active_self()) continue;
+        if ((canvas = root->get<engine::Canvas>())) break;
+    }
+    Color top = canvas ? canvas->background_top : Color::rgb(110, 190, 255);
+    Color bottom = canvas ? canvas->background_bottom : Color::rgb(190, 235, 255);
+    SDL_Texture* tex = background(height, top, bottom);
+    if (tex) {
+        SDL_Rect dst{0, 0, width, height};
+        SDL_RenderCopy(m_renderer, tex, nullptr, &dst);
+    } else {
+        SDL_SetRenderDrawColor(m_renderer, byte(top.r), byte(top.g), byte(top.b), 255);
+        SDL_RenderClear(m_renderer);
+    }
+}
+
+SDL_Texture* Renderer::background(int height, Color top, Color bottom) {
+    height = std::clamp(height, 1, kLargestTexture);
+    std::string key = "bg:" + std::to_string(height) + ":" + hex_key(top) + hex_key(bottom);
+    auto found = m_textures.find(key);
+    if (found != m_textures.end()) {
+        found->second->last_used = m_frame;
+        return found->second->texture;
+    }
+    // One pixel wide, one row per screen row: stretched sideways it is the whole gradient,
+    // and a sideways stretch costs no more than a copy.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < height; ++y) {
+        float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
+        Color c = mixed(top, bottom, t);
+        Uint32 v = SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), 255);
+        std::memcpy(px + static_cast<std::ptrdiff_t>(y) * s->pitch, &v, sizeof v);
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, s);
+    SDL_FreeSurface(s);
+    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    auto entry = std::make_unique<Cached>();
+    entry->texture = tex;
+    entry->last_used = m_frame;
+    m_textures[key] = std::move(entry);
+    return tex;
+}
+
+void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
+    if (!finite_xform(self.cx, self.cy, self.sx, self.sy)) return;
+    const float w = object.size().x * std::fabs(self.sx);
+    const float h = object.size().y * std::fabs(self.sy);
+
+    const engine::Image* image = nullptr;
+    const engine::Slider* slider = nullptr;
+    const engine::InputField* field = nullptr;
+    const engine::Label* label = nullptr;
+    const engine::ScrollView* view = nullptr;
+    const engine::Button* button = nullptr;
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (!image) image = dynamic_cast<const engine::Image*>(c.get());
+        if (!slider) slider = dynamic_cast<const engine::Slider*>(c.get());
+        if (!field) field = dynamic_cast<const engine::InputField*>(c.get());
+        if (!label) label = dynamic_cast<const engine::Label*>(c.get());
+        if (!view) view = dynamic_cast<const engine::ScrollView*>(c.get());
+        if (!button) button = dynamic_cast<const engine::Button*>(c.get());
+    }
+
+    if (image) draw_image(object, *image, self);
+    if (slider) draw_slider(*slider, self);
+    if (field) draw_input(object, *field, self);
+    if (label) draw_label(*label, self);
+
+    bool takes_pointer = button || field || view || (slider && slider->interactive) ||
+                         (image && image->color().a * self.alpha > 0.02f);
+    if (takes_pointer && w > 0.0f && h > 0.0f) {
+        Hit hit{&object, self.cx, self.cy, w * 0.5f, h * 0.5f, self.rotation, {}, !m_clips.empty()};
+        if (hit.clipped) hit.clip = m_clips.back();
+        m_hits.push_back(hit);
+    }
+
+    if (view) {
+        SDL_Rect clip{static_cast<int>(std::lround(self.cx - w * 0.5f)),
+                      static_cast<int>(std::lround(self.cy - h * 0.5f)),
+                      static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+        push_clip(clip);
+    }
+    for (const engine::Object* child : in_layer_order(object.children())) {
+        if (!child->active_self()) continue;
+        const engine::Pose& pose = child->pose();
+        if (!pose.visible) continue;
+        engine::Vec3 lp = child->local_position();
+        engine::Vec3 ls = child->local_scale();
+        Xform x;
+        float ox = lp.x * self.sx;
+        float oy = lp.y * self.sy;
+        rotate(ox, oy, self.rotation);
+        x.cx = self.cx + ox + pose.offset.x * self.unit;
+        x.cy = self.cy + oy + pose.offset.y * self.unit;
+        x.bx = self.bx * ls.x;
+        x.by = self.by * ls.y;
+        x.sx = self.sx * ls.x * pose.scale.x;
+        x.sy = self.sy * ls.y * pose.scale.y;
+        x.rotation = self.rotation + child->rotation() + pose.rotation;
+        x.alpha = self.alpha * pose.alpha;
+        x.unit = self.unit;
+        if (view && child == view->content) {
+            // The view shows the content's top at 1 and its bottom at 0.
+            float view_top = self.cy - h * 0.5f;
+            float content_h = child->size().y * std::fabs(x.sy);
+            float range = std::max(0.0f, content_h - h);
+            x.cy = view_top + content_h * 0.5f - (1.0f - view->vertical_position()) * range;
+        }
+        if (x.alpha <= 0.002f) continue;
+        draw_tree(*child, x);
+    }
+    if (view) pop_clip();
+}
+
+void Renderer::push_clip(const SDL_Rect& rect) {
+    SDL_Rect r = rect;
+    if (!m_clips.empty()) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&m_clips.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
+        r = both;
+    }
+    m_clips.push_back(r);
+    // An empty clip rectangle means "no clipping" to SDL, so an empty intersection clips to a
+    // single pixel off screen instead.
+    SDL_Rect applied = (r.w > 0 && r.h > 0) ? r : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(m_renderer, &applied);
+}
+
+void Renderer::pop_clip() {
+    if (!m_clips.empty()) m_clips.pop_back();
+    if (m_clips.empty()) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    } else {
+        SDL_Rect r = m_clips.back();
+        SDL_Rect applied = (r.w > 0 && r.h > 0) ? r : SDL_Rect{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(m_renderer, &applied);
+    }
+}
+
+SDL_Texture* Renderer::mask(int radius) {
+    auto found = m_masks.find(radius);
+    if (found != m_masks.end()) return found->second->texture;
+    const int side = radius * 2 + 2;
+    std::string svg =
+        artwork::panel_svg(side, side, static_cast<float>(radius), Color::white(), Color::white());
+    SDL_Texture* tex = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, side, side);
+        SDL_RWclose(rw);
+        if (s) {
+            tex = SDL_CreateTextureFromSurface(m_renderer, s);
+            SDL_FreeSurface(s);
+            ++m_rasterisations;
+        }
+    }
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    auto entry = std::make_unique<Cached>();
+    entry->texture = tex;
+    entry->w = entry->h = side;
+    m_masks[radius] = std::move(entry);
+    return tex;
+}
+
+SDL_Texture* Renderer::raster(const std::string& key, int w, int h,
+                              const std::function<std::string()>& make_svg) {
+    auto found = m_textures.find(key);
+    if (found != m_textures.end()) {
+        found->second->last_used = m_frame;
+        return found->second->texture;
+    }
+    SDL_Texture* tex = nullptr;
+    const std::string svg = make_svg();
+    if (!svg.empty()) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+            if (s) {
+                tex = SDL_CreateTextureFromSurface(m_renderer, s);
+                SDL_FreeSurface(s);
+                ++m_rasterisations;
+            }
+        }
+    }
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
+    // A picture that failed is remembered too, so it is not tried again every frame.
+    auto entry = std::make_unique<Cached>();
+    entry->texture = tex;
+    entry->w = w;
+    entry->h = h;
+    entry->last_used = m_frame;
+    m_textures[key] = std::move(entry);
+    return tex;
+}
+
+void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy, float w, float h,
+                    float rotation, float pivot_x, float pivot_y, bool flip_x, bool flip_y) {
+    if (!texture || w <= 0.0f || h <= 0.0f) return;
+    if (rotation == 0.0f && !flip_x && !flip_y) {
+        int x0 = static_cast<int>(std::lround(cx - w * 0.5f));
+        int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
+        int x1 = static_cast<int>(std::lround(cx + w * 0.5f));
+        int y1 = static_cast<int>(std::lround(cy + h * 0.5f));
+        SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(m_renderer, texture, src, &dst);
+        return;
+    }
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    SDL_FPoint pivot{pivot_x - dst.x, pivot_y - dst.y};
+    int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(m_renderer, texture, src, &dst, rotation, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::draw_raster(SDL_Texture* texture, float cx, float cy, float w, float h,
+                           float rotation, Color mod, float alpha, bool flip_x, bool flip_y) {
+    if (!texture) return;
+    float a = std::clamp(mod.a * alpha, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    SDL_SetTextureColorMod(texture, byte(mod.r), byte(mod.g), byte(mod.b));
+    SDL_SetTextureAlphaMod(texture, byte(a));
+    copy(texture, nullptr, cx, cy, w, h, rotation, cx, cy, flip_x, flip_y);
+}
+
+void Renderer::fill_rounded(float cx, float cy, float w, float h, float radius, float rotation,
+                            Color color) {
+    if (color.a <= 0.0f || w <= 0.0f || h <= 0.0f) return;
+    const Uint8 r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
+    if (a == 0) return;
+    if (rotation == 0.0f) {
+        int x0 = static_cast<int>(std::lround(cx - w * 0.5f));
+        int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
+        int x1 = static_cast<int>(std::lround(cx + w * 0.5f));
+        int y1 = static_cast<int>(std::lround(cy + h * 0.5f));
+        int W = x1 - x0, H = y1 - y0;
+        if (W <= 0 || H <= 0) return;
+        int R = std::min({static_cast<int>(std::lround(radius)), W / 2, H / 2});
+        SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
+        SDL_Texture* m = R > 0 ? mask(R) : nullptr;
+        if (!m) {
+            SDL_Rect all{x0, y0, W, H};
+            SDL_RenderFillRect(m_renderer, &all);
+            return;
+        }
+        // Three plain rectangles and four anti-aliased corners, none overlapping, so a
+        // see-through panel has one even opacity.
+        SDL_Rect middle{x0 + R, y0, W - 2 * R, H};
+        SDL_Rect left{x0, y0 + R, R, H - 2 * R};
+        SDL_Rect right{x1 - R, y0 + R, R, H - 2 * R};
+        if (middle.w > 0) SDL_RenderFillRect(m_renderer, &middle);
+        if (left.h > 0) {
+            SDL_RenderFillRect(m_renderer, &left);
+            SDL_RenderFillRect(m_renderer, &right);
+        }
+        SDL_SetTextureColorMod(m, r, g, b);
+        SDL_SetTextureAlphaMod(m, a);
+        SDL_SetTextureScaleMode(m, SDL_ScaleModeNearest);
+        const SDL_Rect src[4] = {
+            {0, 0, R, R}, {R + 2, 0, R, R}, {0, R + 2, R, R}, {R + 2, R + 2, R, R}};
+        const SDL_Rect dst[4] = {
+            {x0, y0, R, R}, {x1 - R, y0, R, R}, {x0, y1 - R, R, R}, {x1 - R, y1 - R, R, R}};
+        for (int i = 0; i < 4; ++i) SDL_RenderCopy(m_renderer, m, &src[i], &dst[i]);
+        return;
+    }
+    // Turned panels: the same nine pieces from the corner mask, each turned about the panel's
+    // centre.
+    int R = std::max(1, std::min({static_cast<int>(std::lround(radius)), static_cast<int>(w / 2),
+                                  static_cast<int>(h / 2)}));
+    SDL_Texture* m = mask(R);
+    if (!m) return;
+    SDL_SetTextureColorMod(m, r, g, b);
+    SDL_SetTextureAlphaMod(m, a);
+    SDL_SetTextureScaleMode(m, SDL_ScaleModeLinear);
+    const float fr = static_cast<float>(R);
+    const float left = cx - w * 0.5f, top = cy - h * 0.5f;
+    const float xs[3] = {left, left + fr, left + w - fr};
+    const float ws[3] = {fr, std::max(0.0f, w - 2 * fr), fr};
+    const float ys[3] = {top, top + fr, top + h - fr};
+    const float hs[3] = {fr, std::max(0.0f, h - 2 * fr), fr};
+    const int sx[3] = {0, R, R + 2};
+    const int sw[3] = {R, 2, R};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (ws[col] <= 0.0f || hs[row] <= 0.0f) continue;
+            SDL_Rect src{sx[col], sx[row], sw[col], sw[row]};
+            SDL_FRect dst{xs[col], ys[row], ws[col], hs[row]};
+            SDL_FPoint pivot{cx - dst.x, cy - dst.y};
+            SDL_RenderCopyExF(m_renderer, m, &src, &dst, rotation, &pivot, SDL_FLIP_NONE);
+        }
+    }
+}
+
+void Renderer::draw_image(const engine::Object& object, const engine::Image& image,
+                          const Xform& x) {
+    const float w = object.size().x * std::fabs(x.sx);
+    const float h = object.size().y * std::fabs(x.sy);
+    if (w < 0.5f || h < 0.5f) return;
+    const engine::Button* button = object.get<engine::Button>();
+    const bool pressed =
+        button && button->interactable() && (button->pressed_glow > 0.0f || m_held == &object);
+    const bool disabled = button && !button->interactable();
+    const float k = std::min(std::fabs(x.sx), std::fabs(x.sy));
+    const float kb = std::min(std::fabs(x.bx), std::fabs(x.by));
+
+    Color color = image.color();
+    float alpha = x.alpha;
+    float cy = x.cy;
+    float shadow = image.shadow() * k;
+    if (pressed) {
+        // Pressed: the face sinks towards its shadow and darkens a little.
+        float sink = std::max(2.0f, shadow * 0.6f);
+        cy += sink;
+        shadow = std::max(0.0f, shadow - sink);
+        color = scaled(color, 0.86f);
+    }
+    if (disabled) {
+        color = mixed(color, Color{0.72f, 0.74f, 0.78f, color.a}, 0.45f);
+        alpha *= 0.8f;
+    }
+    const Color base_alpha_color = color;
+    if (base_alpha_color.a * alpha <= 0.0f) return;
+
+    const std::string& sprite = image.sprite();
+    const auto& names = artwork::sprite_names();
+    bool known = !sprite.empty() && std::binary_search(names.begin(), names.end(), sprite);
+    if (!sprite.empty() && !known &&
+        std::find(m_unknown_sprites.begin(), m_unknown_sprites.end(), sprite) ==
+            m_unknown_sprites.end()) {
+        m_unknown_sprites.push_back(sprite);
+        SDL_Log("artwork: no picture named \"%s\"; drawn as a plain panel", sprite.c_str());
+    }
+
+    if (!known) {
+        float radius = image.corner_radius() * k;
+        if (shadow > 0.0f) {
+            Color s{0.08f, 0.12f, 0.28f, 0.16f * color.a * alpha};
+            fill_rounded(x.cx, cy + shadow, w, h, radius, x.rotation, s);
+            Color s2{0.08f, 0.12f, 0.28f, 0.10f * color.a * alpha};
+            fill_rounded(x.cx, cy + shadow * 0.45f, w + 2.0f, h + 2.0f, radius + 1.0f, x.rotation,
+                         s2);
+        }
+        const int bw = clamp_px(object.size().x * std::fabs(x.bx));
+        const int bh = clamp_px(object.size().y * std::fabs(x.by));
+        const float base_radius = image.corner_radius() * kb;
+        if (button && color.a >= 0.99f) {
+            // A button's panel gets the glossy face, in its own colours.
+            Color top = image.has_gradient() ? image.color() : artwork::lighter(image.color());
+            Color bottom = image.has_gradient() ? image.gradient_bottom() : image.color();
+            std::string key = "b:" + std::to_string(bw) + "x" + std::to_string(bh) + ":" +
+                              std::to_string(std::lround(base_radius)) + ":" + hex_key(top) +
+                              hex_key(bottom);
+            SDL_Texture* tex = raster(key, bw, bh, [&] {
+                return artwork::button_face_svg(bw, bh, base_radius, top, bottom);
+            });
+            Color mod = Color::white();
+            if (pressed) mod = scaled(mod, 0.86f);
+            if (disabled) mod = Color{0.8f, 0.8f, 0.84f, 1.0f};
+            if (tex) {
+                draw_raster(tex, x.cx, cy, w, h, x.rotation, mod, alpha, x.sx < 0, x.sy < 0);
+            } else {
+                fill_rounded(x.cx, cy, w, h, radius, x.rotation,
+                             Color{color.r, color.g, color.b, color.a * alpha});
+            }
+        } else if (image.has_gradient()) {
+            Color top = image.color();
+            Color bottom = image.gradient_bottom();
+            std::string key = "g:" + std::to_string(bw) + "x" + std::to_string(bh) + ":" +
+                              std::to_string(std::lround(base_radius)) + ":" + hex_key(top) +
+                              hex_key(bottom);
+            SDL_Texture* tex = raster(
+                key, bw, bh, [&] { return artwork::panel_svg(bw, bh, base_radius, top, bottom); });
+            draw_raster(tex, x.cx, cy, w, h, x.rotation, Color::white(), alpha, x.sx < 0, x.sy < 0);
+        } else {
+            fill_rounded(x.cx, cy, w, h, radius, x.rotation,
+                         Color{color.r, color.g, color.b, color.a * alpha});
+        }
+        return;
+    }
+
+    const int bw = clamp_px(object.size().x * std::fabs(x.bx));
+    const int bh = clamp_px(object.size().y * std::fabs(x.by));
+    const bool bake = artwork::bakes_tint(sprite);
+    std::string key = "s:" + sprite + ":" + std::to_string(bw) + "x" + std::to_string(bh);
+    if (bake) key += ":" + hex_key(image.color());
+    SDL_Texture* tex =
+        raster(key, bw, bh, [&] { return artwork::sprite_svg(sprite, bw, bh, image.color()); });
+    Color mod = bake ? Color{1.0f, 1.0f, 1.0f, image.color().a} : color;
+    if (bake && pressed) mod = scaled(mod, 0.86f);
+    if (bake && disabled) mod = Color{0.8f, 0.8f, 0.84f, mod.a};
+    draw_raster(tex, x.cx, cy, w, h, x.rotation, mod, alpha, x.sx < 0, x.sy < 0);
+}
+
+void Renderer::draw_slider(const engine::Slider& slider, const Xform& x) {
+    const engine::Object& object = slider.object();
+    const float w = object.size().x * std::fabs(x.sx);
+    const float h = object.size().y * std::fabs(x.sy);
+    if (w < 1.0f || h < 1.0f) return;
+    const bool vertical = slider.vertical;
+    const float thick = vertical ? w : h;
+    const float radius = thick * 0.5f;
+    Color back = slider.back_color;
+    back.a *= x.alpha;
+    fill_rounded(x.cx, x.cy, w, h, radius, x.rotation, back);
+
+    float t = slider.normalized();
+    if (!std::isfinite(t)) t = 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    Color fill = slider.fill_color;
+    fill.a *= x.alpha;
+    const float length = vertical ? h : w;
+    const float filled = length * t;
+    if (filled > 0.5f) {
+        // The filled part is a pill of its own; shorter than it is thick, it is a pill of full
+        // thickness cut to the filled length.
+        float pill = std::max(filled, thick);
+        float along = -length * 0.5f + pill * 0.5f;
+        float ox = vertical ? 0.0f : along;
+        float oy = vertical ? -along : 0.0f;
+        rotate(ox, oy, x.rotation);
+        bool cut = filled < thick && x.rotation == 0.0f;
+        if (cut) {
+            SDL_Rect clip = vertical
+                                ? SDL_Rect{static_cast<int>(std::lround(x.cx - w * 0.5f)),
+                                           static_cast<int>(std::lround(x.cy + h * 0.5f - filled)),
+                                           static_cast<int>(std::lround(w)),
+                                           static_cast<int>(std::lround(filled))}
+                                : SDL_Rect{static_cast<int>(std::lround(x.cx - w * 0.5f)),
+                                           static_cast<int>(std::lround(x.cy - h * 0.5f)),
+                                           static_cast<int>(std::lround(filled)),
+                                           static_cast<int>(std::lround(h))};
+            push_clip(clip);
+        }
+        fill_rounded(x.cx + ox, x.cy + oy, vertical ? w : pill, vertical ? pill : h, radius,
+                     x.rotation, fill);
+        if (cut) pop_clip();
+        // A soft shine along the top of the fill.
+        if (!vertical && filled >= thick) {
+            fill_rounded(x.cx + ox, x.cy + oy - h * 0.18f, std::max(0.0f, pill - thick * 0.6f),
+                         h * 0.22f, h * 0.11f, x.rotation, Color{1.0f, 1.0f, 1.0f, 0.3f * x.alpha});
+        }
+    }
+    if (slider.interactive) {
+        float along = -length * 0.5f + filled;
+        float ox = vertical ? 0.0f : along;
+        float oy = vertical ? -along : 0.0f;
+        rotate(ox, oy, x.rotation);
+        float d = thick * 1.7f;
+        fill_rounded(x.cx + ox, x.cy + oy + d * 0.08f, d, d, d * 0.5f, 0.0f,
+                     Color{0.1f, 0.12f, 0.3f, 0.2f * x.alpha});
+        Color ring = scaled(slider.fill_color, 0.85f);
+        ring.a = x.alpha;
+        fill_rounded(x.cx + ox, x.cy + oy, d, d, d * 0.5f, 0.0f, ring);
+        fill_rounded(x.cx + ox, x.cy + oy, d * 0.72f, d * 0.72f, d * 0.36f, 0.0f,
+                     Color{1.0f, 1.0f, 1.0f, x.alpha});
+    }
+}
+
+void Renderer::draw_input(const engine::Object& object, const engine::InputField& field,
+                          const Xform& x) {
+    const float w = object.size().x * std::fabs(x.sx);
+    const float h = object.size().y * std::fabs(x.sy);
+    if (w < 2.0f || h < 2.0f) return;
+    if (!object.get<engine::Image>()) {
+        Color border = field.focused ? Color::rgb(255, 170, 40) : Color::rgb(170, 180, 200);
+        border.a = x.alpha;
+        fill_rounded(x.cx, x.cy, w, h, h * 0.25f, x.rotation, border);
+        float inset = std::max(2.0f, h * 0.05f);
+        fill_rounded(x.cx, x.cy, w - 2 * inset, h - 2 * inset, h * 0.25f - inset, x.rotation,
+                     Color{1.0f, 1.0f, 1.0f, x.alpha});
+    }
+    const bool empty = field.text().empty();
+    const std::string& shown = empty ? field.placeholder : field.text();
+    const int px = clamp_px(object.size().y * std::fabs(x.by) * 0.5f);
+    const float scale = std::fabs(x.sy / (x.by != 0.0f ? x.by : 1.0f));
+    const float pad = h * 0.3f;
+    float text_w = 0.0f;
+    float text_h = static_cast<float>(px) * scale;
+    const float left = x.cx - w * 0.5f + pad;
+    const float inner = std::max(1.0f, w - 2 * pad);
+    float start = left;
+    TextEntry* entry = shown.empty() ? nullptr : plain_text(shown, px, false);
+    if (entry) {
+        text_w = entry->w * scale;
+        text_h = entry->h * scale;
+        // Long text scrolls so the end, where typing happens, stays in view.
+        if (!empty && text_w > inner) start = left + inner - text_w;
+        SDL_Rect clip{static_cast<int>(std::lround(left)),
+                      static_cast<int>(std::lround(x.cy - h * 0.5f)),
+                      static_cast<int>(std::lround(inner)), static_cast<int>(std::lround(h))};
+        push_clip(clip);
+        Color ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
+        draw_raster(entry->fill, start + text_w * 0.5f, x.cy, text_w, text_h, 0.0f, ink, x.alpha,
+                    false, false);
+        pop_clip();
+    }
+    if (field.focused && std::fmod(m_clock, 1.0) < 0.6) {
+        float caret_x = empty ? left : std::min(start + text_w, left + inner);
+        float ch = static_cast<float>(px) * scale * 1.15f;
+        SDL_Rect caret{static_cast<int>(std::lround(caret_x + 2.0f)),
+                       static_cast<int>(std::lround(x.cy - ch * 0.5f)),
+                       std::max(2, static_cast<int>(std::lround(px * scale * 0.08f))),
+                       static_cast<int>(std::lround(ch))};
+        SDL_SetRenderDrawColor(m_renderer, 255, 140, 40, byte(x.alpha));
+        SDL_RenderFillRect(m_renderer, &caret);
+    }
+}
+
+Renderer::TextEntry* Renderer::plain_text(const std::string& text, int px, bool bold) {
+    std::string key = "p\x1f" + text + "\x1f" + std::to_string(px) + (bold ? "b" : "r");
+    auto found = m_texts.find(key);
+    if (found != m_texts.end()) {
+        found->second->last_used = m_frame;
+        return found->second.get();
+    }
+    TTF_Font* font = m_fonts->get(px, bold, 0);
+    if (!font) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    ++m_text_renders;
+    auto entry = std::make_unique<TextEntry>();
+    entry->fill = SDL_CreateTextureFromSurface(m_renderer, s);
+    entry->w = s->w;
+    entry->h = s->h;
+    SDL_FreeSurface(s);
+    if (entry->fill) SDL_SetTextureScaleMode(entry->fill, SDL_ScaleModeLinear);
+    entry->last_used = m_frame;
+    TextEntry* out = entry.get();
+    m_texts[key] = std::move(entry);
+    return out;
+}
+
+Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outline_px, int box_w,
+                                    int box_h) {
+    auto memo = m_label_memo.find(&label);
+    const int align = static_cast<int>(label.align());
+    if (memo != m_label_memo.end()) {
+        const LabelMemo& m = memo->second;
+        if (m.revision == label.revision() && m.box_w == box_w && m.box_h == box_h &&
+            m.font_size == label.font_size() && m.bold == label.bold() && m.align == align &&
+            m.px == px && m.outline_px == outline_px) {
+            if (m.entry) m.entry->last_used = m_frame;
+            return m.entry;
+        }
+    }
+
+    const std::string& text = label.text();
+    std::string key = "l\x1f" + text + "\x1f" + std::to_string(px) + ":" +
+                      std::to_string(outline_px) + ":" + std::to_string(box_w) + "x" +
+                      std::to_string(box_h) + ":" + std::to_string(align) +
+                      (label.bold() ? "b" : "r");
+    TextEntry* out = nullptr;
+    auto found = m_texts.find(key);
+    if (found != m_texts.end()) {
+        out = found->second.get();
+    } else if (!text.empty()) {
+        // Fit: one line when it fits the width; otherwise wrapped at the width; and when the
+        // lines still do not fit the box, a smaller size, down to two fifths of the asked one.
+        const int smallest = std::max(6, px * 2 / 5);
+        const bool multiline = text.find('\n') != std::string::npos;
+        const int ttf_align =
+            align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                       : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* fill = nullptr;
+        bool wrapped = false;
+        int size = px;
+        const SDL_Color white{255, 255, 255, 255};
+        for (;;) {
+            TTF_Font* font = m_fonts->get(size, label.bold(), 0);
+            if (!font) break;
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(font, text.c_str(), &tw, &th);
+            const bool last = size <= smallest;
+            if (!multiline && (box_w <= 0 || tw <= box_w)) {
+                fill = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+                wrapped = false;
+                break;
+            }
+            const bool can_wrap = multiline || text.find(' ') != std::string::npos;
+            if (can_wrap && box_w > 0) {
+                TTF_SetFontWrappedAlign(font, ttf_align);
+                SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                                static_cast<Uint32>(box_w));
+                bool fits = s && (box_h <= 0 || s->h <= box_h + box_h / 6) && s->w <= box_w + 2;
+                if (fits || last) {
+                    fill = s;
+                    wrapped = true;
+                    break;
+                }
+                if (s) SDL_FreeSurface(s);
+            } else if (last) {
+                fill = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+                wrapped = false;
+                break;
+            }
+            size = std::max(smallest, size * 9 / 10);
+        }
+        if (fill) {
+            ++m_text_renders;
+            auto entry = std::make_unique<TextEntry>();
+            entry->fill = SDL_CreateTextureFromSurface(m_renderer, fill);
+            entry->w = fill->w;
+            entry->h = fill->h;
+            SDL_FreeSurface(fill);
+            if (outline_px > 0) {
+                TTF_Font* of = m_fonts->get(size, label.bold(), outline_px);
+                SDL_Surface* os = nullptr;
+                if (of && wrapped) {
+                    TTF_SetFontWrappedAlign(of, ttf_align);
+                    os = TTF_RenderUTF8_Blended_Wrapped(
+                        of, text.c_str(), white, static_cast<Uint32>(box_w + 2 * outline_px));
+                } else if (of) {
+                    os = TTF_RenderUTF8_Blended(of, text.c_str(), white);
+                }
+                if (os) {
+                    entry->outline = SDL_CreateTextureFromSurface(m_renderer, os);
+                    entry->ow = os->w;
+                    entry->oh = os->h;
+                    SDL_FreeSurface(os);
+                }
+            }
+            if (entry->fill) SDL_SetTextureScaleMode(entry->fill, SDL_ScaleModeLinear);
+            if (entry->outline) SDL_SetTextureScaleMode(entry->outline, SDL_ScaleModeLinear);
+            out = entry.get();
+            m_texts[key] = std::move(entry);
+        }
+    }
+    if (out) out->last_used = m_frame;
+    m_label_memo[&label] =
+        LabelMemo{label.revision(), box_w, box_h, label.font_size(), label.bold(), align, px,
+                  outline_px,       out};
+    return out;
+}
+
+void Renderer::draw_label(const engine::Label& label, const Xform& x) {
+    if (label.text().empty() || !m_fonts->available()) return;
+    const engine::Object& object = label.object();
+    const float abx = std::fabs(x.bx), aby = std::fabs(x.by);
+    const int px = static_cast<int>(std::lround(label.font_size() * aby));
+    if (px < 2 || px > 2000) return;
+    const int box_w = static_cast<int>(std::lround(object.size().x * abx));
+    const int box_h = static_cast<int>(std::lround(object.size().y * aby));
+    const int outline_px = label.outline() > 0.0f
+                               ? std::max(1, static_cast<int>(std::lround(label.outline() * aby)))
+                               : 0;
+    TextEntry* entry = text(label, px, outline_px, box_w, box_h);
+    if (!entry || !entry->fill) return;
+
+    // Animator poses stretch the texture rather than render the text again.
+    const float psx = abx > 0.0f ? std::fabs(x.sx) / abx : 1.0f;
+    const float psy = aby > 0.0f ? std::fabs(x.sy) / aby : 1.0f;
+    const float dw = entry->w * psx;
+    const float dh = entry->h * psy;
+    const float box = box_w * psx;
+    float ox = 0.0f;
+    if (label.align() == engine::Align::Left) ox = -box * 0.5f + dw * 0.5f;
+    if (label.align() == engine::Align::Right) ox = box * 0.5f - dw * 0.5f;
+    float oy = 0.0f;
+    rotate(ox, oy, x.rotation);
+    const float tx = x.cx + ox, ty = x.cy + oy;
+    if (entry->outline && label.outline_color().a > 0.0f) {
+        Color oc = label.outline_color();
+        SDL_SetTextureColorMod(entry->outline, byte(oc.r), byte(oc.g), byte(oc.b));
+        SDL_SetTextureAlphaMod(entry->outline, byte(oc.a * label.color().a * x.alpha));
+        copy(entry->outline, nullptr, tx, ty, entry->ow * psx, entry->oh * psy, x.rotation, x.cx,
+             x.cy, false, false);
+    }
+    Color c = label.color();
+    SDL_SetTextureColorMod(entry->fill, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(entry->fill, byte(c.a * x.alpha));
+    copy(entry->fill, nullptr, tx, ty, dw, dh, x.rotation, x.cx, x.cy, false, false);
+}
+
+engine::Object* Renderer::hit(float px, float py) const {
+    for (auto it = m_hits.rbegin(); it != m_hits.rend(); ++it) {
+        const Hit& h = *it;
+        if (h.clipped) {
+            SDL_Point p{static_cast<int>(px), static_cast<int>(py)};
+            if (!SDL_PointInRect(&p, &h.clip)) continue;
+        }
+        float dx = px - h.cx, dy = py - h.cy;
+        rotate(dx, dy, -h.rotation);
+        if (std::fabs(dx) <= h.hw && std::fabs(dy) <= h.hh)
+            return const_cast<engine::Object*>(h.object);
+    }
+    return nullptr;
+}
+
+bool Renderer::drawn_rect(const engine::Object* object, SDL_FRect& out) const {
+    for (auto it = m_hits.rbegin(); it != m_hits.rend(); ++it) {
+        if (it->object == object) {
+            out = SDL_FRect{it->cx - it->hw, it->cy - it->hh, it->hw * 2, it->hh * 2};
+            return true;
+        }
+    }
+    return false;
+}
+
+SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    if (!sdl) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    {
+        Renderer renderer(sdl, fonts);
+        renderer.draw(scene, width, height);
+        SDL_RenderFlush(sdl);
+    }
+    SDL_DestroyRenderer(sdl);
+    return surface;
+}
+
+bool render_scene_png(const engine::Scene& scene, Fonts& fonts, int width, int height,
+                      const std::string& path, std::string& error) {
+    SDL_Surface* surface = render_scene(scene, fonts, width, height);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = save_png(surface, path, error);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+SDL_Surface* read_target(SDL_Renderer* renderer, int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) != 0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool save_png(SDL_Surface* surface, const std::string& path, std::string& error) {
+    if (!surface) {
+        error = "no picture";
+        return false;
+    }
+    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Scene;
+class Object;
+class Label;
+class Image;
+class Slider;
+class InputField;
+}  // namespace engine
+
+namespace desktop {
+
+class Fonts;
+
+/// Draws a scene's objects with an SDL renderer: canvas background, rounded panels with
+/// gradients and shadows, artwork sprites, labels, sliders, buttons with their pressed and
+/// disabled looks, input fields with a caret and clipped scroll views, each with the pose an
+/// animator lays over it. Textures (text, artwork, panels) are made once and reused while
+/// what they show stays the same, so a steady frame only copies textures.
+///
+/// The window and the headless tests share this class; it also remembers where each
+/// pressable thing was drawn, so the front end can hit-test the pointer against the picture
+/// the player sees.
+class Renderer {
+  public:
+    Renderer(SDL_Renderer* renderer, Fonts& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws the scene filling width x height pixels of the renderer's target.
+    void draw(const engine::Scene& scene, int width, int height);
+
+    /// Forgets everything tied to the objects of the previous scene (call at a scene start).
+    void scene_started();
+
+    /// The topmost drawn object under the pixel (x, y) that takes the pointer (a panel,
+    /// picture, button, slider, input field or scroll view), or nullptr.
+    [[nodiscard]] engine::Object* hit(float x, float y) const;
+    /// Where the object was last drawn (pixels, before rotation); false when it was not.
+    bool drawn_rect(const engine::Object* object, SDL_FRect& out) const;
+
+    /// The object the pointer is holding down, drawn pressed.
+    void set_held(const engine::Object* object) { m_held = object; }
+    /// Seconds on the clock that makes the caret blink.
+    void set_clock(double seconds) { m_clock = seconds; }
+
+    /// A fingerprint of everything draw() would show; equal fingerprints draw equal frames.
+    [[nodiscard]] std::uint64_t fingerprint(const engine::Scene& scene, int width,
+                                            int height) const;
+
+    /// Texts rendered into new textures so far (a steady frame adds none).
+    [[nodiscard]] long text_renders() const { return m_text_renders; }
+    /// Pictures rasterised from SVG so far.
+    [[nodiscard]] long rasterisations() const { return m_rasterisations; }
+    /// Pixels per canvas unit of the last draw.
+    [[nodiscard]] float canvas_scale() const { return m_canvas_scale; }
+
+  private:
+    struct Xform;
+    struct TextEntry;
+    struct Cached;
+    struct Hit {
+        const engine::Object* object;
+        float cx, cy, hw, hh, rotation;
+        SDL_Rect clip;
+        bool clipped;
+    };
+
+    void draw_tree(const engine::Object& object, const Xform& self);
+    void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x);
+    void draw_slider(const engine::Slider& slider, const Xform& x);
+    void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);
+    void draw_label(const engine::Label& label, const Xform& x);
+    void draw_background(const engine::Scene& scene, int width, int height);
+
+    // Drawing primitives in pixels around a centre, rotated by degrees.
+    void fill_rounded(float cx, float cy, float w, float h, float radius, float rotation,
+                      engine::Color color);
+    void draw_raster(SDL_Texture* texture, float cx, float cy, float w, float h, float rotation,
+                     engine::Color mod, float alpha, bool flip_x, bool flip_y);
+    void copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy, float w, float h,
+              float rotation, float pivot_x, float pivot_y, bool flip_x, bool flip_y);
+
+    SDL_Texture* mask(int radius);
+    /// The picture under key, rasterised from make_svg() at w x h pixels the first time.
+    SDL_Texture* raster(const std::string& key, int w, int h,
+                        const std::function<std::string()>& make_svg);
+    TextEntry* text(const engine::Label& label, int px, int outline_px, int box_w, int box_h);
+    TextEntry* plain_text(const std::string& text, int px, bool bold);
+    SDL_Texture* background(int height, engine::Color top, engine::Color bottom);
+
+    void push_clip(const SDL_Rect& rect);
+    void pop_clip();
+    void evict();
+
+    SDL_Renderer* m_renderer;
+    Fonts* m_fonts;
+    const engine::Object* m_held = nullptr;
+    double m_clock = 0.0;
+    long m_frame = 0;
+    long m_text_renders = 0;
+    long m_rasterisations = 0;
+    float m_canvas_scale = 1.0f;
+    int m_width = 0;
+    int m_height = 0;
+
+    std::map<std::string, std::unique_ptr<Cached>> m_textures;
+    std::map<int, std::unique_ptr<Cached>> m_masks;
+    std::map<std::string, std::unique_ptr<TextEntry>> m_texts;
+    struct LabelMemo {
+        unsigned revision;
+        int box_w, box_h;
+        float font_size;
+        bool bold;
+        int align;
+        int px;
+        int outline_px;
+        TextEntry* entry;
+    };
+    std::map<const engine::Label*, LabelMemo> m_label_memo;
+    std::vector<std::string> m_unknown_sprites;
+
+    std::vector<Hit> m_hits;
+    std::vector<SDL_Rect> m_clips;
+};
+
+/// Renders the scene into a new software surface of width x height pixels (ARGB8888), with
+/// no video driver needed. Returns nullptr when SDL cannot make the surface.
+SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, int height);
+
+/// Renders the scene and writes it as a PNG file. Returns false (with SDL's reason in
+/// error) when the picture cannot be made or written.
+bool render_scene_png(const engine::Scene& scene, Fonts& fonts, int width, int height,
+                      const std::string& path, std::string& error);
+
+/// Reads the renderer's current target into a new ARGB8888 surface (before presenting it).
+SDL_Surface* read_target(SDL_Renderer* renderer, int width, int height);
+
+/// Writes a surface as a PNG file.
+bool save_png(SDL_Surface* surface, const std::string& path, std::string& error);
+
+}  // namespace desktop

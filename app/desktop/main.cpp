@@ -1,0 +1,23 @@
+// starsums: the game in a window. See --help for the options.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/App.h"
+#include "app/desktop/Options.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    desktop::Options options;
+    std::string error;
+    if (!desktop::parse_options(args, options, error)) {
+        std::cerr << "starsums: " << error << "\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << desktop::usage();
+        return 0;
+    }
+    return desktop::run_game(options);
+}
