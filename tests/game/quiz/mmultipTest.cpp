@@ -147,6 +147,24 @@ class MmultipTest : public ::testing::Test {
         eng.random().clear_queue();
     }
 
+    // Presses answer button k as the player would.
+    void press(std::int32_t k) {
+        switch (k) {
+            case 1:
+                m->eins();
+                break;
+            case 2:
+                m->zwei();
+                break;
+            case 3:
+                m->drei();
+                break;
+            default:
+                m->vier();
+                break;
+        }
+    }
+
     [[nodiscard]] std::array<std::string, 4> answers() const {
         return {m->t1->text(), m->t2->text(), m->t3->text(), m->t4->text()};
     }
@@ -503,9 +521,7 @@ TEST_F(MmultipTest, CorrectAnswerBringsTheNextQuestionAfterTheDelay) {
         frames(1, 0.25f);
         ASSERT_EQ(m->h, k);
 
-        const std::array<void (game::mmultip::*)(), 4> press = {
-            &game::mmultip::eins, &game::mmultip::zwei, &game::mmultip::drei, &game::mmultip::vier};
-        (m->*press[k - 1])();
+        press(k);
         EXPECT_EQ(m->z, 2);
         EXPECT_EQ(m->uu, k);
         EXPECT_EQ(m->o, 1);
@@ -514,7 +530,7 @@ TEST_F(MmultipTest, CorrectAnswerBringsTheNextQuestionAfterTheDelay) {
         EXPECT_EQ(anim(k)->integer("los"), 2);
 
         // A second press during the delay, right or wrong, is ignored.
-        for (auto p : press) (m->*p)();
+        for (std::int32_t b = 1; b <= 4; ++b) press(b);
         EXPECT_EQ(m->herz, 0);
         EXPECT_EQ(m->vonxzahl, 0);
 
