@@ -209,7 +209,7 @@ std::string cloud(int w, int h, engine::Color) {
         "<circle cx=\"62\" cy=\"70\" r=\"34\"/><circle cx=\"102\" cy=\"52\" r=\"42\"/>"
         "<circle cx=\"145\" cy=\"70\" r=\"32\"/><rect x=\"30\" y=\"68\" width=\"144\" "
         "height=\"40\" rx=\"20\"/>";
-    return open_svg(w, h, 200, 120, true) + "<g fill=\"#D6E8FA\" transform=\"translate(0 6)\">" +
+    return open_svg(w, h, 200, 120, false) + "<g fill=\"#D6E8FA\" transform=\"translate(0 6)\">" +
            shapes + "</g><g fill=\"#FFFFFF\">" + shapes + "</g></svg>";
 }
 
@@ -335,10 +335,6 @@ const std::vector<std::string>& sprite_names() {
 
 bool bakes_tint(const std::string& name) {
     return name == "button";
-}
-
-bool stretches(const std::string& name) {
-    return name == "button" || name == "cloud";
 }
 
 std::string sprite_svg(const std::string& name, int width, int height, engine::Color tint) {

@@ -16,10 +16,6 @@ const std::vector<std::string>& sprite_names();
 /// highlights must stay white), rather than tinted afterwards by multiplying its colours.
 bool bakes_tint(const std::string& name);
 
-/// Whether the sprite stretches to any rectangle (cloud, button) rather than keeping its
-/// proportions centred in the rectangle.
-bool stretches(const std::string& name);
-
 /// The SVG document of a sprite at width x height pixels, or an empty string for an unknown
 /// name. tint matters only for sprites that bake it.
 std::string sprite_svg(const std::string& name, int width, int height,

@@ -33,8 +33,17 @@ class Mixdown {
     }
     [[nodiscard]] std::size_t size() const { return m_samples.size(); }
 
-    // Scales the mix so that its loudest sample reaches peak.
+    // Scales the mix so that its loudest sample reaches peak. A one-shot sound also fades out
+    // over its last 30 ms, so a ringing tail that is cut off does not end in a click.
     std::vector<float> normalized(float peak) {
+        if (!m_wrap) {
+            const std::size_t fade =
+                std::min(m_samples.size(), static_cast<std::size_t>(kRate * 3 / 100));
+            for (std::size_t i = 0; i < fade; ++i) {
+                m_samples[m_samples.size() - 1 - i] *=
+                    static_cast<float>(i) / static_cast<float>(fade);
+            }
+        }
         float top = 0.0f;
         for (float s : m_samples) top = std::max(top, std::fabs(s));
         if (top > 0.0f) {
@@ -170,7 +179,7 @@ std::size_t samples_for(double seconds) {
 }
 
 ClipPtr make_correct() {
-    Mixdown mix(samples_for(0.75), false);
+    Mixdown mix(samples_for(0.9), false);
     // Two notes a fifth apart, the second brighter: the "ding-ding" of a right answer.
     render(mix, Voice::Bell, {0.0, 0.0, midi_hz(84), 0.8f});    // C6
     render(mix, Voice::Bell, {0.09, 0.0, midi_hz(91), 0.9f});   // G6

@@ -1,0 +1,152 @@
+// Runs the game executable the way a family or a packager would, without a display: with
+// SDL's offscreen video driver and its silent audio driver.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and standard error together
+};
+
+Outcome run(const std::string& env, const std::string& args) {
+    std::string cmd = env + " " + STARSUMS_GAME_BIN + " " + args + " 2>&1 </dev/null";
+    Outcome r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + (WIFSIGNALED(raw) ? WTERMSIG(raw) : 0);
+    return r;
+}
+
+const char* kHeadless = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+
+class Executable : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/starsums-exe-XXXXXX";
+        dir = mkdtemp(pattern);
+        prefs = dir + "/prefs.sqlite";
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    bool exists(const std::string& path) {
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0;
+    }
+    std::pair<int, int> png_size(const std::string& path) {
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) return {0, 0};
+        std::pair<int, int> size{s->w, s->h};
+        SDL_FreeSurface(s);
+        return size;
+    }
+    std::string dir;
+    std::string prefs;
+};
+
+TEST_F(Executable, HelpAndBadCommandLinesAnswerClearly) {
+    Outcome help = run("", "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("usage: starsums"), std::string::npos);
+    EXPECT_NE(help.output.find("--device PROFILE"), std::string::npos);
+
+    Outcome bad = run("", "--frobnicate");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.output, "starsums: unknown option \"--frobnicate\" (see --help)\n");
+
+    Outcome device = run("", "--device watch");
+    EXPECT_EQ(device.status, 2);
+    EXPECT_NE(device.output.find("unknown device profile \"watch\""), std::string::npos);
+
+    Outcome scene = run(kHeadless, "--scene 42 --frames 1 --prefs " + prefs);
+    EXPECT_EQ(scene.status, 2);
+    EXPECT_NE(scene.output.find("there is no scene 42"), std::string::npos);
+}
+
+TEST_F(Executable, RendersAFrameToAPictureAndKeepsTheStore) {
+    const std::string png = dir + "/menu.png";
+    Outcome r = run(kHeadless, "--software --size 640x360 --frames 3 --render-png " + png +
+                                   " --prefs " + prefs);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(png_size(png), std::make_pair(640, 360));
+    EXPECT_TRUE(exists(prefs));
+}
+
+TEST_F(Executable, DeviceProfilesKeepTheirProportionsInTheWindow) {
+    const std::string png = dir + "/ipad.png";
+    Outcome r = run(
+        kHeadless, "--software --device ipad --frames 2 --render-png " + png + " --prefs " + prefs);
+    EXPECT_EQ(r.status, 0) << r.output;
+    auto [w, h] = png_size(png);
+    ASSERT_GT(h, 0);
+    EXPECT_NEAR(static_cast<double>(w) / h, 2048.0 / 1536.0, 0.01);
+}
+
+TEST_F(Executable, NoDisplayIsOneClearLineNotACrash) {
+    Outcome r =
+        run("SDL_VIDEODRIVER=no-such-driver SDL_AUDIODRIVER=dummy", "--frames 1 --prefs " + prefs);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("starsums: cannot open a display"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+TEST_F(Executable, MissingSoundFontOrStoreFolderEachSayOneLineAndPlayOn) {
+    // No sound device: silent, one line.
+    Outcome audio = run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-driver",
+                        "--frames 2 --prefs " + prefs);
+    EXPECT_EQ(audio.status, 0) << audio.output;
+    EXPECT_NE(audio.output.find("audio: no sound device"), std::string::npos) << audio.output;
+
+    // A font that cannot be read: text is left out, the game still runs.
+    Outcome font = run(kHeadless, "--frames 2 --font /no/such/font.ttf --prefs " + prefs);
+    EXPECT_EQ(font.status, 0) << font.output;
+    EXPECT_NE(font.output.find("cannot read the font file /no/such/font.ttf"), std::string::npos);
+
+    // A store folder that cannot be made (even root cannot write below /proc): the game
+    // plays with a store in memory.
+    Outcome store = run(kHeadless, "--frames 2 --prefs /proc/starsums-test/prefs.sqlite");
+    EXPECT_EQ(store.status, 0) << store.output;
+    EXPECT_NE(store.output.find("progress is kept in memory only"), std::string::npos)
+        << store.output;
+}
+
+TEST_F(Executable, AScriptDrivesTheConsoleAndTheScreenshotKeyWritesEnlargedPictures) {
+    const std::string script = dir + "/script.txt";
+    std::ofstream(script) << "scene\n"
+                          << "prefs set name string \"Ada\"\n"
+                          << "key A\n"
+                          << "frame 1\n"
+                          << "prefs get name\n";
+    Outcome r = run(
+        kHeadless, "--software --size 480x270 --frames 8 --script " + script + " --prefs " + prefs);
+    EXPECT_EQ(r.status, 0) << r.output;
+    // The answers, in order (log lines on standard error may come between them).
+    std::size_t at = 0;
+    for (const char* answer : {"0\n", "ok\n", "ok\n", "ok\n", "name=\"Ada\"\n"}) {
+        at = r.output.find(answer, at);
+        ASSERT_NE(at, std::string::npos) << answer << " in " << r.output;
+    }
+    // The main menu's screenshot key saves into the store's folder at twice the window size.
+    EXPECT_EQ(png_size(dir + "/Screenshot0.png"), std::make_pair(960, 540)) << r.output;
+
+    // What the script stored was committed at quit.
+    std::ofstream(script) << "prefs get name\n";
+    Outcome again = run(kHeadless, "--frames 2 --script " + script + " --prefs " + prefs);
+    EXPECT_NE(again.output.find("name=\"Ada\""), std::string::npos) << again.output;
+}
+
+}  // namespace
