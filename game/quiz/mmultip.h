@@ -156,7 +156,7 @@ class mmultip : public engine::Component {
     engine::AudioSource* hintergrundmusik = nullptr;
 
     // --- scene references: components of the run ---
-    // The elaborated specifiers keep the class names usable next to members of the same name.
+    // These fields share their names with their classes, so the types are named with "class".
     class timer* timer = nullptr;
     class sounds* sounds = nullptr;
     class slider* slider = nullptr;
