@@ -141,7 +141,7 @@ game::sprache& translation(Object& o, const char* de, const char* en, const char
 // A result panel: a white card over the play area that swallows presses, so the answer
 // buttons below it cannot be pressed once the run has ended.
 Object& result_panel(Scene& scene, Object& root, const std::string& name) {
-    auto& p = kit::panel(scene, root, name, {0, 70}, {1620, 860}, palette::card, 56.0f);
+    auto& p = kit::panel(scene, root, name, {0, 70}, {1800, 860}, palette::card, 56.0f);
     p.get<engine::Image>()->set_shadow(16.0f);
     p.add<engine::Button>();
     p.set_layer(20);
@@ -233,11 +233,12 @@ void build_level_run(Scene& scene) {
     // Enabled by the first wrong answer (the controller's rule).
     feedback.set_enabled(false);
 
+    // The mode's sign ("? + ?") on a pill at the card's upper edge.
     auto& sign_badge =
-        kit::panel(scene, card, "Zeichen", {-530, 0}, {130, 130}, palette::grape, 65.0f);
+        kit::panel(scene, card, "Zeichen", {-440, -150}, {260, 92}, palette::grape, 46.0f);
     auto& zeichentext =
-        caption(scene, sign_badge, "zeichentext", "", {0, 0}, {130, 120}, 86.0f, palette::white);
-    auto& aufgabe = caption(scene, card, "aufgabe", "", {50, 0}, {1000, 200}, 132.0f, kPanelInk);
+        caption(scene, sign_badge, "zeichentext", "", {0, 0}, {250, 84}, 58.0f, palette::white);
+    auto& aufgabe = caption(scene, card, "aufgabe", "", {0, 20}, {1180, 220}, 132.0f, kPanelInk);
     auto& titel = caption(scene, root, "titel", "", {0, -14}, {800, 70}, 60.0f, palette::red);
     titel.set_outline(4.0f, palette::white);
 

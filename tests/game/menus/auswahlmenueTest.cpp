@@ -28,11 +28,6 @@ class PostRunMenu : public LevelRunFixture {
         multi->punktebonus = total;
         object(panel).set_active(true);
     }
-    void press(const std::string& path) {
-        auto* b = object(path).get<engine::Button>();
-        ASSERT_NE(b, nullptr) << path;
-        b->press();
-    }
 };
 
 TEST_F(PostRunMenu, DeclaresItsFieldsAndHandlers) {

@@ -89,15 +89,22 @@ class LevelRunFixture : public ::testing::Test {
     void frames(int count, float dt) {
         for (int i = 0; i < count; ++i) engine.frame(dt);
     }
-    /// Runs the 3-second start countdown in frames of dt (a power-of-two fraction, so that
-    /// the countdown ends exactly) and one more frame that shows the first question.
+    /// Runs the 3-second start countdown in frames of dt and one more frame that shows the
+    /// first question. With a power-of-two fraction as dt the countdown ends exactly after
+    /// 3 s; with others it ends in the first frame that reaches 3 s.
     void run_countdown(float dt = 0.25f) {
-        frames(static_cast<int>(3.0f / dt), dt);
+        for (int i = 0; i < 400 && multi->fragezeichen != 2; ++i) engine.frame(dt);
         ASSERT_EQ(multi->fragezeichen, 2);
         engine.frame(dt);
         ASSERT_EQ(multi->lol, 3);
     }
 
+    /// Presses the button at path as the player would.
+    void press(const std::string& path) {
+        auto* b = object(path).get<engine::Button>();
+        ASSERT_NE(b, nullptr) << path;
+        b->press();
+    }
     /// Presses answer button k (1 to 4) as the player would.
     void press_answer(std::int32_t k) {
         auto* b = object("Canvas/Antworten/Answer" + std::to_string(k)).get<engine::Button>();
