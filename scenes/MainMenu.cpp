@@ -9,6 +9,8 @@
 #include "game/menus/level.h"
 #include "game/shell/screenshots.h"
 #include "game/state/changelanguage.h"
+#include "game/state/sprache.h"
+#include "game/state/sprachelabel.h"
 #include "game/state/systemlanguage.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
@@ -150,7 +152,22 @@ void build_main_menu(Scene& scene) {
     kit::button(
         scene, root, "About", "Über Starsums", {-660, 440}, {440, 100}, palette::sea,
         [&profile] { profile.link(); }, 40.0f);
-    kit::picture(scene, *root.find("About"), "Info", art::info, {-250, 0}, {80, 80});
+    auto& about = *root.find("About");
+    kit::picture(scene, about, "Info", art::info, {-250, 0}, {80, 80});
+    // The caption is the screen's own, so it carries its own translations.
+    auto& about_words = about.add<game::sprache>();
+    about_words.deutsch = "Über Starsums";
+    about_words.englisch = "About Starsums";
+    about_words.spanisch = "Acerca de Starsums";
+    about_words.italienisch = "Info su Starsums";
+    about_words.russisch = "О Starsums";
+    about_words.portugiesisch = "Sobre Starsums";
+    about_words.Franzoesich = "À propos";
+    about_words.tuerkisch = "Starsums hakkında";
+    about_words.schwedisch = "Om Starsums";
+    auto& about_caption = about.add<game::sprachelabel>();
+    about_caption.text = about.find("Text")->get<engine::Label>();
+    about_caption.sprache = &about_words;
     kit::button(
         scene, root, "Reset", "Daten zurücksetzen", {-140, 440}, {520, 100}, palette::grey,
         [&profile] { profile.reset(); }, 40.0f);

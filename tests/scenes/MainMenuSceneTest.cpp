@@ -216,6 +216,17 @@ TEST_F(MainMenu, StartAndDailyLeaveForTheirScenes) {
     EXPECT_EQ(active(), scenes::kDailyChallenge);
 }
 
+TEST_F(MainMenu, AboutCaptionFollowsTheLanguage) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "Über Starsums"}, {2, "About Starsums"}, {11, "Om Starsums"}, {10, "About Starsums"}};
+    for (const auto& [sprache, caption] : cases) {
+        prefs().clear();
+        returning_player(sprache);
+        load(scenes::kMainMenu);
+        EXPECT_EQ(text("Canvas/About/Text"), caption) << sprache;
+    }
+}
+
 TEST_F(MainMenu, LinkOpensTheConfiguredAddress) {
     engine.settings().web_address = "file:///usr/share/starsums/about.html";
     load(scenes::kMainMenu);
