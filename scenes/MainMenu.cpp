@@ -32,8 +32,8 @@ Object& dialog(Scene& scene, Object& root, const std::string& name, engine::Vec2
                Object*& card) {
     auto& overlay = kit::panel(scene, root, name, {0, 0}, {1920, 1080}, kDim, 0.0f);
     overlay.set_layer(50);
-    // The dimmer swallows presses beside the card, as a modal dialog should.
-    overlay.add<engine::Button>();
+    // The dimmer is drawn over the whole screen, so presses beside the card land on it and
+    // not on the menu below, as a modal dialog should.
     card = &kit::panel(scene, overlay, "Card", {0, 0}, card_size, palette::white, 48.0f);
     card->get<engine::Image>()->set_shadow(14.0f);
     overlay.set_active(false);
