@@ -148,7 +148,7 @@ void build_tile(Scene& scene, Object& levels, const LevelMapLayout& L, const Tie
     shake.set_enabled(false);
 
     const float star_y = L.tile.y * 0.27f;
-    auto& text = kit::label(scene, tile, "Number", "", {0, -L.tile.y * 0.14f},
+    auto& text = kit::label(scene, tile, "Number", std::to_string(number), {0, -L.tile.y * 0.14f},
                             {L.tile.x, L.tile.y * 0.6f}, L.number_font, palette::white);
     text.set_outline(L.number_font * 0.06f, Color::rgb(0, 0, 0, 110));
 
