@@ -141,9 +141,12 @@ game::sprache& translation(Object& o, const char* de, const char* en, const char
 // A result panel: a white card over the play area that swallows presses, so the answer
 // buttons below it cannot be pressed once the run has ended.
 Object& result_panel(Scene& scene, Object& root, const std::string& name) {
-    auto& p = kit::panel(scene, root, name, {0, 70}, {1800, 860}, palette::card, 56.0f);
+    auto& p = kit::panel(scene, root, name, {0, 55}, {1800, 900}, palette::white, 56.0f);
     p.get<engine::Image>()->set_shadow(16.0f);
-    p.add<engine::Button>();
+    // An invisible catcher over the whole screen takes the presses that miss the panel's
+    // own choices (declared after it, so drawn and hit above it).
+    auto& catcher = kit::group(scene, p, "Sperre", {0, -55}, {1920, 1080});
+    catcher.add<engine::Button>();
     p.set_layer(20);
     p.set_active(false);
     return p;
@@ -246,6 +249,8 @@ void build_level_run(Scene& scene) {
     auto& countd = kit::group(scene, root, "countd", {0, -200}, {320, 320});
     countd.set_layer(10);
     kit::picture(scene, countd, "Zifferblatt", art::countdown, {0, 0}, {300, 300});
+    // A plain disc in the middle of the clock face keeps the digits easy to read.
+    kit::panel(scene, countd, "Mitte", {0, 14}, {190, 190}, palette::white, 95.0f);
     for (int i = 0; i < 3; ++i) {
         auto& digit = caption(scene, countd, "Zahl" + std::to_string(3 - i), std::to_string(3 - i),
                               {0, 6}, {200, 200}, 150.0f, palette::orange);

@@ -140,7 +140,9 @@ TEST_F(LevelRunScene, ResultPanelsCoverTheCardAndTheAnswerButtonsAndSwallowPress
             EXPECT_TRUE(covers(p, box(object("Canvas/Antworten/Answer" + std::to_string(k)))));
         }
         EXPECT_GT(object(panel).layer(), object("Canvas/Antworten").layer());
-        EXPECT_NE(object(panel).get<engine::Button>(), nullptr);
+        engine::Object& catcher = object(std::string(panel) + "/Sperre");
+        EXPECT_NE(catcher.get<engine::Button>(), nullptr);
+        EXPECT_TRUE(covers(box(catcher), box(object("Canvas"))));
     }
 }
 
