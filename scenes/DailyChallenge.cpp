@@ -3,48 +3,12 @@
 #include "engine/ui/Label.h"
 #include "game/shell/screenshots.h"
 #include "game/shell/zurueck.h"
-#include "game/state/sprache.h"
-#include "game/state/sprachelabel.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/Words.h"
 
 namespace scenes {
-
-namespace {
-
-// The nine texts of one translated caption, in the order of the language numbers' table.
-struct Texts {
-    const char* de;
-    const char* en;
-    const char* es;
-    const char* it;
-    const char* ru;
-    const char* pt;
-    const char* fr;
-    const char* tr;
-    const char* sv;
-};
-
-// Gives label its translations: the scene's text is German, the relay puts the text of the
-// current language on it at scene start.
-void translate(engine::Label& label, const Texts& t) {
-    auto& words = label.object().add<game::sprache>();
-    words.deutsch = t.de;
-    words.englisch = t.en;
-    words.spanisch = t.es;
-    words.italienisch = t.it;
-    words.russisch = t.ru;
-    words.portugiesisch = t.pt;
-    words.Franzoesich = t.fr;
-    words.tuerkisch = t.tr;
-    words.schwedisch = t.sv;
-    auto& relay = label.object().add<game::sprachelabel>();
-    relay.text = &label;
-    relay.sprache = &words;
-}
-
-}  // namespace
 
 // The daily challenge is not part of this version yet: the screen says so plainly and takes
 // the player back to the main menu.

@@ -9,12 +9,11 @@
 #include "game/menus/level.h"
 #include "game/shell/screenshots.h"
 #include "game/state/changelanguage.h"
-#include "game/state/sprache.h"
-#include "game/state/sprachelabel.h"
 #include "game/state/systemlanguage.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/Words.h"
 
 namespace scenes {
 
@@ -26,6 +25,9 @@ using engine::Scene;
 namespace palette = kit::palette;
 
 const Color kDim = Color::rgb(20, 30, 60, 170);
+
+// The caption label of a button made by kit::button.
+engine::Label& caption(Object& button) { return *button.find("Text")->get<engine::Label>(); }
 
 // A full-screen dimmer with a card in the middle, hidden until it is opened.
 Object& dialog(Scene& scene, Object& root, const std::string& name, engine::Vec2 card_size,
@@ -79,14 +81,19 @@ void build_reset_dialog(Scene& scene, Object& root, game::level& profile) {
     Object* card = nullptr;
     auto& sure = dialog(scene, root, "Sure", {900, 520}, card);
     kit::picture(scene, *card, "Icon", art::info, {0, -160}, {110, 110});
-    kit::label(scene, *card, "Question", "Alle Daten zurücksetzen?", {0, -30}, {820, 110}, 58.0f,
-               palette::ink);
-    kit::button(
+    auto& question = kit::label(scene, *card, "Question", "Alle Daten zurücksetzen?", {0, -30},
+                                {820, 110}, 58.0f, palette::ink);
+    translate(question, {"Alle Daten zurücksetzen?", "Reset all progress?", "¿Borrar todo?",
+                         "Azzerare tutto?", "Сбросить всё?", "Apagar tudo?", "Tout effacer ?",
+                         "Her şey silinsin mi?", "Nollställa allt?"});
+    auto& yes = kit::button(
         scene, *card, "Yes", "JA", {-200, 150}, {300, 130}, palette::red,
         [&profile] { profile.Reset2(); }, 60.0f);
-    kit::button(
+    translate(caption(yes), {"JA", "YES", "SÍ", "SÌ", "ДА", "SIM", "OUI", "EVET", "JA"});
+    auto& no = kit::button(
         scene, *card, "No", "NEIN", {200, 150}, {300, 130}, palette::grass,
         [&profile] { profile.nein(); }, 60.0f);
+    translate(caption(no), {"NEIN", "NO", "NO", "NO", "НЕТ", "NÃO", "NON", "HAYIR", "NEJ"});
     profile.sicher = &sure;
 }
 
@@ -145,32 +152,32 @@ void build_main_menu(Scene& scene) {
         scene, menu, "Daily", "Tägliche Aufgabe", {40, 60}, {520, 140}, palette::orange,
         [&profile] { profile.daily(); }, 46.0f);
     kit::picture(scene, daily, "Calendar", art::calendar, {-330, 0}, {120, 120});
-    kit::button(
+    auto& language = kit::button(
         scene, menu, "Sprache", "Sprache ändern", {0, 230}, {600, 110}, palette::grape,
         [&profile] { profile.spracheaendern(); }, 44.0f);
+    translate(caption(play), {"SPIELEN", "PLAY", "JUGAR", "GIOCA", "ИГРАТЬ", "JOGAR", "JOUER",
+                              "OYNA", "SPELA"});
+    translate(caption(daily), {"Tägliche Aufgabe", "Daily challenge", "Reto diario",
+                               "Sfida del giorno", "Задание дня", "Desafio diário", "Défi du jour",
+                               "Günün görevi", "Dagens utmaning"});
+    translate(caption(language), {"Sprache ändern", "Change language", "Cambiar idioma",
+                                  "Cambia lingua", "Сменить язык", "Mudar idioma",
+                                  "Changer de langue", "Dili değiştir", "Byt språk"});
 
     kit::button(
         scene, root, "About", "Über Starsums", {-660, 440}, {440, 100}, palette::sea,
         [&profile] { profile.link(); }, 40.0f);
     auto& about = *root.find("About");
     kit::picture(scene, about, "Info", art::info, {-250, 0}, {80, 80});
-    // The caption is the screen's own, so it carries its own translations.
-    auto& about_words = about.add<game::sprache>();
-    about_words.deutsch = "Über Starsums";
-    about_words.englisch = "About Starsums";
-    about_words.spanisch = "Acerca de Starsums";
-    about_words.italienisch = "Info su Starsums";
-    about_words.russisch = "О Starsums";
-    about_words.portugiesisch = "Sobre Starsums";
-    about_words.Franzoesich = "À propos";
-    about_words.tuerkisch = "Starsums hakkında";
-    about_words.schwedisch = "Om Starsums";
-    auto& about_caption = about.add<game::sprachelabel>();
-    about_caption.text = about.find("Text")->get<engine::Label>();
-    about_caption.sprache = &about_words;
-    kit::button(
+    translate(caption(about), {"Über Starsums", "About Starsums", "Acerca de Starsums",
+                               "Info su Starsums", "О Starsums", "Sobre Starsums", "À propos",
+                               "Starsums hakkında", "Om Starsums"});
+    auto& reset = kit::button(
         scene, root, "Reset", "Daten zurücksetzen", {-140, 440}, {520, 100}, palette::grey,
         [&profile] { profile.reset(); }, 40.0f);
+    translate(caption(reset), {"Daten zurücksetzen", "Reset progress", "Borrar progreso",
+                               "Azzera i progressi", "Сбросить прогресс", "Apagar progresso",
+                               "Réinitialiser", "İlerlemeyi sıfırla", "Nollställ"});
 
     build_reset_dialog(scene, root, profile);
     build_language_panel(scene, root);

@@ -1,0 +1,26 @@
+#include "scenes/Words.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Label.h"
+#include "game/state/sprache.h"
+#include "game/state/sprachelabel.h"
+
+namespace scenes {
+
+void translate(engine::Label& label, const Words& t) {
+    auto& words = label.object().add<game::sprache>();
+    words.deutsch = t.de;
+    words.englisch = t.en;
+    words.spanisch = t.es;
+    words.italienisch = t.it;
+    words.russisch = t.ru;
+    words.portugiesisch = t.pt;
+    words.Franzoesich = t.fr;
+    words.tuerkisch = t.tr;
+    words.schwedisch = t.sv;
+    auto& relay = label.object().add<game::sprachelabel>();
+    relay.text = &label;
+    relay.sprache = &words;
+}
+
+}  // namespace scenes

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class Label;
+}
+
+namespace scenes {
+
+/// The nine texts of one translated caption, in the order of the language numbers' table.
+struct Words {
+    const char* de;
+    const char* en;
+    const char* es;
+    const char* it;
+    const char* ru;
+    const char* pt;
+    const char* fr;
+    const char* tr;
+    const char* sv;
+};
+
+/// Gives a label its translations: the scene's text is German, and a relay puts the text of
+/// the current language on it at scene start.
+void translate(engine::Label& label, const Words& words);
+
+}  // namespace scenes
