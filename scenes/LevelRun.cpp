@@ -302,9 +302,8 @@ void build_level_run(Scene& scene) {
     auto& next_hint = caption(scene, root, "next", "Tippe auf die richtige Antwort!", {0, 468},
                               {1400, 70}, 44.0f, palette::white);
     next_hint.set_outline(4.0f, Color::rgb(30, 60, 120, 150));
-    // The hint that all three hearts are at stake; hidden with the end of the run.
-    auto& allefalsch = caption(scene, root, "allefalsch", "Drei Fehler, und die Runde ist vorbei.",
-                               {0, 72}, {1000, 50}, 34.0f, Color::rgb(40, 70, 130));
+    caption(scene, root, "Regel", "Drei Fehler, und die Runde ist vorbei.", {0, 72}, {1000, 50},
+            34.0f, Color::rgb(40, 70, 130));
 
     // --- lost panel ----------------------------------------------------------------------
     auto& lose = result_panel(scene, root, "lose");
@@ -444,7 +443,9 @@ void build_level_run(Scene& scene) {
     multi.r4 = right_marks[3];
     multi.lose = &lose;
     multi.next = &next_hint.object();
-    multi.allefalsch = &allefalsch.object();
+    // The end of a run hides the answer buttons: the result panels cover them, and the
+    // keys 1 to 4, which press them without looking at what covers them, then find none.
+    multi.allefalsch = &antworten;
     multi.geschafft = &geschafft;
     multi.st1 = stars[0];
     multi.st2 = stars[1];

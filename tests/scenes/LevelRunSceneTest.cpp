@@ -146,6 +146,38 @@ TEST_F(LevelRunScene, ResultPanelsCoverTheCardAndTheAnswerButtonsAndSwallowPress
     }
 }
 
+// Once a run has ended its answers cannot change: the buttons are gone with the end, so
+// neither a tap nor the keys 1 to 4 reach them behind the result panel.
+TEST_F(LevelRunScene, AnswerButtonsAreGoneOnceTheRunHasEnded) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        select(2, 12, 0);
+        start();
+        run_countdown(1.0f / 64.0f);
+        if (win) {
+            win_quickly(1.0f / 64.0f);
+        } else {
+            answer_wrong();
+            answer_wrong();
+            answer_wrong();
+        }
+        engine.frame(1.0f / 60.0f);
+        ASSERT_TRUE(shown(win ? "Canvas/geschafft" : "Canvas/lose"));
+        const float points = multi->punkte;
+        const float bonus = clock->bonus;
+        const std::int32_t hearts = multi->herz;
+        for (std::int32_t k = 1; k <= 4; ++k) {
+            EXPECT_FALSE(shown("Canvas/Antworten/Answer" + std::to_string(k)));
+            press_answer(k);
+            engine.frame(1.0f / 60.0f);
+        }
+        EXPECT_EQ(multi->punkte, points);
+        EXPECT_EQ(clock->bonus, bonus);
+        EXPECT_EQ(multi->herz, hearts);
+        EXPECT_EQ(shown("Canvas/lose"), !win);
+    }
+}
+
 TEST_F(LevelRunScene, EachAnswerButtonAnswersForItsOwnPlace) {
     select(2, 12, 0);
     start();
@@ -155,7 +187,7 @@ TEST_F(LevelRunScene, EachAnswerButtonAnswersForItsOwnPlace) {
         if (k == right) continue;
         press_answer(k);
         const std::string n = std::to_string(k);
-        EXPECT_TRUE(shown("Canvas/Antworten/Answer" + n + "/i" + n)) << k;
+        EXPECT_TRUE(object("Canvas/Antworten/Answer" + n + "/i" + n).active_self()) << k;
         if (multi->herz == 3) break;
     }
     EXPECT_EQ(text("Canvas/titel"), "falsch");
