@@ -381,6 +381,41 @@ std::string button_face_svg(int width, int height, float radius, engine::Color t
     return open_svg(width, height, fw, fh, true) + body + "</svg>";
 }
 
+namespace {
+
+// A rounded rectangle as a path, so that several can make one shape with holes.
+std::string rounded_rect_path(float x, float y, float w, float h, float r) {
+    r = std::clamp(r, 0.0f, std::min(w, h) * 0.5f);
+    return "M" + num(x + r) + " " + num(y) + " H" + num(x + w - r) + " A" + num(r) + " " + num(r) +
+           " 0 0 1 " + num(x + w) + " " + num(y + r) + " V" + num(y + h - r) + " A" + num(r) + " " +
+           num(r) + " 0 0 1 " + num(x + w - r) + " " + num(y + h) + " H" + num(x + r) + " A" +
+           num(r) + " " + num(r) + " 0 0 1 " + num(x) + " " + num(y + h - r) + " V" + num(y + r) +
+           " A" + num(r) + " " + num(r) + " 0 0 1 " + num(x + r) + " " + num(y) + " Z ";
+}
+
+}  // namespace
+
+std::string shadow_band_svg(int panel_w, int radius, int shadow, float strength) {
+    const float w = static_cast<float>(panel_w);
+    const float r = static_cast<float>(radius);
+    const float s = static_cast<float>(shadow);
+    const int band_w = panel_w + 4;
+    const int band_h = radius + shadow + 6;
+    const float bottom = r + 2.0f;  // the panel's lower edge in the band
+    // The panel itself is a hole in both layers, so a see-through panel shows no shadow.
+    const std::string hole = rounded_rect_path(2.0f, bottom - (2 * r + 4), w, 2 * r + 4, r);
+    auto layer = [&](float grow, float offset, float opacity) {
+        float h = 2 * r + 4 + offset;
+        return "<path fill-rule=\"evenodd\" fill=\"#142048\" fill-opacity=\"" +
+               num(std::clamp(opacity * strength, 0.0f, 1.0f)) + "\" d=\"" +
+               rounded_rect_path(2.0f - grow, bottom + offset + grow - h - grow, w + 2 * grow,
+                                 h + grow, r + grow) +
+               hole + "\"/>";
+    };
+    return open_svg(band_w, band_h, static_cast<float>(band_w), static_cast<float>(band_h), true) +
+           layer(0.0f, s, 0.16f) + layer(1.0f, s * 0.45f, 0.10f) + "</svg>";
+}
+
 engine::Color lighter(engine::Color c) {
     return mix(c, engine::Color::white(), 0.25f);
 }

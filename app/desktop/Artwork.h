@@ -32,6 +32,11 @@ std::string button_face_svg(int width, int height, float radius, engine::Color t
 /// The top colour of a button face shaded from c (a little lighter).
 engine::Color lighter(engine::Color c);
 
+/// The part of a panel's drop shadow that shows below it: a band panel_w + 4 pixels wide and
+/// radius + shadow + 6 high whose top is radius + 2 pixels above the panel's lower edge (the
+/// panel's left edge 2 pixels in). strength multiplies the shadow's opacity.
+std::string shadow_band_svg(int panel_w, int radius, int shadow, float strength);
+
 /// A white disc of diameter pixels (slider knobs).
 std::string disc_svg(int diameter);
 

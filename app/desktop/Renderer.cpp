@@ -82,6 +82,10 @@ std::string hex_key(Color c) {
     return buf;
 }
 
+SDL_Color sdl_color(Color c) {
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
 int clamp_px(float v) {
     long n = std::lround(v);
     return static_cast<int>(std::clamp(n, 1L, static_cast<long>(kLargestTexture)));
@@ -298,7 +302,7 @@ void Renderer::draw_background(const engine::Scene& scene, int width, int height
     }
     Color top = canvas ? canvas->background_top : Color::rgb(110, 190, 255);
     Color bottom = canvas ? canvas->background_bottom : Color::rgb(190, 235, 255);
-    SDL_Texture* tex = background(height, top, bottom);
+    SDL_Texture* tex = background(width, height, top, bottom);
     if (tex) {
         SDL_Rect dst{0, 0, width, height};
         SDL_RenderCopy(m_renderer, tex, nullptr, &dst);
@@ -308,28 +312,32 @@ void Renderer::draw_background(const engine::Scene& scene, int width, int height
     }
 }
 
-SDL_Texture* Renderer::background(int height, Color top, Color bottom) {
+SDL_Texture* Renderer::background(int width, int height, Color top, Color bottom) {
+    width = std::clamp(width, 1, kLargestTexture);
     height = std::clamp(height, 1, kLargestTexture);
-    std::string key = "bg:" + std::to_string(height) + ":" + hex_key(top) + hex_key(bottom);
+    std::string key = "bg:" + std::to_string(width) + "x" + std::to_string(height) + ":" +
+                      hex_key(top) + hex_key(bottom);
     auto found = m_textures.find(key);
     if (found != m_textures.end()) {
         found->second->last_used = m_frame;
         return found->second->texture;
     }
-    // One pixel wide, one row per screen row: stretched sideways it is the whole gradient,
-    // and a sideways stretch costs no more than a copy.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The whole window's gradient, copied without blending or scaling every frame: with the
+    // software renderer that is a plain memory copy, where a stretched or blended copy of the
+    // full window would cost several milliseconds.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     auto* px = static_cast<Uint8*>(s->pixels);
     for (int y = 0; y < height; ++y) {
         float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
         Color c = mixed(top, bottom, t);
         Uint32 v = SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), 255);
-        std::memcpy(px + static_cast<std::ptrdiff_t>(y) * s->pitch, &v, sizeof v);
+        auto* row = reinterpret_cast<Uint32*>(px + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        std::fill(row, row + width, v);
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, s);
     SDL_FreeSurface(s);
-    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     auto entry = std::make_unique<Cached>();
     entry->texture = tex;
     entry->last_used = m_frame;
@@ -459,7 +467,7 @@ SDL_Texture* Renderer::mask(int radius) {
 }
 
 SDL_Texture* Renderer::raster(const std::string& key, int w, int h,
-                              const std::function<std::string()>& make_svg) {
+                              const std::function<std::string()>& make_svg, Color tint) {
     auto found = m_textures.find(key);
     if (found != m_textures.end()) {
         found->second->last_used = m_frame;
@@ -469,9 +477,32 @@ SDL_Texture* Renderer::raster(const std::string& key, int w, int h,
     const std::string svg = make_svg();
     if (!svg.empty()) {
         if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
-            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
             SDL_RWclose(rw);
+            SDL_Surface* s =
+                raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (raw) SDL_FreeSurface(raw);
             if (s) {
+                // The tint is multiplied in once here, so drawing needs no colour or alpha
+                // modulation, which the software renderer does many times slower.
+                if (!(tint == Color::white()) && SDL_LockSurface(s) == 0) {
+                    const Uint32 kr = byte(tint.r), kg = byte(tint.g), kb = byte(tint.b),
+                                 ka = byte(tint.a);
+                    for (int y = 0; y < s->h; ++y) {
+                        auto* row =
+                            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
+                        for (int x = 0; x < s->w; ++x) {
+                            Uint32 v = row[x];
+                            Uint32 a = ((v >> 24) * ka + 127) / 255;
+                            Uint32 r = (((v >> 16) & 255) * kr + 127) / 255;
+                            Uint32 g = (((v >> 8) & 255) * kg + 127) / 255;
+                            Uint32 b = ((v & 255) * kb + 127) / 255;
+                            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+                        }
+                    }
+                    SDL_UnlockSurface(s);
+                }
                 tex = SDL_CreateTextureFromSurface(m_renderer, s);
                 SDL_FreeSurface(s);
                 ++m_rasterisations;
@@ -512,13 +543,44 @@ void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float c
 }
 
 void Renderer::draw_raster(SDL_Texture* texture, float cx, float cy, float w, float h,
-                           float rotation, Color mod, float alpha, bool flip_x, bool flip_y) {
+                           float rotation, float alpha, bool flip_x, bool flip_y) {
     if (!texture) return;
-    float a = std::clamp(mod.a * alpha, 0.0f, 1.0f);
-    if (a <= 0.0f) return;
-    SDL_SetTextureColorMod(texture, byte(mod.r), byte(mod.g), byte(mod.b));
-    SDL_SetTextureAlphaMod(texture, byte(a));
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (alpha <= 0.0f) return;
+    SDL_SetTextureAlphaMod(texture, byte(alpha));
     copy(texture, nullptr, cx, cy, w, h, rotation, cx, cy, flip_x, flip_y);
+}
+
+void Renderer::draw_shadow(float cx, float cy, float w, float h, float radius, float shadow,
+                           float strength, float rotation) {
+    if (shadow <= 0.0f || strength <= 0.0f) return;
+    if (rotation != 0.0f) {
+        fill_rounded(cx, cy + shadow, w, h, radius, rotation,
+                     Color{0.08f, 0.12f, 0.28f, 0.16f * strength});
+        fill_rounded(cx, cy + shadow * 0.45f, w + 2.0f, h + 2.0f, radius + 1.0f, rotation,
+                     Color{0.08f, 0.12f, 0.28f, 0.10f * strength});
+        return;
+    }
+    // The same pixel edges as fill_rounded and copy use for the panel itself.
+    const int x0 = static_cast<int>(std::lround(cx - w * 0.5f));
+    const int x1 = static_cast<int>(std::lround(cx + w * 0.5f));
+    const int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
+    const int y1 = static_cast<int>(std::lround(cy + h * 0.5f));
+    const int W = x1 - x0, H = y1 - y0;
+    if (W <= 0 || H <= 0 || W + 4 > kLargestTexture) return;
+    const int R = std::max(0, std::min({static_cast<int>(std::lround(radius)), W / 2, H / 2}));
+    const int S = std::min(static_cast<int>(std::lround(shadow)), 200);
+    const Uint8 k = byte(strength);
+    std::string key = "sh:" + std::to_string(W) + ":" + std::to_string(R) + ":" +
+                      std::to_string(S) + ":" + std::to_string(k);
+    const int band_h = R + S + 6;
+    SDL_Texture* tex = raster(key, W + 4, band_h, [&] {
+        return artwork::shadow_band_svg(W, R, S, static_cast<float>(k) / 255.0f);
+    });
+    if (!tex) return;
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Rect dst{x0 - 2, y1 - R - 2, W + 4, band_h};
+    SDL_RenderCopy(m_renderer, tex, nullptr, &dst);
 }
 
 void Renderer::fill_rounded(float cx, float cy, float w, float h, float radius, float rotation,
@@ -535,10 +597,14 @@ void Renderer::fill_rounded(float cx, float cy, float w, float h, float radius, 
         if (W <= 0 || H <= 0) return;
         int R = std::min({static_cast<int>(std::lround(radius)), W / 2, H / 2});
         SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
+        // An opaque fill needs no blending; the software renderer then fills whole rows at
+        // memory speed instead of mixing every pixel.
+        SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Texture* m = R > 0 ? mask(R) : nullptr;
         if (!m) {
             SDL_Rect all{x0, y0, W, H};
             SDL_RenderFillRect(m_renderer, &all);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
             return;
         }
         // Three plain rectangles and four anti-aliased corners, none overlapping, so a
@@ -551,6 +617,7 @@ void Renderer::fill_rounded(float cx, float cy, float w, float h, float radius, 
             SDL_RenderFillRect(m_renderer, &left);
             SDL_RenderFillRect(m_renderer, &right);
         }
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(m, r, g, b);
         SDL_SetTextureAlphaMod(m, a);
         SDL_SetTextureScaleMode(m, SDL_ScaleModeNearest);
@@ -600,24 +667,26 @@ void Renderer::draw_image(const engine::Object& object, const engine::Image& ima
     const bool disabled = button && !button->interactable();
     const float k = std::min(std::fabs(x.sx), std::fabs(x.sy));
     const float kb = std::min(std::fabs(x.bx), std::fabs(x.by));
+    const float alpha = x.alpha;
 
-    Color color = image.color();
-    float alpha = x.alpha;
+    // Pressed, a button darkens a little and sinks towards its shadow; disabled, it greys.
+    auto look = [&](Color c) {
+        if (pressed) c = scaled(c, 0.86f);
+        if (disabled) {
+            c = mixed(c, Color{0.72f, 0.74f, 0.78f, c.a}, 0.45f);
+            c.a *= 0.8f;
+        }
+        return c;
+    };
+    const Color color = look(image.color());
+    if (color.a * alpha <= 0.0f) return;
     float cy = x.cy;
     float shadow = image.shadow() * k;
     if (pressed) {
-        // Pressed: the face sinks towards its shadow and darkens a little.
         float sink = std::max(2.0f, shadow * 0.6f);
         cy += sink;
         shadow = std::max(0.0f, shadow - sink);
-        color = scaled(color, 0.86f);
     }
-    if (disabled) {
-        color = mixed(color, Color{0.72f, 0.74f, 0.78f, color.a}, 0.45f);
-        alpha *= 0.8f;
-    }
-    const Color base_alpha_color = color;
-    if (base_alpha_color.a * alpha <= 0.0f) return;
 
     const std::string& sprite = image.sprite();
     const auto& names = artwork::sprite_names();
@@ -628,47 +697,38 @@ void Renderer::draw_image(const engine::Object& object, const engine::Image& ima
         m_unknown_sprites.push_back(sprite);
         SDL_Log("artwork: no picture named \"%s\"; drawn as a plain panel", sprite.c_str());
     }
+    const int bw = clamp_px(object.size().x * std::fabs(x.bx));
+    const int bh = clamp_px(object.size().y * std::fabs(x.by));
+    const std::string size_key = std::to_string(bw) + "x" + std::to_string(bh);
 
     if (!known) {
-        float radius = image.corner_radius() * k;
-        if (shadow > 0.0f) {
-            Color s{0.08f, 0.12f, 0.28f, 0.16f * color.a * alpha};
-            fill_rounded(x.cx, cy + shadow, w, h, radius, x.rotation, s);
-            Color s2{0.08f, 0.12f, 0.28f, 0.10f * color.a * alpha};
-            fill_rounded(x.cx, cy + shadow * 0.45f, w + 2.0f, h + 2.0f, radius + 1.0f, x.rotation,
-                         s2);
-        }
-        const int bw = clamp_px(object.size().x * std::fabs(x.bx));
-        const int bh = clamp_px(object.size().y * std::fabs(x.by));
+        const float radius = image.corner_radius() * k;
         const float base_radius = image.corner_radius() * kb;
-        if (button && color.a >= 0.99f) {
+        const std::string radius_key = std::to_string(std::lround(base_radius));
+        draw_shadow(x.cx, cy, w, h, radius, shadow, color.a * alpha, x.rotation);
+        if (button && image.color().a >= 0.99f) {
             // A button's panel gets the glossy face, in its own colours.
-            Color top = image.has_gradient() ? image.color() : artwork::lighter(image.color());
-            Color bottom = image.has_gradient() ? image.gradient_bottom() : image.color();
-            std::string key = "b:" + std::to_string(bw) + "x" + std::to_string(bh) + ":" +
-                              std::to_string(std::lround(base_radius)) + ":" + hex_key(top) +
-                              hex_key(bottom);
-            SDL_Texture* tex = raster(key, bw, bh, [&] {
-                return artwork::button_face_svg(bw, bh, base_radius, top, bottom);
-            });
-            Color mod = Color::white();
-            if (pressed) mod = scaled(mod, 0.86f);
-            if (disabled) mod = Color{0.8f, 0.8f, 0.84f, 1.0f};
-            if (tex) {
-                draw_raster(tex, x.cx, cy, w, h, x.rotation, mod, alpha, x.sx < 0, x.sy < 0);
-            } else {
-                fill_rounded(x.cx, cy, w, h, radius, x.rotation,
-                             Color{color.r, color.g, color.b, color.a * alpha});
-            }
-        } else if (image.has_gradient()) {
-            Color top = image.color();
-            Color bottom = image.gradient_bottom();
-            std::string key = "g:" + std::to_string(bw) + "x" + std::to_string(bh) + ":" +
-                              std::to_string(std::lround(base_radius)) + ":" + hex_key(top) +
-                              hex_key(bottom);
+            Color top =
+                look(image.has_gradient() ? image.color() : artwork::lighter(image.color()));
+            Color bottom = look(image.has_gradient() ? image.gradient_bottom() : image.color());
+            top.a = bottom.a = 1.0f;
+            const Color fade{1.0f, 1.0f, 1.0f, color.a};
+            std::string key = "b:" + size_key + ":" + radius_key + ":" + hex_key(top) +
+                              hex_key(bottom) + hex_key(fade);
+            SDL_Texture* tex = raster(
+                key, bw, bh,
+                [&] { return artwork::button_face_svg(bw, bh, base_radius, top, bottom); }, fade);
+            draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
+        } else if (image.has_gradient() || color.a < 0.999f) {
+            // See-through panels are drawn from a texture: blending a texture is much cheaper
+            // for the software renderer than blending a filled rectangle.
+            Color top = color;
+            Color bottom = image.has_gradient() ? look(image.gradient_bottom()) : color;
+            std::string key =
+                "g:" + size_key + ":" + radius_key + ":" + hex_key(top) + hex_key(bottom);
             SDL_Texture* tex = raster(
                 key, bw, bh, [&] { return artwork::panel_svg(bw, bh, base_radius, top, bottom); });
-            draw_raster(tex, x.cx, cy, w, h, x.rotation, Color::white(), alpha, x.sx < 0, x.sy < 0);
+            draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
         } else {
             fill_rounded(x.cx, cy, w, h, radius, x.rotation,
                          Color{color.r, color.g, color.b, color.a * alpha});
@@ -676,17 +736,23 @@ void Renderer::draw_image(const engine::Object& object, const engine::Image& ima
         return;
     }
 
-    const int bw = clamp_px(object.size().x * std::fabs(x.bx));
-    const int bh = clamp_px(object.size().y * std::fabs(x.by));
     const bool bake = artwork::bakes_tint(sprite);
-    std::string key = "s:" + sprite + ":" + std::to_string(bw) + "x" + std::to_string(bh);
+    // Artwork that carries its tint in its own colours gets only the pressed or disabled look
+    // multiplied in; other artwork is multiplied by its (looked) tint.
+    const Color tint = bake ? look(Color::white()) : color;
+    // Small artwork that an animator scales (pulsing hearts, popping marks) is rasterised at
+    // the size it is shown: a few more small textures, and copies that need no stretching.
+    int rw = bw, rh = bh;
+    if (std::max(w, h) <= 256.0f && (std::fabs(w - bw) >= 1.0f || std::fabs(h - bh) >= 1.0f)) {
+        rw = clamp_px(w);
+        rh = clamp_px(h);
+    }
+    std::string key =
+        "s:" + sprite + ":" + std::to_string(rw) + "x" + std::to_string(rh) + ":" + hex_key(tint);
     if (bake) key += ":" + hex_key(image.color());
-    SDL_Texture* tex =
-        raster(key, bw, bh, [&] { return artwork::sprite_svg(sprite, bw, bh, image.color()); });
-    Color mod = bake ? Color{1.0f, 1.0f, 1.0f, image.color().a} : color;
-    if (bake && pressed) mod = scaled(mod, 0.86f);
-    if (bake && disabled) mod = Color{0.8f, 0.8f, 0.84f, mod.a};
-    draw_raster(tex, x.cx, cy, w, h, x.rotation, mod, alpha, x.sx < 0, x.sy < 0);
+    SDL_Texture* tex = raster(
+        key, rw, rh, [&] { return artwork::sprite_svg(sprite, rw, rh, image.color()); }, tint);
+    draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
 }
 
 void Renderer::draw_slider(const engine::Slider& slider, const Xform& x) {
@@ -777,7 +843,8 @@ void Renderer::draw_input(const engine::Object& object, const engine::InputField
     const float left = x.cx - w * 0.5f + pad;
     const float inner = std::max(1.0f, w - 2 * pad);
     float start = left;
-    TextEntry* entry = shown.empty() ? nullptr : plain_text(shown, px, false);
+    const Color ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
+    TextEntry* entry = shown.empty() ? nullptr : plain_text(shown, px, false, ink);
     if (entry) {
         text_w = entry->w * scale;
         text_h = entry->h * scale;
@@ -787,9 +854,8 @@ void Renderer::draw_input(const engine::Object& object, const engine::InputField
                       static_cast<int>(std::lround(x.cy - h * 0.5f)),
                       static_cast<int>(std::lround(inner)), static_cast<int>(std::lround(h))};
         push_clip(clip);
-        Color ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
-        draw_raster(entry->fill, start + text_w * 0.5f, x.cy, text_w, text_h, 0.0f, ink, x.alpha,
-                    false, false);
+        draw_raster(entry->fill, start + text_w * 0.5f, x.cy, text_w, text_h, 0.0f, x.alpha, false,
+                    false);
         pop_clip();
     }
     if (field.focused && std::fmod(m_clock, 1.0) < 0.6) {
@@ -804,8 +870,9 @@ void Renderer::draw_input(const engine::Object& object, const engine::InputField
     }
 }
 
-Renderer::TextEntry* Renderer::plain_text(const std::string& text, int px, bool bold) {
-    std::string key = "p\x1f" + text + "\x1f" + std::to_string(px) + (bold ? "b" : "r");
+Renderer::TextEntry* Renderer::plain_text(const std::string& text, int px, bool bold, Color color) {
+    std::string key =
+        "p\x1f" + text + "\x1f" + std::to_string(px) + (bold ? "b" : "r") + hex_key(color);
     auto found = m_texts.find(key);
     if (found != m_texts.end()) {
         found->second->last_used = m_frame;
@@ -813,7 +880,7 @@ Renderer::TextEntry* Renderer::plain_text(const std::string& text, int px, bool 
     }
     TTF_Font* font = m_fonts->get(px, bold, 0);
     if (!font) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), sdl_color(color));
     if (!s) return nullptr;
     ++m_text_renders;
     auto entry = std::make_unique<TextEntry>();
@@ -836,17 +903,18 @@ Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outl
         const LabelMemo& m = memo->second;
         if (m.revision == label.revision() && m.box_w == box_w && m.box_h == box_h &&
             m.font_size == label.font_size() && m.bold == label.bold() && m.align == align &&
-            m.px == px && m.outline_px == outline_px) {
+            m.px == px && m.outline_px == outline_px && m.color == label.color() &&
+            m.outline_color == label.outline_color()) {
             if (m.entry) m.entry->last_used = m_frame;
             return m.entry;
         }
     }
 
     const std::string& text = label.text();
-    std::string key = "l\x1f" + text + "\x1f" + std::to_string(px) + ":" +
-                      std::to_string(outline_px) + ":" + std::to_string(box_w) + "x" +
-                      std::to_string(box_h) + ":" + std::to_string(align) +
-                      (label.bold() ? "b" : "r");
+    std::string key =
+        "l\x1f" + text + "\x1f" + std::to_string(px) + ":" + std::to_string(outline_px) + ":" +
+        std::to_string(box_w) + "x" + std::to_string(box_h) + ":" + std::to_string(align) +
+        (label.bold() ? "b" : "r") + hex_key(label.color()) + hex_key(label.outline_color());
     TextEntry* out = nullptr;
     auto found = m_texts.find(key);
     if (found != m_texts.end()) {
@@ -862,7 +930,11 @@ Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outl
         SDL_Surface* fill = nullptr;
         bool wrapped = false;
         int size = px;
-        const SDL_Color white{255, 255, 255, 255};
+        // The colours go into the texture, so drawing it needs no colour modulation.
+        const SDL_Color ink = sdl_color(label.color());
+        Color oc = label.outline_color();
+        oc.a *= label.color().a;
+        const SDL_Color edge = sdl_color(oc);
         for (;;) {
             TTF_Font* font = m_fonts->get(size, label.bold(), 0);
             if (!font) break;
@@ -870,14 +942,14 @@ Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outl
             TTF_SizeUTF8(font, text.c_str(), &tw, &th);
             const bool last = size <= smallest;
             if (!multiline && (box_w <= 0 || tw <= box_w)) {
-                fill = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+                fill = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
                 wrapped = false;
                 break;
             }
             const bool can_wrap = multiline || text.find(' ') != std::string::npos;
             if (can_wrap && box_w > 0) {
                 TTF_SetFontWrappedAlign(font, ttf_align);
-                SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink,
                                                                 static_cast<Uint32>(box_w));
                 bool fits = s && (box_h <= 0 || s->h <= box_h + box_h / 6) && s->w <= box_w + 2;
                 if (fits || last) {
@@ -887,7 +959,7 @@ Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outl
                 }
                 if (s) SDL_FreeSurface(s);
             } else if (last) {
-                fill = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+                fill = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
                 wrapped = false;
                 break;
             }
@@ -900,15 +972,15 @@ Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outl
             entry->w = fill->w;
             entry->h = fill->h;
             SDL_FreeSurface(fill);
-            if (outline_px > 0) {
+            if (outline_px > 0 && edge.a > 0) {
                 TTF_Font* of = m_fonts->get(size, label.bold(), outline_px);
                 SDL_Surface* os = nullptr;
                 if (of && wrapped) {
                     TTF_SetFontWrappedAlign(of, ttf_align);
                     os = TTF_RenderUTF8_Blended_Wrapped(
-                        of, text.c_str(), white, static_cast<Uint32>(box_w + 2 * outline_px));
+                        of, text.c_str(), edge, static_cast<Uint32>(box_w + 2 * outline_px));
                 } else if (of) {
-                    os = TTF_RenderUTF8_Blended(of, text.c_str(), white);
+                    os = TTF_RenderUTF8_Blended(of, text.c_str(), edge);
                 }
                 if (os) {
                     entry->outline = SDL_CreateTextureFromSurface(m_renderer, os);
@@ -924,9 +996,17 @@ Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outl
         }
     }
     if (out) out->last_used = m_frame;
-    m_label_memo[&label] =
-        LabelMemo{label.revision(), box_w, box_h, label.font_size(), label.bold(), align, px,
-                  outline_px,       out};
+    m_label_memo[&label] = LabelMemo{label.revision(),
+                                     box_w,
+                                     box_h,
+                                     label.font_size(),
+                                     label.bold(),
+                                     align,
+                                     px,
+                                     outline_px,
+                                     label.color(),
+                                     label.outline_color(),
+                                     out};
     return out;
 }
 
@@ -956,16 +1036,14 @@ void Renderer::draw_label(const engine::Label& label, const Xform& x) {
     float oy = 0.0f;
     rotate(ox, oy, x.rotation);
     const float tx = x.cx + ox, ty = x.cy + oy;
-    if (entry->outline && label.outline_color().a > 0.0f) {
-        Color oc = label.outline_color();
-        SDL_SetTextureColorMod(entry->outline, byte(oc.r), byte(oc.g), byte(oc.b));
-        SDL_SetTextureAlphaMod(entry->outline, byte(oc.a * label.color().a * x.alpha));
+    const Uint8 a = byte(x.alpha);
+    if (a == 0) return;
+    if (entry->outline) {
+        SDL_SetTextureAlphaMod(entry->outline, a);
         copy(entry->outline, nullptr, tx, ty, entry->ow * psx, entry->oh * psy, x.rotation, x.cx,
              x.cy, false, false);
     }
-    Color c = label.color();
-    SDL_SetTextureColorMod(entry->fill, byte(c.r), byte(c.g), byte(c.b));
-    SDL_SetTextureAlphaMod(entry->fill, byte(c.a * x.alpha));
+    SDL_SetTextureAlphaMod(entry->fill, a);
     copy(entry->fill, nullptr, tx, ty, dw, dh, x.rotation, x.cx, x.cy, false, false);
 }
 

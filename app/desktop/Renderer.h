@@ -89,18 +89,24 @@ class Renderer {
     // Drawing primitives in pixels around a centre, rotated by degrees.
     void fill_rounded(float cx, float cy, float w, float h, float radius, float rotation,
                       engine::Color color);
+    /// Copies a texture (its colours made at rasterisation) with the pose's opacity.
     void draw_raster(SDL_Texture* texture, float cx, float cy, float w, float h, float rotation,
-                     engine::Color mod, float alpha, bool flip_x, bool flip_y);
+                     float alpha, bool flip_x, bool flip_y);
+    /// The drop shadow below a panel of w x h pixels centred at (cx, cy).
+    void draw_shadow(float cx, float cy, float w, float h, float radius, float shadow,
+                     float strength, float rotation);
     void copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy, float w, float h,
               float rotation, float pivot_x, float pivot_y, bool flip_x, bool flip_y);
 
     SDL_Texture* mask(int radius);
     /// The picture under key, rasterised from make_svg() at w x h pixels the first time.
+    /// tint is multiplied into the picture's colours and opacity.
     SDL_Texture* raster(const std::string& key, int w, int h,
-                        const std::function<std::string()>& make_svg);
+                        const std::function<std::string()>& make_svg,
+                        engine::Color tint = engine::Color::white());
     TextEntry* text(const engine::Label& label, int px, int outline_px, int box_w, int box_h);
-    TextEntry* plain_text(const std::string& text, int px, bool bold);
-    SDL_Texture* background(int height, engine::Color top, engine::Color bottom);
+    TextEntry* plain_text(const std::string& text, int px, bool bold, engine::Color color);
+    SDL_Texture* background(int width, int height, engine::Color top, engine::Color bottom);
 
     void push_clip(const SDL_Rect& rect);
     void pop_clip();
@@ -128,6 +134,8 @@ class Renderer {
         int align;
         int px;
         int outline_px;
+        engine::Color color;
+        engine::Color outline_color;
         TextEntry* entry;
     };
     std::map<const engine::Label*, LabelMemo> m_label_memo;

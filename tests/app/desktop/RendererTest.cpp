@@ -109,13 +109,19 @@ TEST(Renderer, ASteadyFrameRendersNoTextAgain) {
     EXPECT_EQ(c.renderer().text_renders(), texts);
     EXPECT_EQ(c.renderer().rasterisations(), pictures_made);
 
-    // A new colour is laid over the same text; only new words are rendered.
+    // Colours are part of the texture: a new colour renders the text once, and going back
+    // to a colour seen before renders nothing.
+    const Color ink = demo.question->color();
     demo.question->set_color(palette::berry);
     c.draw(scene);
-    EXPECT_EQ(c.renderer().text_renders(), texts);
-    demo.question->set_text("6 × 9 = ?");
+    EXPECT_EQ(c.renderer().text_renders(), texts + 1);
+    demo.question->set_color(ink);
+    c.draw(scene);
     c.draw(scene);
     EXPECT_EQ(c.renderer().text_renders(), texts + 1);
+    demo.question->set_text("6 × 9 = ?");
+    c.draw(scene);
+    EXPECT_EQ(c.renderer().text_renders(), texts + 2);
 }
 
 TEST(Renderer, AnimatorPosesMoveScaleTurnFadeAndHide) {
