@@ -31,6 +31,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/LoadingPanel.h"
 
 // The level run: a top bar with level, progress, score, time and hearts; the question card;
 // four big answer buttons; and the lost and won panels with their counters, experience bar
@@ -552,6 +553,11 @@ void build_level_run(Scene& scene) {
     guard.start = &geschafft;
     guard.start2 = &lose;
     spiel.add<game::screenshots>();
+
+    // The run carries the armed loader: a level chosen on the map raises "load2" and loads
+    // this scene, which then loads itself once more behind the loading panel. A reload for
+    // the next level or a retry finds "load2" taken and starts at once.
+    loading_panel(scene, root, 2);
 }
 
 }  // namespace scenes

@@ -45,6 +45,7 @@ void NumberCounter::update() {
     // The step is a share of the whole move, so every move takes the same time whatever
     // its length; the limit lands the number exactly on its target.
     const float dt = delta_time();
+    const float before = currentNumber;
     if (initialNumber < desiredNumber) {
         currentNumber += time * dt * (desiredNumber - initialNumber);
         if (currentNumber > desiredNumber) currentNumber = desiredNumber;
@@ -52,6 +53,11 @@ void NumberCounter::update() {
         currentNumber -= time * dt * (initialNumber - desiredNumber);
         if (currentNumber < desiredNumber) currentNumber = desiredNumber;
     }
+    // A move restarted every frame (the lost panel after a time-up) takes ever smaller steps;
+    // once a step is too small to change the float, the number would stall just short of its
+    // target with the rattle looping for ever. Such a number has arrived. A paused frame
+    // (no time passed) is not a stall.
+    if (currentNumber == before && dt > 0.0f && time > 0.0f) currentNumber = desiredNumber;
     if (numbertext != nullptr) numbertext->set_text(engine::format_0(currentNumber));
 }
 

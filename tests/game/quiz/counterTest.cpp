@@ -146,6 +146,21 @@ TYPED_TEST(CounterTest, ANewTargetRestartsFromTheNumberReachedAndAddNumberRaises
     EXPECT_EQ(c.currentNumber, 125.0f);
 }
 
+TYPED_TEST(CounterTest, AMoveRestartedEveryFrameStillArrivesAndStopsTheRattle) {
+    // The lost panel after a time-up gives its points counter the same target in every frame.
+    auto& c = *this->c;
+    for (int i = 0; i < 3000 && c.currentNumber != 336.0f; ++i) {
+        c.setNumber(336.0f);
+        this->eng.frame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(c.currentNumber, 336.0f);
+    EXPECT_EQ(this->label->text(), "336");
+    c.setNumber(336.0f);
+    this->eng.frame(1.0f / 60.0f);
+    EXPECT_EQ(c.u, 1) << "the rattle stops once the number has arrived";
+    EXPECT_EQ(this->rattle_events(), (std::vector<std::string>{"play", "stop"}));
+}
+
 // --- the counters of the real result panels -------------------------------------------------
 
 class ResultCounters : public LevelRunFixture {
