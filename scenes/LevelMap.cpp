@@ -20,6 +20,7 @@
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/TierSlide.h"
+#include "scenes/Words.h"
 
 namespace scenes {
 
@@ -257,16 +258,8 @@ void build_level_map(Scene& scene, Object& canvas, const LevelMapLayout& L) {
     }
 
     auto& labels = kit::group(scene, canvas, "TierLabels", {0, 0}, {0, 0});
-    auto& word = labels.add<game::sprache>();
-    word.deutsch = "Alter: ";
-    word.englisch = "Age: ";
-    word.spanisch = "Edad: ";
-    word.italienisch = "Età: ";
-    word.russisch = "Возраст: ";
-    word.portugiesisch = "Idade: ";
-    word.Franzoesich = "Âge : ";
-    word.tuerkisch = "Yaş: ";
-    word.schwedisch = "Ålder: ";
+    auto& word = words_on(labels, {"Alter: ", "Age: ", "Edad: ", "Età: ", "Возраст: ", "Idade: ",
+                                   "Âge : ", "Yaş: ", "Ålder: "});
     auto& tl = labels.add<game::lauswahlalter>();
     tl.sprache = &word;
     tl.alter1 = panels[0].age;

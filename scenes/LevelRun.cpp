@@ -32,6 +32,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/Words.h"
 
 // The level run: a top bar with level, progress, score, time and hearts; the question card;
 // four big answer buttons; and the lost and won panels with their counters, experience bar
@@ -121,22 +122,6 @@ Counter& counter(Scene& scene, Object& parent, const std::string& name, Vec2 pos
     c.value = 100.0f;
     c.rattern = &rattle(o);
     return c;
-}
-
-game::sprache& translation(Object& o, const char* de, const char* en, const char* it,
-                           const char* ru, const char* fr, const char* es, const char* pt,
-                           const char* tr, const char* sv) {
-    auto& s = o.add<game::sprache>();
-    s.deutsch = de;
-    s.englisch = en;
-    s.italienisch = it;
-    s.russisch = ru;
-    s.Franzoesich = fr;
-    s.spanisch = es;
-    s.portugiesisch = pt;
-    s.tuerkisch = tr;
-    s.schwedisch = sv;
-    return s;
 }
 
 // A result panel: a white card over the play area that swallows presses, so the answer
@@ -530,19 +515,19 @@ void build_level_run(Scene& scene) {
     relay.zeitbonus2 = &won_bonus;
     relay.insgesamt2 = &won_total;
     Object& t_heading = scene.create("VerlorenSprache", &texte);
-    relay.sprache =
-        &translation(t_heading, "Verloren!", "You lost!", "Hai perso!", "Ты проиграл!", "Perdu !",
-                     "¡Has perdido!", "Você perdeu!", "Kaybettin!", "Du förlorade!");
+    relay.sprache = &words_on(
+        t_heading, {"Verloren!", "You lost!", "¡Has perdido!", "Hai perso!", "Ты проиграл!",
+                    "Você perdeu!", "Perdu !", "Kaybettin!", "Du förlorade!"});
     Object& t_points = scene.create("PunkteSprache", &texte);
-    relay.sprache2 = &translation(t_points, "Punkte", "Points", "Punti", "Очки", "Points", "Puntos",
-                                  "Pontos", "Puan", "Poäng");
+    relay.sprache2 = &words_on(t_points, {"Punkte", "Points", "Puntos", "Punti", "Очки", "Pontos",
+                                          "Points", "Puan", "Poäng"});
     Object& t_bonus = scene.create("ZeitbonusSprache", &texte);
-    relay.sprache3 = &translation(t_bonus, "Zeitbonus", "Time bonus", "Bonus tempo",
-                                  "Бонус за время", "Bonus de temps", "Bonus de tiempo",
-                                  "Bônus de tempo", "Zaman bonusu", "Tidsbonus");
+    relay.sprache3 = &words_on(
+        t_bonus, {"Zeitbonus", "Time bonus", "Bonus de tiempo", "Bonus tempo", "Бонус за время",
+                  "Bônus de tempo", "Bonus de temps", "Zaman bonusu", "Tidsbonus"});
     Object& t_total = scene.create("InsgesamtSprache", &texte);
-    relay.sprache4 = &translation(t_total, "Insgesamt", "Total", "Totale", "Итого", "Total",
-                                  "Total", "Total", "Toplam", "Totalt");
+    relay.sprache4 = &words_on(t_total, {"Insgesamt", "Total", "Total", "Totale", "Итого", "Total",
+                                         "Total", "Toplam", "Totalt"});
 
     // Device and panel guards.
     auto& tablet = spiel.add<game::istablet>();

@@ -27,7 +27,9 @@ namespace palette = kit::palette;
 const Color kDim = Color::rgb(20, 30, 60, 170);
 
 // The caption label of a button made by kit::button.
-engine::Label& caption(Object& button) { return *button.find("Text")->get<engine::Label>(); }
+engine::Label& caption(Object& button) {
+    return *button.find("Text")->get<engine::Label>();
+}
 
 // A full-screen dimmer with a card in the middle, hidden until it is opened.
 Object& dialog(Scene& scene, Object& root, const std::string& name, engine::Vec2 card_size,
@@ -155,23 +157,23 @@ void build_main_menu(Scene& scene) {
     auto& language = kit::button(
         scene, menu, "Sprache", "Sprache ändern", {0, 230}, {600, 110}, palette::grape,
         [&profile] { profile.spracheaendern(); }, 44.0f);
-    translate(caption(play), {"SPIELEN", "PLAY", "JUGAR", "GIOCA", "ИГРАТЬ", "JOGAR", "JOUER",
-                              "OYNA", "SPELA"});
-    translate(caption(daily), {"Tägliche Aufgabe", "Daily challenge", "Reto diario",
-                               "Sfida del giorno", "Задание дня", "Desafio diário", "Défi du jour",
-                               "Günün görevi", "Dagens utmaning"});
-    translate(caption(language), {"Sprache ändern", "Change language", "Cambiar idioma",
-                                  "Cambia lingua", "Сменить язык", "Mudar idioma",
-                                  "Changer de langue", "Dili değiştir", "Byt språk"});
+    translate(caption(play),
+              {"SPIELEN", "PLAY", "JUGAR", "GIOCA", "ИГРАТЬ", "JOGAR", "JOUER", "OYNA", "SPELA"});
+    translate(caption(daily),
+              {"Tägliche Aufgabe", "Daily challenge", "Reto diario", "Sfida del giorno",
+               "Задание дня", "Desafio diário", "Défi du jour", "Günün görevi", "Dagens utmaning"});
+    translate(caption(language),
+              {"Sprache ändern", "Change language", "Cambiar idioma", "Cambia lingua",
+               "Сменить язык", "Mudar idioma", "Changer de langue", "Dili değiştir", "Byt språk"});
 
     kit::button(
         scene, root, "About", "Über Starsums", {-660, 440}, {440, 100}, palette::sea,
         [&profile] { profile.link(); }, 40.0f);
     auto& about = *root.find("About");
     kit::picture(scene, about, "Info", art::info, {-250, 0}, {80, 80});
-    translate(caption(about), {"Über Starsums", "About Starsums", "Acerca de Starsums",
-                               "Info su Starsums", "О Starsums", "Sobre Starsums", "À propos",
-                               "Starsums hakkında", "Om Starsums"});
+    translate(caption(about),
+              {"Über Starsums", "About Starsums", "Acerca de Starsums", "Info su Starsums",
+               "О Starsums", "Sobre Starsums", "À propos", "Starsums hakkında", "Om Starsums"});
     auto& reset = kit::button(
         scene, root, "Reset", "Daten zurücksetzen", {-140, 440}, {520, 100}, palette::grey,
         [&profile] { profile.reset(); }, 40.0f);

@@ -13,6 +13,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/Words.h"
 
 namespace scenes {
 
@@ -24,18 +25,6 @@ using engine::Scene;
 using engine::Vec2;
 namespace palette = kit::palette;
 
-struct Names {
-    const char* de;
-    const char* en;
-    const char* es;
-    const char* it;
-    const char* ru;
-    const char* pt;
-    const char* fr;
-    const char* tr;
-    const char* sv;
-};
-
 struct ModeTile {
     const char* object_name;
     int modus;
@@ -44,7 +33,7 @@ struct ModeTile {
     // The scene's text of the name label; addition and division keep it in every language,
     // so theirs are words that read the same in German and English.
     const char* scene_name;
-    Names names;
+    Words names;
     Color top;
     Color bottom;
     Vec2 pos;
@@ -124,20 +113,6 @@ const ModeTile kTiles[] = {
 
 constexpr Vec2 kTileSize{400.0f, 370.0f};
 
-game::sprache& names_of(Object& o, const Names& n) {
-    auto& s = o.add<game::sprache>();
-    s.deutsch = n.de;
-    s.englisch = n.en;
-    s.spanisch = n.es;
-    s.italienisch = n.it;
-    s.russisch = n.ru;
-    s.portugiesisch = n.pt;
-    s.Franzoesich = n.fr;
-    s.tuerkisch = n.tr;
-    s.schwedisch = n.sv;
-    return s;
-}
-
 struct BuiltTile {
     engine::Label* name;
     game::sprache* names;
@@ -163,7 +138,7 @@ BuiltTile build_tile(Scene& scene, Object& modes, const ModeTile& t, game::modia
     pill.get<engine::Image>()->set_shadow(0.0f);
     kit::picture(scene, pill, "Star", art::star, {-62, 0}, {54, 54});
     auto& total = kit::label(scene, pill, "Total", "0", {30, 0}, {140, 60}, 44.0f, palette::ink);
-    return {&name, &names_of(name.object(), t.names), &total};
+    return {&name, &words_on(name.object(), t.names), &total};
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace scenes {
 
-void translate(engine::Label& label, const Words& t) {
-    auto& words = label.object().add<game::sprache>();
+game::sprache& words_on(engine::Object& object, const Words& t) {
+    auto& words = object.add<game::sprache>();
     words.deutsch = t.de;
     words.englisch = t.en;
     words.spanisch = t.es;
@@ -18,9 +18,13 @@ void translate(engine::Label& label, const Words& t) {
     words.Franzoesich = t.fr;
     words.tuerkisch = t.tr;
     words.schwedisch = t.sv;
+    return words;
+}
+
+void translate(engine::Label& label, const Words& t) {
     auto& relay = label.object().add<game::sprachelabel>();
     relay.text = &label;
-    relay.sprache = &words;
+    relay.sprache = &words_on(label.object(), t);
 }
 
 }  // namespace scenes

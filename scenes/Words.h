@@ -2,6 +2,11 @@
 
 namespace engine {
 class Label;
+class Object;
+}  // namespace engine
+
+namespace game {
+class sprache;
 }
 
 namespace scenes {
@@ -18,6 +23,9 @@ struct Words {
     const char* tr;
     const char* sv;
 };
+
+/// Adds a per-label translation component holding the nine texts to object.
+game::sprache& words_on(engine::Object& object, const Words& words);
 
 /// Gives a label its translations: the scene's text is German, and a relay puts the text of
 /// the current language on it at scene start.
