@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "app/desktop/InputRouter.h"
 #include "app/desktop/Platform.h"
 #include "app/desktop/Renderer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Paths.h"
@@ -117,8 +119,15 @@ double median(std::vector<double> v) {
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
-    auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
+    auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
     return v[i];
+}
+
+void run_down_glow(engine::Object& o, float dt) {
+    if (auto* b = o.get<engine::Button>(); b && b->pressed_glow > 0.0f) {
+        b->pressed_glow = std::max(0.0f, b->pressed_glow - dt);
+    }
+    for (engine::Object* child : o.children()) run_down_glow(*child, dt);
 }
 
 void say(const std::string& line) {
@@ -151,6 +160,24 @@ std::string bundled_about_url(const std::string& base_dir) {
 
 int run_game(const Options& options) {
     const Clock::time_point started = Clock::now();
+    // The generated sounds take a while to make; a helper thread makes them while the window
+    // opens and the first screen shows, so a screen that plays them starts at once. (Each clip
+    // is made once; a screen that asks for one still being made waits for it.)
+    std::thread sound_maker([] {
+        engine::clips::music(1);
+        engine::clips::correct();
+        engine::clips::wrong();
+        engine::clips::rattle();
+        engine::clips::click();
+        engine::clips::fanfare();
+        engine::clips::music(2);
+    });
+    struct Joiner {
+        std::thread& t;
+        ~Joiner() {
+            if (t.joinable()) t.join();
+        }
+    } join_sound_maker{sound_maker};
 
     if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -192,10 +219,13 @@ int run_game(const Options& options) {
         SDL_Quit();
         return 1;
     }
-    if (vsync) {
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(sdl, &info) == 0)
-            vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer draws into the window's own pixels, which stay as they are between
+    // frames: only what changed needs drawing. Other renderers swap buffers whose content is
+    // undefined afterwards, so they draw whole frames.
+    bool keeps_pixels = false;
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(sdl, &info) == 0) {
+        vsync = vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        keeps_pixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 
     auto pixel_size = [window, sdl]() {
@@ -295,10 +325,12 @@ int run_game(const Options& options) {
         const long frames =
             options.frames > 0 ? options.frames : (options.render_png.empty() ? 0 : 1);
         std::vector<double> draw_ms;
+        long long redrawn_pixels = 0;
         double first_present_ms = -1.0;
         bool paused = false;
         bool running = status == 0;
         long frame_no = 0;
+        int pw_last = 1, ph_last = 1;
         std::uint64_t last_print = 0;
         Clock::time_point last = Clock::now();
         Clock::time_point next_tick = last;
@@ -442,23 +474,33 @@ int run_game(const Options& options) {
             // The pressed look of buttons runs down in real time, paused or not.
             if (engine::Scene* scene = engine.scenes().active()) {
                 float dt = static_cast<float>(scripted ? kFrameSeconds : real_dt);
-                for (engine::Button* b : scene->all<engine::Button>()) {
-                    if (b->pressed_glow > 0.0f)
-                        b->pressed_glow = std::max(0.0f, b->pressed_glow - dt);
-                }
+                for (engine::Object* root : scene->roots()) run_down_glow(*root, dt);
             }
 
             ++frame_no;
             const bool last_frame = frames > 0 && frame_no >= frames;
             engine::Scene* scene = engine.scenes().active();
             auto [pw, ph] = pixel_size();
+            pw_last = pw;
+            ph_last = ph;
             renderer.set_clock(std::chrono::duration<double>(now - started).count());
             bool presented = false;
             if (scene) {
-                std::uint64_t print = renderer.fingerprint(*scene, pw, ph);
-                if (force_draw || options.always_draw || print != last_print || last_frame) {
+                // Drawing only changes finds out by itself whether anything changed; whole-frame
+                // drawing compares a fingerprint of the scene first.
+                const bool incremental = keeps_pixels && !options.always_draw;
+                std::uint64_t print = incremental ? 0 : renderer.fingerprint(*scene, pw, ph);
+                if (incremental || force_draw || options.always_draw || print != last_print ||
+                    last_frame) {
                     const Clock::time_point t0 = Clock::now();
-                    renderer.draw(*scene, pw, ph);
+                    bool drew = true;
+                    if (incremental) {
+                        if (force_draw) renderer.invalidate();
+                        drew = renderer.draw_changes(*scene, pw, ph);
+                    } else {
+                        renderer.draw(*scene, pw, ph);
+                    }
+                    redrawn_pixels += renderer.last_redrawn();
                     if (last_frame && !options.render_png.empty()) {
                         SDL_Surface* picture = read_target(sdl, pw, ph);
                         std::string error;
@@ -468,11 +510,13 @@ int run_game(const Options& options) {
                         }
                         if (picture) SDL_FreeSurface(picture);
                     }
-                    SDL_RenderPresent(sdl);
-                    presented = true;
-                    const double ms =
-                        std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-                    draw_ms.push_back(ms);
+                    if (drew || last_frame) {
+                        SDL_RenderPresent(sdl);
+                        presented = true;
+                        const double ms =
+                            std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                        draw_ms.push_back(ms);
+                    }
                     if (first_present_ms < 0.0) {
                         first_present_ms =
                             std::chrono::duration<double, std::milli>(Clock::now() - started)
@@ -501,14 +545,19 @@ int run_game(const Options& options) {
 
         engine.commit_store();
         if (options.stats) {
-            char line[256];
+            char line[512];
+            const double share = frame_no > 0
+                                     ? 100.0 * static_cast<double>(redrawn_pixels) /
+                                           (static_cast<double>(frame_no) * pw_last * ph_last)
+                                     : 0.0;
             std::snprintf(
                 line, sizeof line,
                 "stats: first frame presented %.1f ms after start; %ld frames, %zu drawn; "
-                "draw+present median %.2f ms, 95th percentile %.2f ms; %ld texts, %ld pictures "
-                "made",
+                "draw+present median %.2f ms, 95th percentile %.2f ms; %.1f%% of the "
+                "pixels drawn per frame; %ld texts, %ld pictures made",
                 first_present_ms, frame_no, draw_ms.size(), median(draw_ms),
-                percentile(draw_ms, 0.95), renderer.text_renders(), renderer.rasterisations());
+                percentile(draw_ms, 0.95), share, renderer.text_renders(),
+                renderer.rasterisations());
             say(line);
         }
         engine.scenes().set_on_scene_started(nullptr);

@@ -76,10 +76,17 @@ Color mixed(Color a, Color b, float t) {
                  a.a + (b.a - a.a) * t};
 }
 
+// Eight hex digits of a colour, for texture keys (made for many objects every frame, so
+// without the cost of formatted printing).
 std::string hex_key(Color c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-    return buf;
+    static const char* digits = "0123456789abcdef";
+    std::string out(8, '0');
+    const Uint8 v[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    for (int i = 0; i < 4; ++i) {
+        out[2 * i] = digits[v[i] >> 4];
+        out[2 * i + 1] = digits[v[i] & 15];
+    }
+    return out;
 }
 
 SDL_Color sdl_color(Color c) {
@@ -136,20 +143,9 @@ class Hasher {
     std::uint64_t m_h = 1469598103934665603ull;
 };
 
-void fingerprint_tree(const engine::Object& o, Hasher& h, double clock) {
-    if (!o.active_self()) return;
-    h.add(&o);
-    h.add(o.local_position());
-    h.add(o.local_scale());
+// What an object's own components show (not where: the caller adds the placement).
+void hash_look(const engine::Object& o, Hasher& h, double clock) {
     h.add(o.size());
-    h.add(o.rotation());
-    h.add(o.layer());
-    const engine::Pose& p = o.pose();
-    h.add(p.offset);
-    h.add(p.scale);
-    h.add(p.rotation);
-    h.add(p.alpha);
-    h.add(p.visible);
     for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
         if (auto* img = dynamic_cast<const engine::Image*>(c.get())) {
@@ -193,6 +189,22 @@ void fingerprint_tree(const engine::Object& o, Hasher& h, double clock) {
             h.add_color(canvas->background_bottom);
         }
     }
+}
+
+void fingerprint_tree(const engine::Object& o, Hasher& h, double clock) {
+    if (!o.active_self()) return;
+    h.add(&o);
+    h.add(o.local_position());
+    h.add(o.local_scale());
+    h.add(o.rotation());
+    h.add(o.layer());
+    const engine::Pose& p = o.pose();
+    h.add(p.offset);
+    h.add(p.scale);
+    h.add(p.rotation);
+    h.add(p.alpha);
+    h.add(p.visible);
+    hash_look(o, h, clock);
     for (const engine::Object* child : o.children()) fingerprint_tree(*child, h, clock);
 }
 
@@ -236,17 +248,141 @@ std::uint64_t Renderer::fingerprint(const engine::Scene& scene, int width, int h
     return h.value();
 }
 
-void Renderer::draw(const engine::Scene& scene, int width, int height) {
+std::uint64_t Renderer::frame_key(const engine::Scene& scene, int width, int height) const {
+    Hasher h;
+    h.add(&scene);
+    h.add(width);
+    h.add(height);
+    for (const engine::Object* root : scene.roots()) {
+        h.add(root->active_self());
+        if (const auto* c = root->get<engine::Canvas>()) {
+            h.add(c->reference_resolution());
+            h.add_color(c->background_top);
+            h.add_color(c->background_bottom);
+        }
+    }
+    return h.value();
+}
+
+void Renderer::begin(int width, int height) {
     ++m_frame;
     if (m_frame % 60 == 0) evict();
     m_width = width;
     m_height = height;
-    m_hits.clear();
     m_clips.clear();
+    m_view_clips.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    draw_background(scene, width, height);
+}
 
+void Renderer::draw(const engine::Scene& scene, int width, int height) {
+    begin(width, height);
+    m_next.clear();
+    m_recording = true;
+    draw_background(scene, width, height);
+    walk(scene, width, height);
+    m_recording = false;
+    m_marks.swap(m_next);
+    m_last_key = frame_key(scene, width, height);
+    m_last_redrawn = static_cast<long>(width) * height;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void Renderer::invalidate() {
+    m_last_key = 0;
+}
+
+bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
+    if (frame_key(scene, width, height) != m_last_key) {
+        draw(scene, width, height);
+        return true;
+    }
+    begin(width, height);
+    // A dry pass finds where everything would be drawn and how it would look; what differs
+    // from the last frame (and where things were) is drawn again, the rest of the target keeps
+    // its pixels.
+    m_next.clear();
+    m_recording = true;
+    m_dry = true;
+    walk(scene, width, height);
+    m_dry = false;
+    m_recording = false;
+
+    std::vector<SDL_Rect> dirty;
+    auto add = [&](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) dirty.push_back(r);
+    };
+    for (const auto& [object, mark] : m_next) {
+        auto old = m_marks.find(object);
+        if (old == m_marks.end()) {
+            add(mark.bounds);
+        } else if (old->second.hash != mark.hash ||
+                   !SDL_RectEquals(&old->second.bounds, &mark.bounds)) {
+            add(old->second.bounds);
+            add(mark.bounds);
+        }
+    }
+    for (const auto& [object, mark] : m_marks) {
+        if (!m_next.count(object)) add(mark.bounds);
+    }
+    m_marks.swap(m_next);
+    m_last_redrawn = 0;
+    if (dirty.empty()) return false;
+
+    // Overlapping or touching rectangles become one; past a handful the bounding box is used.
+    const SDL_Rect screen{0, 0, width, height};
+    for (SDL_Rect& r : dirty) {
+        r = SDL_Rect{r.x - 2, r.y - 2, r.w + 4, r.h + 4};
+        if (!SDL_IntersectRect(&r, &screen, &r)) r = SDL_Rect{0, 0, 0, 0};
+    }
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < dirty.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < dirty.size(); ++j) {
+                SDL_Rect both;
+                if (SDL_HasIntersection(&dirty[i], &dirty[j]) || dirty[j].w == 0 ||
+                    dirty[i].w == 0) {
+                    SDL_UnionRect(&dirty[i], &dirty[j], &both);
+                    if (dirty[i].w == 0) both = dirty[j];
+                    if (dirty[j].w == 0) both = dirty[i];
+                    dirty[i] = both;
+                    dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (dirty.size() > 8) {
+        SDL_Rect box = dirty.front();
+        for (const SDL_Rect& r : dirty) SDL_UnionRect(&box, &r, &box);
+        dirty.assign(1, box);
+    }
+    long area = 0;
+    for (const SDL_Rect& r : dirty) area += static_cast<long>(r.w) * r.h;
+    if (area * 2 > static_cast<long>(width) * height) {
+        dirty.assign(1, screen);
+        area = static_cast<long>(width) * height;
+    }
+    for (const SDL_Rect& r : dirty) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        m_clips.assign(1, r);
+        SDL_RenderSetClipRect(m_renderer, &r);
+        draw_background(scene, width, height);
+        m_redraw = &r;
+        walk(scene, width, height);
+        m_redraw = nullptr;
+    }
+    m_clips.clear();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_last_redrawn = area;
+    return true;
+}
+
+void Renderer::walk(const engine::Scene& scene, int width, int height) {
+    m_hits.clear();
+    m_previous = nullptr;
     // Objects outside any canvas are laid out in the units of the scene's first canvas.
     engine::Vec2 fallback{1920.0f, 1080.0f};
     for (const engine::Object* root : scene.roots()) {
@@ -291,7 +427,46 @@ void Renderer::draw(const engine::Scene& scene, int width, int height) {
         if (!pose.visible) continue;
         draw_tree(*root, self);
     }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+bool Renderer::paint(SDL_Rect r) {
+    if (m_recording) {
+        if (!m_clips.empty()) {
+            if (!SDL_IntersectRect(&r, &m_clips.back(), &r)) r = SDL_Rect{0, 0, 0, 0};
+        }
+        if (r.w > 0 && r.h > 0) {
+            if (m_bounds.w > 0 && m_bounds.h > 0) {
+                SDL_UnionRect(&m_bounds, &r, &m_bounds);
+            } else {
+                m_bounds = r;
+            }
+        }
+    }
+    return !m_dry;
+}
+
+bool Renderer::paint_turned(float cx, float cy, float w, float h, float rotation, float pivot_x,
+                            float pivot_y) {
+    // The bounding box of the turned rectangle.
+    float xs[4] = {-w * 0.5f, w * 0.5f, w * 0.5f, -w * 0.5f};
+    float ys[4] = {-h * 0.5f, -h * 0.5f, h * 0.5f, h * 0.5f};
+    float lo_x = 1e30f, lo_y = 1e30f, hi_x = -1e30f, hi_y = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        float px = cx - pivot_x + xs[i], py = cy - pivot_y + ys[i];
+        rotate(px, py, rotation);
+        px += pivot_x;
+        py += pivot_y;
+        lo_x = std::min(lo_x, px);
+        lo_y = std::min(lo_y, py);
+        hi_x = std::max(hi_x, px);
+        hi_y = std::max(hi_y, py);
+    }
+    if (!(hi_x > lo_x) || !(hi_y > lo_y) || !std::isfinite(lo_x + lo_y + hi_x + hi_y))
+        return !m_dry;
+    SDL_Rect r{static_cast<int>(std::floor(lo_x)) - 1, static_cast<int>(std::floor(lo_y)) - 1,
+               static_cast<int>(std::ceil(hi_x - lo_x)) + 3,
+               static_cast<int>(std::ceil(hi_y - lo_y)) + 3};
+    return paint(r);
 }
 
 void Renderer::draw_background(const engine::Scene& scene, int width, int height) {
@@ -347,6 +522,7 @@ SDL_Texture* Renderer::background(int width, int height, Color top, Color bottom
 
 void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
     if (!finite_xform(self.cx, self.cy, self.sx, self.sy)) return;
+    m_bounds = SDL_Rect{0, 0, 0, 0};
     const float w = object.size().x * std::fabs(self.sx);
     const float h = object.size().y * std::fabs(self.sy);
 
@@ -366,16 +542,41 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
         if (!button) button = dynamic_cast<const engine::Button*>(c.get());
     }
 
-    if (image) draw_image(object, *image, self);
-    if (slider) draw_slider(*slider, self);
-    if (field) draw_input(object, *field, self);
-    if (label) draw_label(*label, self);
+    // Redrawing a changed area, an object drawn wholly outside it is left alone.
+    bool outside = false;
+    if (m_redraw) {
+        auto mark = m_marks.find(&object);
+        outside = mark != m_marks.end() && !SDL_HasIntersection(&mark->second.bounds, m_redraw);
+    }
+    if (!outside) {
+        if (image) draw_image(object, *image, self);
+        if (slider) draw_slider(*slider, self);
+        if (field) draw_input(object, *field, self);
+        if (label) draw_label(*label, self);
+    }
+    if (m_recording) {
+        Hasher look;
+        look.add(self.cx);
+        look.add(self.cy);
+        look.add(self.sx);
+        look.add(self.sy);
+        look.add(self.rotation);
+        look.add(self.alpha);
+        look.add(m_held == &object);
+        // What was drawn just before: a change of drawing order changes what is on top.
+        look.add(m_previous);
+        m_previous = &object;
+        if (!m_clips.empty()) look.add(m_clips.back());
+        hash_look(object, look, m_clock);
+        m_next[&object] = Mark{m_bounds, look.value()};
+    }
 
     bool takes_pointer = button || field || view || (slider && slider->interactive) ||
                          (image && image->color().a * self.alpha > 0.02f);
     if (takes_pointer && w > 0.0f && h > 0.0f) {
-        Hit hit{&object, self.cx, self.cy, w * 0.5f, h * 0.5f, self.rotation, {}, !m_clips.empty()};
-        if (hit.clipped) hit.clip = m_clips.back();
+        Hit hit{&object,  self.cx,       self.cy, w * 0.5f,
+                h * 0.5f, self.rotation, {},      !m_view_clips.empty()};
+        if (hit.clipped) hit.clip = m_view_clips.back();
         m_hits.push_back(hit);
     }
 
@@ -383,6 +584,11 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
         SDL_Rect clip{static_cast<int>(std::lround(self.cx - w * 0.5f)),
                       static_cast<int>(std::lround(self.cy - h * 0.5f)),
                       static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+        SDL_Rect in_view = clip;
+        if (!m_view_clips.empty() && !SDL_IntersectRect(&m_view_clips.back(), &clip, &in_view)) {
+            in_view = SDL_Rect{0, 0, 0, 0};
+        }
+        m_view_clips.push_back(in_view);
         push_clip(clip);
     }
     for (const engine::Object* child : in_layer_order(object.children())) {
@@ -414,7 +620,10 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
         if (x.alpha <= 0.002f) continue;
         draw_tree(*child, x);
     }
-    if (view) pop_clip();
+    if (view) {
+        pop_clip();
+        m_view_clips.pop_back();
+    }
 }
 
 void Renderer::push_clip(const SDL_Rect& rect) {
@@ -428,11 +637,12 @@ void Renderer::push_clip(const SDL_Rect& rect) {
     // An empty clip rectangle means "no clipping" to SDL, so an empty intersection clips to a
     // single pixel off screen instead.
     SDL_Rect applied = (r.w > 0 && r.h > 0) ? r : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(m_renderer, &applied);
+    if (!m_dry) SDL_RenderSetClipRect(m_renderer, &applied);
 }
 
 void Renderer::pop_clip() {
     if (!m_clips.empty()) m_clips.pop_back();
+    if (m_dry) return;
     if (m_clips.empty()) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
     } else {
@@ -532,9 +742,10 @@ void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float c
         int x1 = static_cast<int>(std::lround(cx + w * 0.5f));
         int y1 = static_cast<int>(std::lround(cy + h * 0.5f));
         SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-        if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(m_renderer, texture, src, &dst);
+        if (dst.w > 0 && dst.h > 0 && paint(dst)) SDL_RenderCopy(m_renderer, texture, src, &dst);
         return;
     }
+    if (!paint_turned(cx, cy, w, h, rotation, pivot_x, pivot_y)) return;
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
     SDL_FPoint pivot{pivot_x - dst.x, pivot_y - dst.y};
     int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
@@ -578,8 +789,9 @@ void Renderer::draw_shadow(float cx, float cy, float w, float h, float radius, f
         return artwork::shadow_band_svg(W, R, S, static_cast<float>(k) / 255.0f);
     });
     if (!tex) return;
-    SDL_SetTextureAlphaMod(tex, 255);
     SDL_Rect dst{x0 - 2, y1 - R - 2, W + 4, band_h};
+    if (!paint(dst)) return;
+    SDL_SetTextureAlphaMod(tex, 255);
     SDL_RenderCopy(m_renderer, tex, nullptr, &dst);
 }
 
@@ -595,6 +807,7 @@ void Renderer::fill_rounded(float cx, float cy, float w, float h, float radius, 
         int y1 = static_cast<int>(std::lround(cy + h * 0.5f));
         int W = x1 - x0, H = y1 - y0;
         if (W <= 0 || H <= 0) return;
+        if (!paint(SDL_Rect{x0, y0, W, H})) return;
         int R = std::min({static_cast<int>(std::lround(radius)), W / 2, H / 2});
         SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
         // An opaque fill needs no blending; the software renderer then fills whole rows at
@@ -630,6 +843,7 @@ void Renderer::fill_rounded(float cx, float cy, float w, float h, float radius, 
     }
     // Turned panels: the same nine pieces from the corner mask, each turned about the panel's
     // centre.
+    if (!paint_turned(cx, cy, w, h, rotation, cx, cy)) return;
     int R = std::max(1, std::min({static_cast<int>(std::lround(radius)), static_cast<int>(w / 2),
                                   static_cast<int>(h / 2)}));
     SDL_Texture* m = mask(R);
@@ -865,8 +1079,10 @@ void Renderer::draw_input(const engine::Object& object, const engine::InputField
                        static_cast<int>(std::lround(x.cy - ch * 0.5f)),
                        std::max(2, static_cast<int>(std::lround(px * scale * 0.08f))),
                        static_cast<int>(std::lround(ch))};
-        SDL_SetRenderDrawColor(m_renderer, 255, 140, 40, byte(x.alpha));
-        SDL_RenderFillRect(m_renderer, &caret);
+        if (paint(caret)) {
+            SDL_SetRenderDrawColor(m_renderer, 255, 140, 40, byte(x.alpha));
+            SDL_RenderFillRect(m_renderer, &caret);
+        }
     }
 }
 

@@ -42,6 +42,15 @@ class Renderer {
 
     /// Draws the scene filling width x height pixels of the renderer's target.
     void draw(const engine::Scene& scene, int width, int height);
+    /// Draws only what changed since the last draw (what moved, changed its look, appeared or
+    /// went away, and whatever overlaps it); everything when the scene, the size or the
+    /// background changed. Only for targets that keep their pixels between frames (the
+    /// software renderer). Returns false when nothing needed drawing.
+    bool draw_changes(const engine::Scene& scene, int width, int height);
+    /// Makes the next draw_changes() draw everything (the target lost its pixels).
+    void invalidate();
+    /// Pixels drawn again by the last draw or draw_changes().
+    [[nodiscard]] long last_redrawn() const { return m_last_redrawn; }
 
     /// Forgets everything tied to the objects of the previous scene (call at a scene start).
     void scene_started();
@@ -79,6 +88,13 @@ class Renderer {
         bool clipped;
     };
 
+    void begin(int width, int height);
+    void walk(const engine::Scene& scene, int width, int height);
+    [[nodiscard]] std::uint64_t frame_key(const engine::Scene& scene, int width, int height) const;
+    /// Notes that r is about to be painted; false in a dry pass (paint nothing).
+    bool paint(SDL_Rect r);
+    bool paint_turned(float cx, float cy, float w, float h, float rotation, float pivot_x,
+                      float pivot_y);
     void draw_tree(const engine::Object& object, const Xform& self);
     void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x);
     void draw_slider(const engine::Slider& slider, const Xform& x);
@@ -143,6 +159,24 @@ class Renderer {
 
     std::vector<Hit> m_hits;
     std::vector<SDL_Rect> m_clips;
+    // The clips of scroll views alone (what the pointer can reach), without redraw clips.
+    std::vector<SDL_Rect> m_view_clips;
+
+    // Where each object was drawn and how it looked, for drawing only what changed.
+    struct Mark {
+        SDL_Rect bounds;
+        std::uint64_t hash;
+    };
+    std::map<const engine::Object*, Mark> m_marks;
+    std::map<const engine::Object*, Mark> m_next;
+    SDL_Rect m_bounds{0, 0, 0, 0};
+    const engine::Object* m_previous = nullptr;
+    bool m_dry = false;
+    // The area being drawn again by draw_changes(), or nullptr.
+    const SDL_Rect* m_redraw = nullptr;
+    bool m_recording = false;
+    std::uint64_t m_last_key = 0;
+    long m_last_redrawn = 0;
 };
 
 /// Renders the scene into a new software surface of width x height pixels (ARGB8888), with

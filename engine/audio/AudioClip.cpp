@@ -76,80 +76,91 @@ struct Note {
     float amp;
 };
 
-float voice_sample(Voice v, double t, double hold, double hz) {
-    const double w = kTau * hz * t;
-    switch (v) {
-        case Voice::Bell: {
-            double env = std::exp(-t / 0.28) * std::min(1.0, t / 0.002);
-            double body = std::sin(w) + 0.35 * std::sin(2.0 * w) * std::exp(-t / 0.12) +
-                          0.12 * std::sin(3.01 * w) * std::exp(-t / 0.06);
-            return static_cast<float>(env * body);
-        }
-        case Voice::Marimba: {
-            double env = std::exp(-t / 0.22) * std::min(1.0, t / 0.003);
-            double body = std::sin(w) + 0.25 * std::sin(4.0 * w) * std::exp(-t / 0.03);
-            return static_cast<float>(env * body);
-        }
-        case Voice::MusicBox: {
-            double env = std::exp(-t / 0.45) * std::min(1.0, t / 0.002);
-            double body = std::sin(w) + 0.18 * std::sin(2.0 * w) * std::exp(-t / 0.1) +
-                          0.06 * std::sin(5.4 * w) * std::exp(-t / 0.02);
-            return static_cast<float>(env * body);
-        }
-        case Voice::Pluck: {
-            double env = std::exp(-t / 0.16) * std::min(1.0, t / 0.004);
-            double body = std::sin(w) + 0.3 * std::sin(2.0 * w) * std::exp(-t / 0.05);
-            return static_cast<float>(env * body);
-        }
-        case Voice::Pad: {
-            // Swells in, holds, and fades out over a quarter second after the hold.
-            double attack = std::min(1.0, t / 0.25);
-            double release = t > hold ? std::max(0.0, 1.0 - (t - hold) / 0.25) : 1.0;
-            double body = std::sin(w) + 0.2 * std::sin(2.0 * w + 0.3) + 0.1 * std::sin(w * 1.003);
-            return static_cast<float>(attack * release * body);
-        }
-        case Voice::Brass: {
-            double attack = std::min(1.0, t / 0.02);
-            double release = t > hold ? std::max(0.0, 1.0 - (t - hold) / 0.12) : 1.0;
-            // A gentle vibrato that sets in after the attack keeps the held note alive.
-            double vib = 1.0 + 0.004 * std::sin(kTau * 5.5 * t) * std::min(1.0, t / 0.2);
-            double ww = w * vib;
-            double body = std::sin(ww) + 0.5 * std::sin(2.0 * ww) + 0.28 * std::sin(3.0 * ww) +
-                          0.14 * std::sin(4.0 * ww) + 0.07 * std::sin(5.0 * ww);
-            return static_cast<float>(attack * release * body * 0.6);
-        }
-    }
-    return 0.0f;
-}
+// One partial of a voice: a sine at a multiple of the note's frequency with its own level and
+// (optionally) a faster fade of its own.
+struct Partial {
+    double multiple;
+    double level;
+    double decay;  // seconds to fall to 1/e on top of the voice's envelope; 0: no own fade
+    double phase = 0.0;
+};
 
-// How long a voice rings after its hold time.
-double tail_of(Voice v) {
+struct VoiceShape {
+    double attack;   // seconds of the linear rise
+    double decay;    // seconds for a struck voice to fall to 1/e; 0 for held voices
+    double release;  // seconds of the linear fall after a held voice's length
+    double tail;     // how long a voice rings after its hold time
+    double gain;
+    std::vector<Partial> partials;
+};
+
+const VoiceShape& shape_of(Voice v) {
+    static const VoiceShape bell{0.002, 0.28, 0.0,
+                                 1.4,   1.0,  {{1, 1, 0}, {2, 0.35, 0.12}, {3.01, 0.12, 0.06}}};
+    static const VoiceShape marimba{0.003, 0.22, 0.0, 1.0, 1.0, {{1, 1, 0}, {4, 0.25, 0.03}}};
+    static const VoiceShape music_box{0.002, 0.45, 0.0,
+                                      2.0,   1.0,  {{1, 1, 0}, {2, 0.18, 0.1}, {5.4, 0.06, 0.02}}};
+    static const VoiceShape pluck{0.004, 0.16, 0.0, 0.8, 1.0, {{1, 1, 0}, {2, 0.3, 0.05}}};
+    static const VoiceShape pad{0.25, 0.0, 0.25,
+                                0.26, 1.0, {{1, 1, 0}, {2, 0.2, 0, 0.3}, {1.003, 0.1, 0}}};
+    static const VoiceShape brass{
+        0.02, 0.0, 0.12,
+        0.13, 0.6, {{1, 1, 0}, {2, 0.5, 0}, {3, 0.28, 0}, {4, 0.14, 0}, {5, 0.07, 0}}};
     switch (v) {
         case Voice::Bell:
-            return 1.4;
+            return bell;
         case Voice::Marimba:
-            return 1.0;
+            return marimba;
         case Voice::MusicBox:
-            return 2.0;
+            return music_box;
         case Voice::Pluck:
-            return 0.8;
+            return pluck;
         case Voice::Pad:
-            return 0.26;
+            return pad;
         case Voice::Brass:
-            return 0.13;
+            return brass;
     }
-    return 0.5;
+    return bell;
 }
 
+// Renders a note. Sines and fades are stepped sample by sample (a turning phasor and a
+// constant factor per sample), many times faster than calling sin and exp for every sample,
+// which keeps the start of a screen with music short.
 void render(Mixdown& mix, Voice v, const Note& n) {
-    // Struck voices ring from their start; held voices sound for their length, then fade.
-    const double held = (v == Voice::Pad || v == Voice::Brass) ? n.length : 0.0;
-    const double total = held + tail_of(v);
+    const VoiceShape& shape = shape_of(v);
+    const bool held = shape.decay == 0.0;
+    const double total = (held ? n.length : 0.0) + shape.tail;
     const auto first = static_cast<std::size_t>(std::llround(n.start * kRate));
     const auto count = static_cast<std::size_t>(total * kRate);
+
+    std::vector<double> voice(count, 0.0);
+    for (const Partial& p : shape.partials) {
+        const double hz = n.hz * p.multiple;
+        if (hz >= kRate * 0.45) continue;  // above what the rate can carry
+        const double step = kTau * hz / kRate;
+        const double cd = std::cos(step), sd = std::sin(step);
+        double c = std::cos(p.phase), s = std::sin(p.phase);
+        double level = p.level;
+        const double fade = p.decay > 0.0 ? std::exp(-1.0 / (p.decay * kRate)) : 1.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            voice[i] += level * s;
+            const double nc = c * cd - s * sd;
+            s = s * cd + c * sd;
+            c = nc;
+            level *= fade;
+        }
+    }
+    const double fall = held ? 1.0 : std::exp(-1.0 / (shape.decay * kRate));
+    const double attack = shape.attack * kRate;
+    const double hold_end = n.length * kRate;
+    const double release = shape.release * kRate;
+    double env = 1.0;
     for (std::size_t i = 0; i < count; ++i) {
-        double t = static_cast<double>(i) / kRate;
-        mix.add(first + i, n.amp * voice_sample(v, t, n.length, n.hz));
+        const double at = static_cast<double>(i);
+        double e = env * std::min(1.0, at / attack);
+        if (held && at > hold_end) e *= std::max(0.0, 1.0 - (at - hold_end) / release);
+        mix.add(first + i, static_cast<float>(n.amp * shape.gain * e * voice[i]));
+        env *= fall;
     }
 }
 

@@ -57,6 +57,8 @@ class Canvas {
         SDL_RenderFlush(m_sdl);
     }
     desktop::Renderer& renderer() { return *m_renderer; }
+    /// Finishes the drawing queued on the renderer.
+    void flush() { SDL_RenderFlush(m_sdl); }
     SDL_Surface* surface() { return m_surface; }
     [[nodiscard]] int width() const { return m_w; }
     [[nodiscard]] int height() const { return m_h; }

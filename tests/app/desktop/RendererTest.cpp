@@ -331,6 +331,59 @@ TEST(Renderer, FingerprintChangesExactlyWhenThePictureWould) {
     EXPECT_NE(c.renderer().fingerprint(scene, 960, 540), second);
 }
 
+TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingEverything) {
+    engine::Engine engine;
+    Demo demo;
+    engine::Scene& scene = pictures::start(engine, [&](engine::Scene& s) { demo.build(s); });
+    Canvas changes(960, 540);
+    Canvas full(960, 540);
+    auto same = [&] {
+        for (int y = 0; y < 540; ++y) {
+            for (int x = 0; x < 960; ++x) {
+                pictures::Rgba a = changes.pixel(x, y), b = full.pixel(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) {
+                    ADD_FAILURE() << "first difference at " << x << "," << y;
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    auto step = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(changes.renderer().draw_changes(scene, 960, 540));
+        full.draw(scene);
+        changes.flush();
+        EXPECT_TRUE(same());
+    };
+    step("first frame draws everything");
+    EXPECT_EQ(changes.renderer().last_redrawn(), 960L * 540L);
+
+    // Nothing changed: nothing is drawn.
+    EXPECT_FALSE(changes.renderer().draw_changes(scene, 960, 540));
+    EXPECT_EQ(changes.renderer().last_redrawn(), 0);
+
+    demo.star->set_local_position({200, -250, 0});
+    step("a picture moved");
+    EXPECT_LT(changes.renderer().last_redrawn(), 960L * 540L / 5);
+    demo.question->set_text("9 × 9 = ?");
+    step("a label changed");
+    demo.heart->set_active(false);
+    step("a picture went away");
+    demo.heart->set_active(true);
+    demo.heart->pose().scale = {1.2f, 1.2f};
+    demo.heart->pose().rotation = 20.0f;
+    step("a picture came back turned and larger");
+    demo.answer->pose().alpha = 0.5f;
+    step("a button fades");
+    demo.answer->get<engine::Button>()->pressed_glow = 0.1f;
+    step("the button is pressed");
+    demo.bar->set_value(0.8f);
+    step("the bar fills");
+    demo.card->set_layer(2);
+    step("the card moved to the front");
+}
+
 TEST(Artwork, EverySpriteOfTheGameIsDrawn) {
     const char* names[] = {art::star,       art::star_empty, art::heart,    art::lock,
                            art::mark_right, art::mark_wrong, art::praise,   art::countdown,
