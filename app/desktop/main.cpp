@@ -7,6 +7,12 @@
 #include "app/desktop/App.h"
 #include "app/desktop/Options.h"
 
+// Fontconfig keeps its configuration until FcFini, which a program that draws text until it
+// quits never needs; sanitizer builds are told so (the function is unused otherwise).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     desktop::Options options;

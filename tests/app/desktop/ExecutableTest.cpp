@@ -21,7 +21,11 @@ struct Outcome {
 };
 
 Outcome run(const std::string& env, const std::string& args) {
-    std::string cmd = env + " " + STARSUMS_GAME_BIN + " " + args + " 2>&1 </dev/null";
+    // In sanitizer builds the game's own leak check is off: the graphics libraries SDL loads
+    // and unloads again (Mesa for the offscreen driver) leave allocations behind that the
+    // leak checker cannot attribute. The drawing code itself is checked in this process.
+    std::string cmd = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " + env + " " +
+                      STARSUMS_GAME_BIN + " " + args + " 2>&1 </dev/null";
     Outcome r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
