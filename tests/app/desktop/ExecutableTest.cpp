@@ -20,12 +20,13 @@ struct Outcome {
     std::string output;  // standard output and standard error together
 };
 
-Outcome run(const std::string& env, const std::string& args) {
+Outcome run(const std::string& env, const std::string& args,
+            const std::string& input = "/dev/null") {
     // In sanitizer builds the game's own leak check is off: the graphics libraries SDL loads
     // and unloads again (Mesa for the offscreen driver) leave allocations behind that the
     // leak checker cannot attribute. The drawing code itself is checked in this process.
     std::string cmd = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " + env + " " +
-                      STARSUMS_GAME_BIN + " " + args + " 2>&1 </dev/null";
+                      STARSUMS_GAME_BIN + " " + args + " 2>&1 <" + input;
     Outcome r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -146,6 +147,12 @@ TEST_F(Executable, AScriptDrivesTheConsoleAndTheScreenshotKeyWritesEnlargedPictu
     }
     // The main menu's screenshot key saves into the store's folder at twice the window size.
     EXPECT_EQ(png_size(dir + "/Screenshot0.png"), std::make_pair(960, 540)) << r.output;
+
+    // The console reads standard input while the window runs.
+    std::ofstream(dir + "/input.txt") << "scene\nprefs get name\n";
+    Outcome console = run(kHeadless, "--console --frames 30 --prefs " + prefs, dir + "/input.txt");
+    EXPECT_EQ(console.status, 0) << console.output;
+    EXPECT_NE(console.output.find("0\nname=\"Ada\"\n"), std::string::npos) << console.output;
 
     // What the script stored was committed at quit.
     std::ofstream(script) << "prefs get name\n";

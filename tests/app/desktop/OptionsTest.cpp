@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/desktop/App.h"
 #include "app/desktop/Platform.h"
 
 namespace {
@@ -125,6 +126,18 @@ TEST(Platform, DeviceProfilesReportTheirDevicesMetrics) {
     EXPECT_EQ(desktop::find_profile("ipad")->model, std::string("iPad8,1"));
     EXPECT_EQ(desktop::find_profile("notched-phone")->model, std::string("iPhone10,3"));
     EXPECT_EQ(desktop::find_profile("iphone"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(App, TheDefaultLinkIsTheAboutPageThatComesWithTheGame) {
+    const std::string url = desktop::bundled_about_url("");
+    EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
+    EXPECT_NE(url.find("/data/about.html"), std::string::npos) << url;
+    // A folder without the page falls back to the copy the game was built from.
+    EXPECT_EQ(desktop::bundled_about_url("/nonexistent/bin"), url);
 }
 
 }  // namespace
