@@ -195,6 +195,7 @@ void InputRouter::press_answer(int n) {
 
 void InputRouter::key_down(SDL_Keycode key, bool repeat) {
     engine::Input& input = m_engine->input();
+    if (m_focused && !m_focused->object().active_in_hierarchy()) focus(nullptr);
     if (m_focused) {
         if (key == SDLK_BACKSPACE) {
             unsigned generation = m_generation;
@@ -254,6 +255,8 @@ void InputRouter::key_down(SDL_Keycode key, bool repeat) {
 }
 
 void InputRouter::text(const std::string& utf8) {
+    // A field that was hidden since it was clicked no longer takes typing.
+    if (m_focused && !m_focused->object().active_in_hierarchy()) focus(nullptr);
     if (!m_focused || utf8.empty()) return;
     unsigned generation = m_generation;
     engine::InputField* field = m_focused;

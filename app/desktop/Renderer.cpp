@@ -218,6 +218,9 @@ void Renderer::scene_started() {
     m_label_memo.clear();
     m_hits.clear();
     m_held = nullptr;
+    // A new scene's objects may sit at the addresses of the old one's: start afresh.
+    m_marks.clear();
+    m_last_key = 0;
 }
 
 void Renderer::evict() {
