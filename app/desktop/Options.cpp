@@ -67,7 +67,9 @@ const char* usage() {
            "  --render-png PATH   write the last frame to PATH as a PNG picture (with --frames;\n"
            "                      one frame when --frames is not given)\n"
            "  --font FILE         draw text with this font file instead of DejaVu Sans\n"
-           "  --software          use the software renderer\n"
+           "  --accelerated       draw with the graphics card (OpenGL) instead of the software\n"
+           "                      renderer\n"
+           "  --software          use the software renderer (the default)\n"
            "  --always-draw       draw every frame even when nothing changed\n"
            "  --stats             print start-up and frame times when quitting\n"
            "  --help              show this text\n"
@@ -160,6 +162,9 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         } else if (arg == "--software") {
             if (!flag()) return false;
             o.software = true;
+        } else if (arg == "--accelerated") {
+            if (!flag()) return false;
+            o.software = false;
         } else if (arg == "--always-draw") {
             if (!flag()) return false;
             o.always_draw = true;

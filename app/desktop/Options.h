@@ -28,8 +28,9 @@ struct Options {
     /// Window size in screen units (0: a default that fits the device's proportions).
     int width = 0;
     int height = 0;
-    /// Use SDL's software renderer rather than the accelerated one.
-    bool software = false;
+    /// Use SDL's software renderer (the default: with drawing only what changed it is quick,
+    /// and machines without a graphics card would otherwise emulate OpenGL at great cost).
+    bool software = true;
     /// Draw every frame, even when nothing changed (for measuring).
     bool always_draw = false;
     /// Print timing figures at exit.

@@ -50,6 +50,11 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.height, 600);
     EXPECT_TRUE(o.software && o.always_draw && o.stats);
     EXPECT_FALSE(o.help);
+
+    Options gpu;
+    ASSERT_TRUE(parse({"--accelerated"}, gpu, error));
+    EXPECT_FALSE(gpu.software);
+    EXPECT_TRUE(Options{}.software);
 }
 
 TEST(Options, RefusesWhatItCannotUseWithAReason) {
