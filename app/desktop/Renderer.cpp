@@ -43,14 +43,11 @@ struct Renderer::Cached {
 };
 
 struct Renderer::TextEntry {
-    SDL_Texture* fill = nullptr;
-    SDL_Texture* outline = nullptr;
+    SDL_Texture* fill = nullptr;  // the text in its colours, with its outline when it has one
     int w = 0, h = 0;
-    int ow = 0, oh = 0;
     long last_used = 0;
     ~TextEntry() {
         if (fill) SDL_DestroyTexture(fill);
-        if (outline) SDL_DestroyTexture(outline);
     }
 };
 
@@ -1187,10 +1184,9 @@ Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outl
         if (fill) {
             ++m_text_renders;
             auto entry = std::make_unique<TextEntry>();
-            entry->fill = SDL_CreateTextureFromSurface(m_renderer, fill);
-            entry->w = fill->w;
-            entry->h = fill->h;
-            SDL_FreeSurface(fill);
+            // An outline is rendered with the outline face and the letters laid over it in the
+            // same picture, so drawing the label is a single copy.
+            SDL_Surface* picture = fill;
             if (outline_px > 0 && edge.a > 0) {
                 TTF_Font* of = m_fonts->get(size, label.bold(), outline_px);
                 SDL_Surface* os = nullptr;
@@ -1202,14 +1198,18 @@ Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outl
                     os = TTF_RenderUTF8_Blended(of, text.c_str(), edge);
                 }
                 if (os) {
-                    entry->outline = SDL_CreateTextureFromSurface(m_renderer, os);
-                    entry->ow = os->w;
-                    entry->oh = os->h;
-                    SDL_FreeSurface(os);
+                    SDL_Rect at{(os->w - fill->w) / 2, (os->h - fill->h) / 2, fill->w, fill->h};
+                    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(fill, nullptr, os, &at);
+                    SDL_FreeSurface(fill);
+                    picture = os;
                 }
             }
+            entry->fill = SDL_CreateTextureFromSurface(m_renderer, picture);
+            entry->w = picture->w;
+            entry->h = picture->h;
+            SDL_FreeSurface(picture);
             if (entry->fill) SDL_SetTextureScaleMode(entry->fill, SDL_ScaleModeLinear);
-            if (entry->outline) SDL_SetTextureScaleMode(entry->outline, SDL_ScaleModeLinear);
             out = entry.get();
             m_texts[key] = std::move(entry);
         }
@@ -1257,11 +1257,6 @@ void Renderer::draw_label(const engine::Label& label, const Xform& x) {
     const float tx = x.cx + ox, ty = x.cy + oy;
     const Uint8 a = byte(x.alpha);
     if (a == 0) return;
-    if (entry->outline) {
-        SDL_SetTextureAlphaMod(entry->outline, a);
-        copy(entry->outline, nullptr, tx, ty, entry->ow * psx, entry->oh * psy, x.rotation, x.cx,
-             x.cy, false, false);
-    }
     SDL_SetTextureAlphaMod(entry->fill, a);
     copy(entry->fill, nullptr, tx, ty, dw, dh, x.rotation, x.cx, x.cy, false, false);
 }
