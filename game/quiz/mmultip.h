@@ -211,6 +211,8 @@ class mmultip : public engine::Component {
     void star_award();
 
     // Question building, per mode.
+    void pair_start(std::int32_t result);
+    void pair_neighbours();
     void build_addition();
     void build_multiplication();
     void build_division();

@@ -175,6 +175,25 @@ void mmultip::neu2a() {
     v1();
 }
 
+// Common steps of every pair question: the third wrong pair's first number, the shown result
+// and the four draws, in this order.
+void mmultip::pair_start(std::int32_t result) {
+    q = wrap_sub(x, 1) >= 1 ? wrap_sub(x, 1) : wrap_sub(1, x);
+    ergebnis = result;
+    set_text(aufgabe, dec(ergebnis) + " = ?");
+    z1 = draw(1, 7);
+    if (z1 % 2 != 0) z1 += 1;
+    z2 = draw(1, 7);
+    dd = static_cast<float>(draw(1, 3));
+    gg = draw(1, 3);
+}
+
+// The second wrong pair: neighbours of the shown operands, chosen by the coins.
+void mmultip::pair_neighbours() {
+    ll = gg == 1 ? y : wrap_add(y, 2);
+    ff = dd == 1.0f ? wrap_sub(x, 1) : wrap_add(x, 1);
+}
+
 void mmultip::build_addition() {
     zeichen = "+";
     x = draw(s1, s2);
@@ -182,16 +201,8 @@ void mmultip::build_addition() {
     yplus1 = wrap_add(y, 1);
     const std::int32_t sum = wrap_add(x, y);
     if (zufallx == 3) {
-        q = wrap_sub(x, 1) >= 1 ? wrap_sub(x, 1) : wrap_sub(1, x);
-        ergebnis = sum;
-        set_text(aufgabe, dec(ergebnis) + " = ?");
-        z1 = draw(1, 7);
-        if (z1 % 2 != 0) z1 += 1;
-        z2 = draw(1, 7);
-        dd = static_cast<float>(draw(1, 3));
-        gg = draw(1, 3);
-        ll = gg == 1 ? y : wrap_add(y, 2);
-        ff = dd == 1.0f ? wrap_sub(x, 1) : wrap_add(x, 1);
+        pair_start(sum);
+        pair_neighbours();
         aaa = wrap_mul(2, y);
         bbb = wrap_mul(2, x);
         if (dd == 1.0f) ee = wrap_add(y, 10);
@@ -228,16 +239,8 @@ void mmultip::build_multiplication() {
     yplus1 = wrap_add(y, 1);
     const std::int32_t product = wrap_mul(x, y);
     if (zufallx == 3) {
-        q = wrap_sub(x, 1) >= 1 ? wrap_sub(x, 1) : wrap_sub(1, x);
-        ergebnis = product;
-        set_text(aufgabe, dec(ergebnis) + " = ?");
-        z1 = draw(1, 7);
-        if (z1 % 2 != 0) z1 += 1;
-        z2 = draw(1, 7);
-        dd = static_cast<float>(draw(1, 3));
-        gg = draw(1, 3);
-        ll = gg == 1 ? y : wrap_add(y, 2);
-        ff = dd == 1.0f ? wrap_sub(x, 1) : wrap_add(x, 1);
+        pair_start(product);
+        pair_neighbours();
         aaa = wrap_mul(2, y);
         bbb = wrap_mul(2, x);
         if (dd == 1.0f) ee = wrap_sub(y, z2);
@@ -278,14 +281,7 @@ void mmultip::build_division() {
     yplus1 = wrap_add(y, 1);
     const std::int32_t quot = quotient(x, y);
     if (zufallx == 3) {
-        q = wrap_sub(x, 1) >= 1 ? wrap_sub(x, 1) : wrap_sub(1, x);
-        ergebnis = quot;
-        set_text(aufgabe, dec(ergebnis) + " = ?");
-        z1 = draw(1, 7);
-        if (z1 % 2 != 0) z1 += 1;
-        z2 = draw(1, 7);
-        dd = static_cast<float>(draw(1, 3));
-        gg = draw(1, 3);
+        pair_start(quot);
         aaa = wrap_mul(2, y);
         bbb = wrap_mul(2, x);
         if (bbb > aaa) bbb = wrap_sub(bbb, aaa);
@@ -295,8 +291,7 @@ void mmultip::build_division() {
             ee = wrap_sub(ee, draw(gap, wrap_add(gap, 10)));
         }
         if (dd == 1.0f) ee = wrap_add(y, 10);
-        ll = gg == 1 ? y : wrap_add(y, 2);
-        ff = dd == 1.0f ? wrap_sub(x, 1) : wrap_add(x, 1);
+        pair_neighbours();
         if (quotient_is(aaa, bbb, ergebnis)) aaa = wrap_add(aaa, 1);
         if (quotient_is(ff, ll, ergebnis)) ff = wrap_add(ff, 1);
         if (quotient_is(q, ee, ergebnis)) q = wrap_add(q, 1);
@@ -346,16 +341,8 @@ void mmultip::build_subtraction() {
     }
     yplus1 = wrap_add(y, 1);
     if (zufallx == 3) {
-        q = wrap_sub(x, 1) >= 1 ? wrap_sub(x, 1) : wrap_sub(1, x);
-        ergebnis = x2;
-        set_text(aufgabe, dec(ergebnis) + " = ?");
-        z1 = draw(1, 7);
-        if (z1 % 2 != 0) z1 += 1;
-        z2 = draw(1, 7);
-        dd = static_cast<float>(draw(1, 3));
-        gg = draw(1, 3);
-        ll = gg == 1 ? y : wrap_add(y, 2);
-        ff = dd == 1.0f ? wrap_sub(x, 1) : wrap_add(x, 1);
+        pair_start(x2);
+        pair_neighbours();
         aaa = wrap_add(z1, y);
         bbb = wrap_sub(x2, 1);
         ee = wrap_sub(y, z2);
