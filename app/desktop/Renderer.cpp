@@ -500,7 +500,13 @@ SDL_Texture* Renderer::background(int width, int height, Color top, Color bottom
     // The whole window's gradient, copied without blending or scaling every frame: with the
     // software renderer that is a plain memory copy, where a stretched or blended copy of the
     // full window would cost several milliseconds.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Made in the window's own pixel format, so that the copy converts nothing.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Window* window = SDL_RenderGetWindow(m_renderer)) {
+        Uint32 own = SDL_GetWindowPixelFormat(window);
+        if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4) format = own;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     if (!s) return nullptr;
     auto* px = static_cast<Uint8*>(s->pixels);
     for (int y = 0; y < height; ++y) {
