@@ -22,7 +22,7 @@ void build_daily_challenge(engine::Scene& scene) {
     kit::picture(scene, root, "Cloud2", art::cloud, {720, -300}, {360, 190},
                  engine::Color::rgb(255, 255, 255, 180));
 
-    auto& board = kit::panel(scene, root, "Card", {0, -10}, {1500, 820}, card);
+    auto& board = kit::panel(scene, root, "Card", {0, -10}, {1500, 820}, white);
     kit::picture(scene, board, "Calendar", art::calendar, {0, -270}, {220, 220});
 
     auto& title =
