@@ -27,6 +27,7 @@
 #include "game/shell/screenshots.h"
 #include "game/state/Progress.h"
 #include "game/state/sprache.h"
+#include "game/state/sprachelabel.h"
 #include "game/state/sprachetext.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
@@ -72,6 +73,14 @@ engine::Label& caption(Scene& scene, Object& parent, const std::string& name,
     auto& l = kit::label(scene, parent, name, text, pos, size, font, color);
     l.set_bold(true);
     return l;
+}
+
+// Like translate(), with both components on an object that is active from the start and
+// starts before the run's components (the label itself may sit on a hidden panel).
+void translate_before(Object& first, engine::Label& label, const Words& words) {
+    auto& relay = first.add<game::sprachelabel>();
+    relay.text = &label;
+    relay.sprache = &words_on(first, words);
 }
 
 engine::Keyframe key(float t, float scale, bool visible) {
@@ -184,7 +193,8 @@ void build_level_run(Scene& scene) {
         caption(scene, level_badge, "leveltext", "1", {0, 16}, {150, 64}, 58.0f, palette::white);
     leveltext.set_outline(3.0f, Color::rgb(0, 0, 0, 80));
 
-    caption(scene, top, "FrageCaption", "Frage", {-640, -28}, {200, 40}, 30.0f, kGold);
+    auto& frage_caption =
+        caption(scene, top, "FrageCaption", "Frage", {-640, -28}, {200, 40}, 30.0f, kGold);
     auto& vonx = caption(scene, top, "vonx", "0/10", {-640, 16}, {220, 64}, 56.0f, palette::white);
 
     auto& punkte_caption =
@@ -288,8 +298,8 @@ void build_level_run(Scene& scene) {
     auto& next_hint = caption(scene, root, "next", "Tippe auf die richtige Antwort!", {0, 468},
                               {1400, 70}, 44.0f, palette::white);
     next_hint.set_outline(4.0f, Color::rgb(30, 60, 120, 150));
-    caption(scene, root, "Regel", "Drei Fehler, und die Runde ist vorbei.", {0, 72}, {1000, 50},
-            34.0f, Color::rgb(40, 70, 130));
+    auto& regel = caption(scene, root, "Regel", "Drei Fehler, und die Runde ist vorbei.", {0, 72},
+                          {1000, 50}, 34.0f, Color::rgb(40, 70, 130));
 
     // --- lost panel ----------------------------------------------------------------------
     auto& lose = result_panel(scene, root, "lose");
@@ -538,6 +548,51 @@ void build_level_run(Scene& scene) {
     guard.start = &geschafft;
     guard.start2 = &lose;
     spiel.add<game::screenshots>();
+
+    // The scene's captions in the player's language ("falsch" stays as it is in every one).
+    translate(frage_caption, {"Frage", "Question", "Pregunta", "Domanda", "Вопрос", "Pergunta",
+                              "Question", "Soru", "Fråga"});
+    translate(punkte_caption,
+              {"Punkte", "Points", "Puntos", "Punti", "Очки", "Pontos", "Points", "Puan", "Poäng"});
+    translate(
+        next_hint,
+        {"Tippe auf die richtige Antwort!", "Tap the right answer!", "¡Toca la respuesta correcta!",
+         "Tocca la risposta giusta!", "Нажми на правильный ответ!", "Toque na resposta certa!",
+         "Touche la bonne réponse !", "Doğru cevaba dokun!", "Tryck på rätt svar!"});
+    translate(regel, {"Drei Fehler, und die Runde ist vorbei.",
+                      "Three mistakes and the round is over.", "Tres errores y la ronda termina.",
+                      "Tre errori e il round finisce.", "Три ошибки — и раунд окончен.",
+                      "Três erros e a rodada acaba.", "Trois erreurs et la manche est finie.",
+                      "Üç hata ve tur biter.", "Tre fel och rundan är slut."});
+    translate(won_heading, {"Geschafft!", "Well done!", "¡Lo lograste!", "Ce l'hai fatta!",
+                            "Получилось!", "Conseguiu!", "Bravo !", "Başardın!", "Klart!"});
+    const Words menu_words{"Menü", "Menu", "Menú", "Menu", "Меню", "Menu", "Menu", "Menü", "Meny"};
+    const Words again_words{"Nochmal", "Again",  "Otra vez", "Ancora", "Ещё раз",
+                            "De novo", "Encore", "Tekrar",   "Igen"};
+    translate(*menu_won_m1.find("Text")->get<engine::Label>(), menu_words);
+    translate(*menu_lost_m1.find("Text")->get<engine::Label>(), menu_words);
+    translate(*menu_won_m3.find("Text")->get<engine::Label>(), again_words);
+    translate(*menu_lost_m3.find("Text")->get<engine::Label>(), again_words);
+    translate(*menu_won_m5.find("Text")->get<engine::Label>(),
+              {"Weiter", "Next", "Siguiente", "Avanti", "Дальше", "Próximo", "Suivant", "İleri",
+               "Nästa"});
+    // The post-run menus empty these in a daily run; their relays sit on the canvas, which
+    // starts before the menus do, so an emptied caption stays empty.
+    translate_before(
+        root, text1,
+        {"Super! Das nächste Level ist frei.", "Great! The next level is open.",
+         "¡Genial! El siguiente nivel está abierto.", "Ottimo! Il livello successivo è aperto.",
+         "Отлично! Следующий уровень открыт.", "Ótimo! O próximo nível está aberto.",
+         "Super ! Le niveau suivant est ouvert.", "Harika! Sonraki seviye açıldı.",
+         "Toppen! Nästa nivå är öppen."});
+    translate_before(root, text2,
+                     {"zum nächsten Level", "to the next level", "al siguiente nivel",
+                      "al livello successivo", "на следующий уровень", "para o próximo nível",
+                      "au niveau suivant", "sonraki seviyeye", "till nästa nivå"});
+    translate_before(root, lost_hint,
+                     {"Versuch es gleich noch einmal!", "Have another go!", "¡Inténtalo otra vez!",
+                      "Riprova subito!", "Попробуй ещё раз!", "Tente de novo!",
+                      "Essaie encore une fois !", "Hemen tekrar dene!", "Försök igen direkt!"});
 
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
     // this scene, which then loads itself once more behind the loading panel. A reload for

@@ -268,6 +268,22 @@ TEST_F(LevelRunScene, PanelCaptionsFollowTheLanguage) {
     }
 }
 
+TEST_F(LevelRunScene, SceneCaptionsFollowTheLanguageAndADailyRunStillEmptiesItsHints) {
+    prefs().set_int(game::keys::sprache, 2);
+    select(2, 12, 0);
+    start();
+    EXPECT_EQ(text("Canvas/Oben/FrageCaption"), "Question");
+    EXPECT_EQ(text("Canvas/geschafft/text1"), "Great! The next level is open.");
+    EXPECT_EQ(text("Canvas/lose/Hinweis"), "Have another go!");
+
+    prefs().set_int(game::keys::daily, 2);
+    select(2, 12, 0);
+    start();
+    EXPECT_EQ(text("Canvas/geschafft/text1"), "");
+    EXPECT_EQ(text("Canvas/geschafft/text2"), "");
+    EXPECT_EQ(text("Canvas/Oben/FrageCaption"), "Question");
+}
+
 TEST_F(LevelRunScene, OnATabletTheCardAndTheAnswersShrink) {
     engine::DeviceInfo ipad;
     ipad.platform = "iOS";
