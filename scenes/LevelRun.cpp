@@ -136,11 +136,12 @@ Counter& counter(Scene& scene, Object& parent, const std::string& name, Vec2 pos
 // A result panel: a white card over the play area that swallows presses, so the answer
 // buttons below it cannot be pressed once the run has ended.
 Object& result_panel(Scene& scene, Object& root, const std::string& name) {
-    auto& p = kit::panel(scene, root, name, {0, 55}, {1800, 900}, palette::white, 56.0f);
+    // From just below the top bar down, so nothing of the play area peeks out above it.
+    auto& p = kit::panel(scene, root, name, {0, 42}, {1800, 904}, palette::white, 56.0f);
     p.get<engine::Image>()->set_shadow(16.0f);
     // An invisible catcher over the whole screen takes the presses that miss the panel's
     // own choices (declared after it, so drawn and hit above it).
-    auto& catcher = kit::group(scene, p, "Sperre", {0, -55}, {1920, 1080});
+    auto& catcher = kit::group(scene, p, "Sperre", {0, -42}, {1920, 1080});
     catcher.add<engine::Button>();
     p.set_layer(20);
     p.set_active(false);
