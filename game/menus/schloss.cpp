@@ -79,7 +79,7 @@ void schloss::start() {
     }
 
     // The cache keeps the highest count ever shown, so the shown stars never fall.
-    sternstring = std::to_string(level2) + "sternl";
+    sternstring = keys::star_cache(level2, "");
     const std::string cache_key = keys::star_cache(level2, suffix);
     sterne = prefs.get_int(cache_key);
     if (sterne < anzahl) {
