@@ -380,6 +380,11 @@ struct Play {
     float dpi;
 };
 
+// Names the case in test listings (ctest shows it), instead of the raw bytes of the struct.
+void PrintTo(const Play& play, std::ostream* os) {
+    *os << "seed " << play.seed << " on " << play.model;
+}
+
 class MonkeySoak : public ::testing::TestWithParam<Play> {};
 
 TEST_P(MonkeySoak, PlaysWithoutBreakingTheGame) {
