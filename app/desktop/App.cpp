@@ -22,6 +22,7 @@
 #include "app/console/Console.h"
 #include "app/desktop/Fonts.h"
 #include "app/desktop/InputRouter.h"
+#include "app/desktop/Inspector.h"
 #include "app/desktop/Platform.h"
 #include "app/desktop/Renderer.h"
 #include "engine/audio/AudioClip.h"
@@ -288,10 +289,12 @@ int run_game(const Options& options) {
 
         Renderer renderer(sdl, fonts);
         InputRouter router(engine, renderer);
+        Inspector inspector(sdl, fonts);
         bool force_draw = true;
         engine.scenes().set_on_scene_started([&](engine::Scene&) {
             renderer.scene_started();
             router.scene_started();
+            inspector.scene_started();
             force_draw = true;
         });
         scenes::register_all(engine.scenes());
@@ -387,6 +390,10 @@ int run_game(const Options& options) {
                             case SDL_WINDOWEVENT_EXPOSED:
                                 force_draw = true;
                                 break;
+                            case SDL_WINDOWEVENT_LEAVE:
+                                // The inspector then lists the scene's first objects again.
+                                inspector.pointer(-1.0f, -1.0f);
+                                break;
                             default:
                                 break;
                         }
@@ -405,6 +412,7 @@ int run_game(const Options& options) {
                             static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
                         pointer_scale(x, y);
                         if (e.type == SDL_MOUSEMOTION) {
+                            inspector.pointer(x, y);
                             router.pointer_move(x, y);
                         } else if (e.button.button == SDL_BUTTON_LEFT) {
                             if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -440,6 +448,10 @@ int run_game(const Options& options) {
                                 (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                             SDL_SetWindowFullscreen(window,
                                                     full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                        } else if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+                            // Shown or taken away, the panel's area needs the scene again.
+                            inspector.toggle();
+                            force_draw = true;
                         } else {
                             router.key_down(e.key.keysym.sym, e.key.repeat != 0);
                         }
@@ -490,16 +502,16 @@ int run_game(const Options& options) {
                 // drawing compares a fingerprint of the scene first.
                 const bool incremental = keeps_pixels && !options.always_draw;
                 std::uint64_t print = incremental ? 0 : renderer.fingerprint(*scene, pw, ph);
+                // The inspector's panel lies over the scene's pixels: while it shows, and once
+                // after, whole frames are drawn.
+                if (inspector.covers_frame()) force_draw = true;
                 if (incremental || force_draw || options.always_draw || print != last_print ||
                     last_frame) {
                     const Clock::time_point t0 = Clock::now();
-                    bool drew = true;
-                    if (incremental) {
-                        if (force_draw) renderer.invalidate();
-                        drew = renderer.draw_changes(*scene, pw, ph);
-                    } else {
-                        renderer.draw(*scene, pw, ph);
-                    }
+                    if (incremental && force_draw) renderer.invalidate();
+                    const bool drew =
+                        inspector.draw_frame(renderer, *scene, pw, ph, incremental,
+                                             std::chrono::duration<double>(now - started).count());
                     redrawn_pixels += renderer.last_redrawn();
                     if (last_frame && !options.render_png.empty()) {
                         SDL_Surface* picture = read_target(sdl, pw, ph);

@@ -75,7 +75,7 @@ const char* usage() {
            "  --help              show this text\n"
            "\n"
            "Keys: 1-4 answer, Esc pause, A screenshot (into the data directory), F11 full "
-           "screen.\n";
+           "screen, F12 inspector.\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
