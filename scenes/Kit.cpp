@@ -43,8 +43,8 @@ Object& picture(Scene& scene, Object& parent, const std::string& name, const std
     return o;
 }
 
-engine::Label& label(Scene& scene, Object& parent, const std::string& name,
-                     const std::string& text, Vec2 pos, Vec2 size, float font_size, Color color) {
+engine::Label& label(Scene& scene, Object& parent, const std::string& name, const std::string& text,
+                     Vec2 pos, Vec2 size, float font_size, Color color) {
     Object& o = group(scene, parent, name, pos, size);
     auto& l = o.add<engine::Label>(text);
     l.set_font_size(font_size);
@@ -53,8 +53,7 @@ engine::Label& label(Scene& scene, Object& parent, const std::string& name,
 }
 
 Object& button(Scene& scene, Object& parent, const std::string& name, const std::string& caption,
-               Vec2 pos, Vec2 size, Color color, std::function<void()> on_press,
-               float font_size) {
+               Vec2 pos, Vec2 size, Color color, std::function<void()> on_press, float font_size) {
     Object& o = panel(scene, parent, name, pos, size, color, size.y * 0.28f);
     auto& b = o.add<engine::Button>();
     if (on_press) b.on_press(std::move(on_press));
@@ -98,8 +97,8 @@ Transition on_los_two(const std::string& to) {
 
 void pop_on_los(engine::Animator& a) {
     a.add_state("idle", Clip{{key(0.0f, 1.0f)}, false});
-    a.add_state("pop", Clip{{key(0.0f, 0.0f), key(0.18f, 1.3f), key(0.3f, 0.9f), key(0.4f, 1.0f)},
-                            false});
+    a.add_state("pop",
+                Clip{{key(0.0f, 0.0f), key(0.18f, 1.3f), key(0.3f, 0.9f), key(0.4f, 1.0f)}, false});
     a.add_transition(on_los_two("pop"));
 }
 

@@ -57,9 +57,8 @@ Object& picture(Scene& scene, Object& parent, const std::string& name, const std
                 Vec2 pos, Vec2 size, Color tint = palette::white);
 
 /// A label; returns its Label component. The object is named name.
-engine::Label& label(Scene& scene, Object& parent, const std::string& name,
-                     const std::string& text, Vec2 pos, Vec2 size, float font_size,
-                     Color color = palette::ink);
+engine::Label& label(Scene& scene, Object& parent, const std::string& name, const std::string& text,
+                     Vec2 pos, Vec2 size, float font_size, Color color = palette::ink);
 
 /// A chunky button with a caption; the handler is bound to its press. Returns the button's
 /// object; its caption label is the child named "Text".

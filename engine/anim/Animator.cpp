@@ -46,9 +46,13 @@ void Animator::play(const std::string& state) {
     if (enabled()) apply_pose();
 }
 
-void Animator::set_integer(const std::string& name, std::int32_t value) { m_ints[name] = value; }
+void Animator::set_integer(const std::string& name, std::int32_t value) {
+    m_ints[name] = value;
+}
 
-void Animator::set_bool(const std::string& name, bool value) { m_bools[name] = value; }
+void Animator::set_bool(const std::string& name, bool value) {
+    m_bools[name] = value;
+}
 
 std::int32_t Animator::integer(const std::string& name) const {
     auto it = m_ints.find(name);

@@ -51,7 +51,7 @@ struct Transition {
 /// the current clip's pose onto its object every frame while enabled; a disabled animator is
 /// frozen where it is. Enabling it again restarts the default state.
 class Animator : public Component {
-public:
+  public:
     const char* type_name() const override { return "Animator"; }
 
     /// Adds a state; the first one added is the default state.
@@ -72,7 +72,7 @@ public:
     void on_enable() override;
     void update() override;
 
-private:
+  private:
     void enter(const std::string& state);
     void apply_pose();
     bool holds(const Condition& c) const;

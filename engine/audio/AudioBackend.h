@@ -9,7 +9,7 @@ namespace engine {
 
 /// Where sound goes. Sources are known by an id that the audio system hands out.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void play(int source, const ClipPtr& clip, float volume, bool loop) = 0;
     virtual void stop(int source) = 0;
@@ -21,7 +21,7 @@ public:
 
 /// Plays nothing and records every play and stop ("play NAME", "stop NAME").
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     void play(int source, const ClipPtr& clip, float volume, bool loop) override;
     void stop(int source) override;
     void set_volume(int, float) override {}
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> record;
     float master = 1.0f;
 
-private:
+  private:
     void stop_silently(int source);
 
     struct Playing {

@@ -18,13 +18,17 @@ void AudioSource::awake() {
     if (m_play_on_awake) play();
 }
 
-void AudioSource::play() { engine().audio().play(id(), m_clip, m_volume, m_loop); }
+void AudioSource::play() {
+    engine().audio().play(id(), m_clip, m_volume, m_loop);
+}
 
 void AudioSource::stop() {
     if (m_id != 0) engine().audio().stop(m_id, m_clip);
 }
 
-bool AudioSource::playing() const { return m_id != 0 && engine().audio().backend().playing(m_id); }
+bool AudioSource::playing() const {
+    return m_id != 0 && engine().audio().backend().playing(m_id);
+}
 
 void AudioSource::set_volume(float v) {
     m_volume = v;

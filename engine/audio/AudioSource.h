@@ -7,7 +7,7 @@ namespace engine {
 
 /// Plays one clip at its own volume (times the global volume). Stopping the scene stops it.
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     explicit AudioSource(ClipPtr clip, bool loop = false, bool play_on_awake = false)
         : m_clip(std::move(clip)), m_loop(loop), m_play_on_awake(play_on_awake) {}
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool loop() const { return m_loop; }
     void set_loop(bool l) { m_loop = l; }
 
-private:
+  private:
     int id();
 
     ClipPtr m_clip;

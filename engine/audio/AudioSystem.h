@@ -10,7 +10,7 @@ class EventLog;
 
 /// The global audio volume and the back end sources play through.
 class AudioSystem {
-public:
+  public:
     explicit AudioSystem(EventLog& events);
 
     /// Global volume multiplying every sound, 0 to 1.
@@ -27,7 +27,7 @@ public:
     /// Stops a source; clip names what was playing, for the event log.
     void stop(int source, const ClipPtr& clip);
 
-private:
+  private:
     EventLog* m_events;
     std::unique_ptr<AudioBackend> m_backend;
     float m_volume = 1.0f;

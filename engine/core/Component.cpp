@@ -12,8 +12,12 @@ void Component::set_enabled(bool enabled) {
     if (enabled && m_awoken) on_enable();
 }
 
-Engine& Component::engine() const { return m_object->scene().engine(); }
+Engine& Component::engine() const {
+    return m_object->scene().engine();
+}
 
-float Component::delta_time() const { return engine().time().delta_time(); }
+float Component::delta_time() const {
+    return engine().time().delta_time();
+}
 
 }  // namespace engine

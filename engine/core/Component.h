@@ -16,7 +16,7 @@ class Engine;
 /// (for components present at scene creation: right after every awake() of the scene);
 /// update() every frame while it is enabled and its object is active in the hierarchy.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     /// The class name used by console selectors (the game's own names: "mmultip", "schloss").
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] bool awoken() const { return m_awoken; }
     [[nodiscard]] bool started() const { return m_started; }
 
-private:
+  private:
     friend class Object;
     friend class Scene;
     Object* m_object = nullptr;

@@ -31,7 +31,7 @@ struct Settings {
 /// pending direct load / advance a background load -> commit the store if it changed. The
 /// front end draws after frame() returns.
 class Engine {
-public:
+  public:
     /// An engine with an in-memory store, the null audio back end and recording browser and
     /// screenshot doubles.
     Engine();
@@ -70,7 +70,7 @@ public:
     /// Commits the store now (application pause and quit).
     void commit_store();
 
-private:
+  private:
     Time m_time;
     Input m_input;
     Log m_log;

@@ -40,11 +40,11 @@ void Fields::push(std::string name, FieldKind kind, void* address,
 }
 
 void Fields::op(std::string name, std::function<void()> fn) {
-    m_ops.push_back(OperationInfo{std::move(name), 0,
-                                  [fn = std::move(fn)](const std::vector<std::string>&) {
-                                      fn();
-                                      return true;
-                                  }});
+    m_ops.push_back(
+        OperationInfo{std::move(name), 0, [fn = std::move(fn)](const std::vector<std::string>&) {
+                          fn();
+                          return true;
+                      }});
 }
 
 void Fields::op_int(std::string name, std::function<void(std::int32_t)> fn) {

@@ -18,17 +18,17 @@ class InputField;
 
 /// What a field of a component's table holds.
 enum class FieldKind {
-    Int,         // std::int32_t
-    Float,       // float
-    Bool,        // bool
-    String,      // std::string
-    Vec2,        // Vec2
-    Vec3,        // Vec3
-    ObjectRef,   // Object*
-    LabelRef,    // Label*
-    SliderRef,   // Slider*
-    InputRef,    // InputField*
-    ComponentRef // any other Component*
+    Int,          // std::int32_t
+    Float,        // float
+    Bool,         // bool
+    String,       // std::string
+    Vec2,         // Vec2
+    Vec3,         // Vec3
+    ObjectRef,    // Object*
+    LabelRef,     // Label*
+    SliderRef,    // Slider*
+    InputRef,     // InputField*
+    ComponentRef  // any other Component*
 };
 
 /// One named field: where it lives and what it is.
@@ -56,7 +56,7 @@ struct OperationInfo {
 /// The table of named fields and bound operations that a component declares, so that the
 /// console, tests and the inspector reach every field and operation by its name.
 class Fields {
-public:
+  public:
     void add(std::string name, std::int32_t& v) { push(std::move(name), FieldKind::Int, &v); }
     void add(std::string name, float& v) { push(std::move(name), FieldKind::Float, &v); }
     void add(std::string name, bool& v) { push(std::move(name), FieldKind::Bool, &v); }
@@ -95,7 +95,7 @@ public:
     [[nodiscard]] const FieldInfo* field(const std::string& name) const;
     [[nodiscard]] const OperationInfo* operation(const std::string& name) const;
 
-private:
+  private:
     void push(std::string name, FieldKind kind, void* address,
               std::function<Component*()> component = {});
 

@@ -11,7 +11,7 @@ enum class Key { A, Escape, Digit1, Digit2, Digit3, Digit4, Enter, Backspace, Sp
 
 /// Input queued by a front end or the console and delivered at the start of the next frame.
 class Input {
-public:
+  public:
     /// Queues a key press for the next frame.
     void queue_key(Key key) { m_queued_keys.push_back(key); }
     /// Queues an action (a button press, a slider drag, typed text) for the next frame.
@@ -23,7 +23,7 @@ public:
     /// Moves queued keys into the current frame and runs queued actions. Called by the engine.
     void deliver();
 
-private:
+  private:
     std::vector<Key> m_queued_keys;
     std::vector<Key> m_frame_keys;
     std::vector<std::function<void()>> m_actions;

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void Log::info(const std::string& text) { write(Level::Info, text); }
+void Log::info(const std::string& text) {
+    write(Level::Info, text);
+}
 
-void Log::error(const std::string& text) { write(Level::Error, text); }
+void Log::error(const std::string& text) {
+    write(Level::Error, text);
+}
 
 void Log::write(Level level, const std::string& text) {
     if (m_echo) {

@@ -7,7 +7,7 @@ namespace engine {
 
 /// The diagnostic log: ordinary and error lines, to standard error and to a readable sink.
 class Log {
-public:
+  public:
     enum class Level { Info, Error };
     struct Line {
         Level level;
@@ -27,7 +27,7 @@ public:
     /// Every line kept in the sink, without removing them.
     const std::vector<Line>& lines() const { return m_lines; }
 
-private:
+  private:
     void write(Level level, const std::string& text);
 
     bool m_echo = true;

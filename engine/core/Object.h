@@ -17,11 +17,11 @@ class Scene;
 /// What an animator lays over an object's own placement while a clip plays. The renderer
 /// combines it with the object's position, scale and colour; the game never reads it.
 struct Pose {
-    Vec2 offset;                  // canvas units added to the position
-    Vec2 scale{1.0f, 1.0f};       // multiplies the scale
-    float rotation = 0.0f;        // degrees, clockwise
-    float alpha = 1.0f;           // multiplies the opacity
-    bool visible = true;          // false hides the object's drawing (not its activity)
+    Vec2 offset;             // canvas units added to the position
+    Vec2 scale{1.0f, 1.0f};  // multiplies the scale
+    float rotation = 0.0f;   // degrees, clockwise
+    float alpha = 1.0f;      // multiplies the opacity
+    bool visible = true;     // false hides the object's drawing (not its activity)
 };
 
 /// A scene object: a node of the scene tree with a name, an active flag, a placement and
@@ -31,7 +31,7 @@ struct Pose {
 /// its parent's centre (x to the right, y downwards), size is the object's own width and
 /// height before scaling, and local_scale multiplies the parent's scale.
 class Object {
-public:
+  public:
     Object(Scene& scene, std::string name, Object* parent);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -109,7 +109,7 @@ public:
         return m_components;
     }
 
-private:
+  private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
     void add_child(Object* child) { m_children.push_back(child); }

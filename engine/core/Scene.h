@@ -14,7 +14,7 @@ class Engine;
 /// A running scene: it owns every object (and so every component) created in it. Scene order
 /// is depth first, in declaration order; components of one object in the order they were added.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, int index);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -63,7 +63,7 @@ public:
     /// and have not had it. Called when an object is activated.
     void awaken(Object& root);
 
-private:
+  private:
     void collect(Object* o, std::vector<Object*>& out) const;
 
     Engine* m_engine;

@@ -13,9 +13,13 @@ std::string SceneManager::name_of(int index) const {
     return it == m_builders.end() ? std::string() : it->second.first;
 }
 
-void SceneManager::load(int index) { m_pending = index; }
+void SceneManager::load(int index) {
+    m_pending = index;
+}
 
-void SceneManager::reload() { m_pending = active_index(); }
+void SceneManager::reload() {
+    m_pending = active_index();
+}
 
 std::shared_ptr<LoadOperation> SceneManager::load_async(int index) {
     auto op = std::make_shared<LoadOperation>();
@@ -65,8 +69,8 @@ void SceneManager::end_of_frame() {
             return;
         }
         ++op->m_frames;
-        op->m_progress = 0.9f * static_cast<float>(op->m_frames) /
-                         static_cast<float>(m_background_frames);
+        op->m_progress =
+            0.9f * static_cast<float>(op->m_frames) / static_cast<float>(m_background_frames);
     }
 }
 

@@ -16,13 +16,13 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 /// A background load in progress: the loader polls it once per frame.
 class LoadOperation {
-public:
+  public:
     /// 0 to 0.9 while loading; the new scene replaces the current one when done.
     [[nodiscard]] float progress() const { return m_progress; }
     [[nodiscard]] bool done() const { return m_done; }
     [[nodiscard]] int index() const { return m_index; }
 
-private:
+  private:
     friend class SceneManager;
     int m_index = 0;
     float m_progress = 0.0f;
@@ -37,7 +37,7 @@ private:
 /// per-frame pass) and replaces the scene when done. Loading a scene builds it, then runs
 /// its early start and start hooks.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine) : m_engine(&engine) {}
 
     /// Registers the builder of a scene under its build index.
@@ -73,7 +73,7 @@ public:
     /// Called whenever a scene has been built and started (the front end resets its caches).
     void set_on_scene_started(std::function<void(Scene&)> fn) { m_on_started = std::move(fn); }
 
-private:
+  private:
     Engine* m_engine;
     std::map<int, std::pair<std::string, SceneBuilder>> m_builders;
     std::unique_ptr<Scene> m_active;

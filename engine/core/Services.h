@@ -8,19 +8,19 @@ namespace engine {
 /// Outward effects (sound plays and stops, browser opens, screenshots), as one line each, so
 /// that tests and the console can see what a player would have heard or seen happen.
 class EventLog {
-public:
+  public:
     void add(std::string line) { m_lines.push_back(std::move(line)); }
     /// Every line since the last take(), oldest first.
     std::vector<std::string> take();
     [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }
 
-private:
+  private:
     std::vector<std::string> m_lines;
 };
 
 /// Opens a web address with the system's browser.
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
     /// Returns false when the address could not be handed to a browser.
     virtual bool open(const std::string& url) = 0;
@@ -28,7 +28,7 @@ public:
 
 /// Saves the current frame as a PNG image.
 class Screenshot {
-public:
+  public:
     virtual ~Screenshot() = default;
     /// Saves under file_name (in the data directory), enlarged by multiplier.
     virtual bool save(const std::string& file_name, int multiplier) = 0;
@@ -36,7 +36,7 @@ public:
 
 /// Test double: remembers what it was asked to open.
 class RecordingBrowser : public Browser {
-public:
+  public:
     bool open(const std::string& url) override {
         opened.push_back(url);
         return true;
@@ -46,7 +46,7 @@ public:
 
 /// Test double: remembers what it was asked to save.
 class RecordingScreenshot : public Screenshot {
-public:
+  public:
     struct Shot {
         std::string file_name;
         int multiplier;

@@ -4,7 +4,7 @@ namespace engine {
 
 /// Frame time: scaled (stops while the time scale is 0) and unscaled.
 class Time {
-public:
+  public:
     /// The longest scaled frame time handed to the game after a stall, in seconds.
     static constexpr float max_delta = 1.0f / 3.0f;
 
@@ -22,7 +22,7 @@ public:
     /// Scaled seconds since the engine started.
     [[nodiscard]] double time() const { return m_time; }
 
-private:
+  private:
     float m_delta = 0.0f;
     float m_unscaled = 0.0f;
     float m_scale = 1.0f;

@@ -65,7 +65,7 @@ struct DateTime {
 /// The device's local clock. By default it follows the system clock; once set (console, tests)
 /// it is manual and moves only by advance() (the engine advances it by the real frame time).
 class Clock {
-public:
+  public:
     [[nodiscard]] DateTime now() const;
     void set(DateTime t);
     /// Moves a manual clock; no effect while the clock follows the system clock.
@@ -75,7 +75,7 @@ public:
     /// The system's local time.
     static DateTime system_now();
 
-private:
+  private:
     bool m_manual = false;
     DateTime m_now;
 };

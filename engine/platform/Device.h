@@ -24,7 +24,7 @@ struct DeviceInfo {
 
 /// The device metrics in force, and the ones that take effect at the next scene start.
 class Device {
-public:
+  public:
     [[nodiscard]] const DeviceInfo& info() const { return m_current; }
     /// Changes take effect when the next scene starts.
     DeviceInfo& next() { return m_next; }
@@ -36,7 +36,7 @@ public:
     /// Called by the scene manager when a scene is built.
     void apply_next() { m_current = m_next; }
 
-private:
+  private:
     DeviceInfo m_current;
     DeviceInfo m_next;
 };

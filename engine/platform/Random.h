@@ -12,7 +12,7 @@ namespace engine {
 /// The uniform integer draw R(a, b): a <= n < b, and a when b <= a. Seedable, and tests can
 /// queue the exact results of the next draws.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 5489u) : m_gen(seed) {}
 
     /// R(a, b). A queued result is returned in place of a drawn one; a queued value outside
@@ -33,7 +33,7 @@ public:
     /// A float in [0, 1), for decorative effects only.
     float unit();
 
-private:
+  private:
     std::mt19937_64 m_gen;
     std::deque<std::int32_t> m_queue;
     std::optional<std::string> m_error;

@@ -18,20 +18,21 @@ class Log;
 /// or a key read with another type than it holds, reads 0, 0.0 or "". Writes are visible at
 /// once; a persistent store writes them to its file at commit().
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<std::int32_t, float, std::string>;
     enum class Type { Int, Float, String };
 
     /// Persists the changes of one commit (the file back end; the memory store has none).
     class Backend {
-    public:
+      public:
         virtual ~Backend() = default;
         /// Every stored key with its value.
         virtual std::map<std::string, Value, std::less<>> load() = 0;
         /// Writes changed keys (a value) and removed keys (nullopt); clear_first removes every
         /// key before them. Returns false when the write failed.
-        virtual bool save(bool clear_first,
-                          const std::map<std::string, std::optional<Value>, std::less<>>& changes) = 0;
+        virtual bool save(
+            bool clear_first,
+            const std::map<std::string, std::optional<Value>, std::less<>>& changes) = 0;
     };
 
     /// A store that lives in memory only.
@@ -72,7 +73,7 @@ public:
     bool commit();
     [[nodiscard]] bool persistent() const { return m_backend != nullptr; }
 
-private:
+  private:
     void put(std::string_view key, Value v);
 
     std::map<std::string, Value, std::less<>> m_values;

@@ -10,7 +10,7 @@ namespace engine {
 /// A pressable control. The scene definition binds its press handlers; a press runs them in
 /// the order they were bound. The look comes from an Image on the same object.
 class Button : public Component {
-public:
+  public:
     const char* type_name() const override { return "Button"; }
 
     /// Binds a handler to the press.
@@ -24,7 +24,7 @@ public:
     /// Seconds left of the pressed look (set by press, run down by the front end).
     float pressed_glow = 0.0f;
 
-private:
+  private:
     std::vector<std::function<void()>> m_handlers;
     bool m_interactable = true;
 };

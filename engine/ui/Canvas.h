@@ -8,7 +8,7 @@ namespace engine {
 /// The root of a screen's layout: its object's rectangle is the reference resolution, which
 /// the front end scales to fit the window (the whole reference area stays visible, centred).
 class Canvas : public Component {
-public:
+  public:
     const char* type_name() const override { return "Canvas"; }
 
     [[nodiscard]] Vec2 reference_resolution() const { return m_reference; }
@@ -20,7 +20,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     Vec2 m_reference{1920.0f, 1080.0f};
 };
 

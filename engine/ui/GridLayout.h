@@ -8,7 +8,7 @@ namespace engine {
 /// Lays the children of its object out in rows of equal cells, left to right, top to bottom,
 /// centred in the object. Runs at start and whenever apply() is called.
 class GridLayout : public Component {
-public:
+  public:
     const char* type_name() const override { return "GridLayout"; }
     void start() override { apply(); }
     /// Places every child (active or not) in its cell.

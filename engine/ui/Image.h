@@ -10,7 +10,7 @@ namespace engine {
 /// A picture filling its object's rectangle: a named sprite of the game's artwork, or (with an
 /// empty sprite name) a panel of one colour with rounded corners.
 class Image : public Component {
-public:
+  public:
     Image() = default;
     explicit Image(std::string sprite, Color c = Color::white())
         : m_sprite(std::move(sprite)), m_color(c) {}
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] float shadow() const { return m_shadow; }
     void set_shadow(float s) { m_shadow = s; }
 
-private:
+  private:
     std::string m_sprite;
     Color m_color = Color::white();
     Color m_bottom = Color::white();

@@ -77,9 +77,13 @@ void InputField::apply(std::string text) {
     for (auto& h : handlers) h(m_text);
 }
 
-void InputField::set_text(std::string text) { apply(std::move(text)); }
+void InputField::set_text(std::string text) {
+    apply(std::move(text));
+}
 
-void InputField::type(const std::string& text) { apply(m_text + text); }
+void InputField::type(const std::string& text) {
+    apply(m_text + text);
+}
 
 void InputField::backspace() {
     std::size_t n = utf8_length(m_text);

@@ -11,7 +11,7 @@ namespace engine {
 /// A text entry. The character limit counts characters (UTF-8 code points), not bytes;
 /// 0 means no limit. Value-changed handlers run whenever the text changes.
 class InputField : public Component {
-public:
+  public:
     const char* type_name() const override { return "InputField"; }
 
     [[nodiscard]] const std::string& text() const { return m_text; }
@@ -33,7 +33,7 @@ public:
     /// Whether the field has the keyboard focus (the front end draws a caret).
     bool focused = false;
 
-private:
+  private:
     void apply(std::string text);
 
     std::string m_text;

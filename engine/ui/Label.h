@@ -11,7 +11,7 @@ enum class Align { Left, Center, Right };
 
 /// A text label drawn inside its object's rectangle.
 class Label : public Component {
-public:
+  public:
     Label() = default;
     explicit Label(std::string text) : m_text(std::move(text)) {}
 
@@ -38,7 +38,7 @@ public:
     /// Counts text changes, so a renderer can keep a cached texture while it stays the same.
     [[nodiscard]] unsigned revision() const { return m_revision; }
 
-private:
+  private:
     std::string m_text;
     Color m_color = Color::rgb(40, 40, 60);
     float m_font_size = 40.0f;

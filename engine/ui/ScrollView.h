@@ -8,7 +8,7 @@ class Object;
 
 /// A clipped view over a taller content object, scrolled vertically.
 class ScrollView : public Component {
-public:
+  public:
     const char* type_name() const override { return "ScrollView"; }
 
     /// 1 shows the top of the content, 0 the bottom.
@@ -17,7 +17,7 @@ public:
     /// The content object, a child of this view's object.
     Object* content = nullptr;
 
-private:
+  private:
     float m_position = 1.0f;
 };
 

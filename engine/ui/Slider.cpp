@@ -21,7 +21,9 @@ void Slider::apply(float v) {
     for (auto& h : handlers) h(m_value);
 }
 
-void Slider::set_value(float v) { apply(v); }
+void Slider::set_value(float v) {
+    apply(v);
+}
 
 void Slider::set_min(float v) {
     m_min = v;

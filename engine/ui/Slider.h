@@ -11,7 +11,7 @@ namespace engine {
 /// A bar with a minimum, a maximum and a value kept between them. Value-changed handlers run
 /// on every change of the value, whoever changes it.
 class Slider : public Component {
-public:
+  public:
     const char* type_name() const override { return "Slider"; }
 
     [[nodiscard]] float min() const { return m_min; }
@@ -37,7 +37,7 @@ public:
     /// Vertical bars fill from the bottom.
     bool vertical = false;
 
-private:
+  private:
     float clamp(float v) const;
     void apply(float v);
 

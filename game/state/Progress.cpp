@@ -7,12 +7,9 @@ namespace game {
 namespace {
 
 constexpr Mode kModes[] = {
-    {1, "", "sternemulti", {1, 3, 5}, 35},
-    {2, "add", "sterneadd", {2, 3, 5}, 35},
-    {3, "divi", "sternedivi", {2, 3, 5}, 25},
-    {4, "sub", "sternesub", {2, 3, 6}, 35},
-    {5, "pot", "sternepot", {2, 3, 8}, 35},
-    {6, "wur", "sternewur", {5, 8, 12}, 35},
+    {1, "", "sternemulti", {1, 3, 5}, 35},           {2, "add", "sterneadd", {2, 3, 5}, 35},
+    {3, "divi", "sternedivi", {2, 3, 5}, 25},        {4, "sub", "sternesub", {2, 3, 6}, 35},
+    {5, "pot", "sternepot", {2, 3, 8}, 35},          {6, "wur", "sternewur", {5, 8, 12}, 35},
     {kMixedMode, "gem", "sternegem", {2, 4, 6}, 35},
 };
 
@@ -49,7 +46,9 @@ std::int32_t global_level(std::int32_t tier_level, std::int32_t tier_index) {
 
 namespace keys {
 
-std::string completion(std::int32_t g, const std::string& s) { return std::to_string(g) + s; }
+std::string completion(std::int32_t g, const std::string& s) {
+    return std::to_string(g) + s;
+}
 
 std::string star(std::int32_t g, const std::string& s) {
     return std::to_string(engine::wrap_sub(g, 1000)) + s;
@@ -63,12 +62,24 @@ std::string tier_counter(std::int32_t g, const std::string& s) {
     return std::string(tier_word(tier_index_of_level(g))) + s;
 }
 
-std::string levellos(const std::string& s) { return "levellos" + s; }
-std::string level(const std::string& s) { return "level" + s; }
-std::string splevel(const std::string& s) { return "splevel" + s; }
-std::string s1(const std::string& s) { return "s1" + s; }
-std::string s2(const std::string& s) { return "s2" + s; }
-std::string sschw(const std::string& s) { return "sschw" + s; }
+std::string levellos(const std::string& s) {
+    return "levellos" + s;
+}
+std::string level(const std::string& s) {
+    return "level" + s;
+}
+std::string splevel(const std::string& s) {
+    return "splevel" + s;
+}
+std::string s1(const std::string& s) {
+    return "s1" + s;
+}
+std::string s2(const std::string& s) {
+    return "s2" + s;
+}
+std::string sschw(const std::string& s) {
+    return "sschw" + s;
+}
 
 }  // namespace keys
 
@@ -76,8 +87,8 @@ Bounds level_bounds(std::int32_t tier_constant, std::int32_t age, std::int32_t t
     using engine::wrap_add;
     using engine::wrap_sub;
     // Divisions by constants: truncation toward zero as the game's integers divide.
-    std::int32_t s2 = wrap_sub(wrap_add(wrap_add(tier_constant, age / 3), tier_level / 5),
-                               tier_level / 12);
+    std::int32_t s2 =
+        wrap_sub(wrap_add(wrap_add(tier_constant, age / 3), tier_level / 5), tier_level / 12);
     return Bounds{s2 / 3, s2};
 }
 

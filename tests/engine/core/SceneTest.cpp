@@ -14,7 +14,7 @@ using engine::Scene;
 
 // Writes every hook it gets into a shared journal, as "name:hook".
 class Recorder : public Component {
-public:
+  public:
     Recorder(std::vector<std::string>& journal, std::string name)
         : m_journal(&journal), m_name(std::move(name)) {}
     const char* type_name() const override { return "Recorder"; }
@@ -26,7 +26,7 @@ public:
     }
     std::function<void()> on_update;
 
-private:
+  private:
     std::vector<std::string>* m_journal;
     std::string m_name;
 };
@@ -56,12 +56,10 @@ struct SceneFixture : ::testing::Test {
             off = &second.add<Recorder>(journal, "off");
             off->set_enabled(false);
         });
-        engine.scenes().add(1, "other", [this](Scene& s) {
-            s.create("Other").add<Recorder>(journal, "other");
-        });
-        engine.scenes().add(2, "third", [this](Scene& s) {
-            s.create("Third").add<Recorder>(journal, "third");
-        });
+        engine.scenes().add(
+            1, "other", [this](Scene& s) { s.create("Other").add<Recorder>(journal, "other"); });
+        engine.scenes().add(
+            2, "third", [this](Scene& s) { s.create("Third").add<Recorder>(journal, "third"); });
     }
 };
 
@@ -83,7 +81,8 @@ TEST_F(SceneFixture, InactiveObjectGetsAwakeOnActivationAndStartBeforeItsFirstUp
     EXPECT_EQ(journal, (Journal{"hidden:awake"}));
     journal.clear();
     engine.frame(0.1f);
-    EXPECT_EQ(journal, (Journal{"a:update", "b:update", "hidden:start", "hidden:update", "c:update"}));
+    EXPECT_EQ(journal,
+              (Journal{"a:update", "b:update", "hidden:start", "hidden:update", "c:update"}));
     journal.clear();
     hidden_object->set_active(false);
     hidden_object->set_active(true);
