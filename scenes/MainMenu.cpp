@@ -1,12 +1,16 @@
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/level.h"
+#include "game/onboarding/anfang.h"
+#include "game/onboarding/name.h"
 #include "game/shell/screenshots.h"
 #include "game/state/changelanguage.h"
 #include "game/state/systemlanguage.h"
@@ -46,7 +50,7 @@ Object& dialog(Scene& scene, Object& root, const std::string& name, engine::Vec2
 
 // The profile card: rank badge and title, experience level, bar with "xp/max" and the next
 // level in a round badge at the bar's end.
-void build_profile(Scene& scene, Object& root, game::level& profile) {
+void build_profile(Scene& scene, Object& root, game::level& profile, game::anfang& onboarding) {
     auto& card = kit::panel(scene, root, "Profile", {-400, 30}, {1000, 560}, palette::card, 56.0f);
     card.get<engine::Image>()->set_shadow(14.0f);
 
@@ -55,6 +59,19 @@ void build_profile(Scene& scene, Object& root, game::level& profile) {
         kit::label(scene, card, "Rank", "ANFÄNGER", {-330, 110}, {320, 80}, 46.0f, palette::grape);
     rang.set_bold(true);
     profile.rang = &rang;
+    // The image whose artwork may differ outside German: there is one medal for every
+    // language, so both looks are the same art.
+    onboarding.image = card.find("Medal")->get<engine::Image>();
+    onboarding.sprite = art::medal;
+
+    // The age the level ranges are built for, under the badge. Changing it is a dialog of its
+    // own, so this is a plain caption for now.
+    auto& age = kit::panel(scene, card, "ChangeAge", {-330, 200}, {320, 70},
+                           Color::rgb(236, 230, 255), 35.0f);
+    auto& age_text =
+        kit::label(scene, age, "Text", "Alter ändern(0)", {0, 0}, {300, 60}, 32.0f, palette::grape);
+    age_text.set_bold(true);
+    onboarding.alter2 = &age_text;
 
     profile.levelx =
         &kit::label(scene, card, "Level", "Level 1", {150, -150}, {600, 120}, 96.0f, palette::ink);
@@ -79,24 +96,23 @@ void build_profile(Scene& scene, Object& root, game::level& profile) {
         [&profile] { profile.vollreset(); }, 30.0f);
 }
 
-void build_reset_dialog(Scene& scene, Object& root, game::level& profile) {
+void build_reset_dialog(Scene& scene, Object& root, game::level& profile,
+                        game::anfang& onboarding) {
     Object* card = nullptr;
     auto& sure = dialog(scene, root, "Sure", {900, 520}, card);
     kit::picture(scene, *card, "Icon", art::info, {0, -160}, {110, 110});
     auto& question = kit::label(scene, *card, "Question", "Alle Daten zurücksetzen?", {0, -30},
                                 {820, 110}, 58.0f, palette::ink);
-    translate(question, {"Alle Daten zurücksetzen?", "Reset all progress?", "¿Borrar todo?",
-                         "Azzerare tutto?", "Сбросить всё?", "Apagar tudo?", "Tout effacer ?",
-                         "Her şey silinsin mi?", "Nollställa allt?"});
     auto& yes = kit::button(
         scene, *card, "Yes", "JA", {-200, 150}, {300, 130}, palette::red,
         [&profile] { profile.Reset2(); }, 60.0f);
-    translate(caption(yes), {"JA", "YES", "SÍ", "SÌ", "ДА", "SIM", "OUI", "EVET", "JA"});
     auto& no = kit::button(
         scene, *card, "No", "NEIN", {200, 150}, {300, 130}, palette::grass,
         [&profile] { profile.nein(); }, 60.0f);
-    translate(caption(no), {"NEIN", "NO", "NO", "NO", "НЕТ", "NÃO", "NON", "HAYIR", "NEJ"});
     profile.sicher = &sure;
+    onboarding.alles = &question;
+    onboarding.ja = &caption(yes);
+    onboarding.nein = &caption(no);
 }
 
 void build_language_panel(Scene& scene, Object& root) {
@@ -125,6 +141,126 @@ void build_language_panel(Scene& scene, Object& root) {
     kit::picture(scene, *root.find("LanguagePanel"), "Globe", art::globe, {0, 0}, {84, 84});
 }
 
+// The first-run panel: the player's name and age, over everything else until it is done.
+void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
+    Object* card = nullptr;
+    auto& panel = dialog(scene, root, "Onboarding", {1240, 960}, card);
+    panel.set_layer(60);
+    onboarding.panelalter = &panel;
+
+    kit::picture(scene, *card, "StarLeft", art::star, {-500, -380}, {130, 130});
+    kit::picture(scene, *card, "StarRight", art::star, {500, -380}, {130, 130});
+    auto& title = kit::label(scene, *card, "Title", "Willkommen!", {0, -385}, {820, 130}, 100.0f,
+                             palette::grape);
+    title.set_bold(true);
+    title.set_outline(5.0f, Color::rgb(255, 255, 255, 230));
+    translate(title, {"Willkommen!", "Welcome!", "¡Bienvenido!", "Benvenuto!", "Добро пожаловать!",
+                      "Bem-vindo!", "Bienvenue !", "Hoş geldin!", "Välkommen!"});
+
+    // Name: caption, field, hint and the "n/10" counter.
+    auto& name_caption = kit::label(scene, *card, "Spielername", "Dein Name", {0, -270}, {900, 70},
+                                    50.0f, palette::ink);
+    name_caption.set_bold(true);
+    onboarding.Spielernamet = &name_caption;
+    onboarding.spielername = &words_on(
+        name_caption.object(), {"Dein Name", "Your name", "Tu nombre", "Il tuo nome", "Твоё имя",
+                                "Seu nome", "Ton prénom", "Adın", "Ditt namn"});
+
+    auto& field_object = kit::group(scene, *card, "NameInput", {0, -175}, {760, 110});
+    auto& field = field_object.add<engine::InputField>();
+    field.set_character_limit(10);
+    field.placeholder = "…";
+    // On the always active root, so the typed name is known to the separate name step too.
+    auto& watcher = root.add<game::name>();
+    watcher.input = &field;
+    onboarding.sname = &watcher;
+
+    auto& hint = kit::label(scene, *card, "HierEingeben", "Hier eingeben", {-230, -95}, {420, 50},
+                            32.0f, palette::grey);
+    hint.set_align(engine::Align::Left);
+    onboarding.hiereingebent = &hint;
+    onboarding.hiersp = &words_on(
+        hint.object(), {"Hier eingeben", "Type it here", "Escríbelo aquí", "Scrivilo qui",
+                        "Введи здесь", "Digite aqui", "Écris-le ici", "Buraya yaz", "Skriv här"});
+    auto& counter =
+        kit::label(scene, *card, "Vonzehn", "0/10", {300, -95}, {160, 50}, 32.0f, palette::grey);
+    counter.set_align(engine::Align::Right);
+    watcher.vonzehn = &counter;
+
+    // Age: caption, the big number in a sun badge and the slider; the whole row wiggles when
+    // the player tries to finish without choosing an age.
+    auto& row = kit::group(scene, *card, "AgeRow", {0, 75}, {1000, 260});
+    auto& age_caption =
+        kit::label(scene, row, "Altert", "ALTER:", {-160, -50}, {360, 90}, 64.0f, palette::grape);
+    age_caption.set_bold(true);
+    onboarding.altert = &age_caption;
+    auto& badge = kit::panel(scene, row, "Badge", {170, -50}, {170, 170}, palette::sun, 85.0f);
+    badge.get<engine::Image>()->set_shadow(8.0f);
+    auto& age = kit::label(scene, badge, "Alter", "6", {0, 0}, {160, 150}, 110.0f, palette::white);
+    age.set_bold(true);
+    age.set_outline(5.0f, Color::rgb(150, 90, 0, 160));
+    onboarding.alter = &age;
+
+    auto& slider = kit::bar(scene, row, "Slider", {0, 90}, {860, 56}, palette::sun);
+    slider.back_color = Color::rgb(230, 234, 246);
+    slider.interactive = true;
+    // First-run ages span preschool to the end of primary school; the change-age dialog
+    // offers the full range later.
+    slider.set_whole_numbers(true);
+    slider.set_max(16.0f);
+    slider.set_min(3.0f);
+    slider.set_value(6.0f);
+    slider.on_value_changed([&onboarding](float) { onboarding.value(); });
+    onboarding.slider = &slider;
+    kit::label(scene, row, "Min", "3", {-430, 150}, {80, 50}, 32.0f, palette::grey);
+    kit::label(scene, row, "Max", "16", {430, 150}, {80, 50}, 32.0f, palette::grey);
+
+    auto& hint_anim = row.add<engine::Animator>();
+    hint_anim.add_state("idle", engine::Clip{{engine::Keyframe{}}, false});
+    engine::Clip wiggle;
+    const float xs[] = {0.0f, -26.0f, 22.0f, -16.0f, 10.0f, -5.0f, 0.0f};
+    const float scales[] = {1.0f, 1.08f, 1.1f, 1.08f, 1.05f, 1.02f, 1.0f};
+    for (int i = 0; i < 7; ++i) {
+        engine::Keyframe k;
+        k.time = static_cast<float>(i) * 0.08f;
+        k.offset = {xs[i], 0.0f};
+        k.scale = {scales[i], scales[i]};
+        wiggle.keys.push_back(k);
+    }
+    hint_anim.add_state("alter", wiggle);
+    hint_anim.set_bool("fertig", false);
+    onboarding.animator = &hint_anim;
+
+    // Terms of use: two lines, the linked words standing out.
+    auto& terms =
+        kit::label(scene, *card, "Nutzungsbedingungen", "Wenn du weitermachst, akzeptierst du die",
+                   {0, 255}, {1100, 44}, 30.0f, palette::ink);
+    onboarding.nutzungsbedienungen = &terms;
+    auto& terms_link = kit::label(scene, *card, "Nutz2", "Nutzungsbedingungen", {0, 298},
+                                  {1100, 44}, 30.0f, palette::sea);
+    terms_link.set_bold(true);
+    onboarding.nutz2 = &terms_link;
+
+    auto& done = kit::button(
+        scene, *card, "Fertig", "Fertig!", {0, 390}, {520, 120}, palette::grass,
+        [&onboarding] { onboarding.fertig(); }, 64.0f);
+    done.get<engine::Image>()->set_gradient(palette::grass, Color::rgb(50, 150, 64));
+    translate(caption(done), {"Fertig!", "Done!", "¡Listo!", "Fatto!", "Готово!", "Pronto!",
+                              "Terminé !", "Tamam!", "Klar!"});
+
+    // The separate name step, kept for the two-step path; the main flow asks name and age on
+    // one card.
+    Object* name_card = nullptr;
+    auto& name_panel = dialog(scene, root, "NamePanel", {900, 420}, name_card);
+    name_panel.set_layer(61);
+    auto& ask = kit::label(scene, *name_card, "Caption", "Dein Name", {0, -110}, {820, 90}, 56.0f);
+    ask.set_bold(true);
+    kit::button(
+        scene, *name_card, "Weiter", "OK", {0, 100}, {360, 120}, palette::grass,
+        [&onboarding] { onboarding.namefertig(); }, 60.0f);
+    onboarding.panelname = &name_panel;
+}
+
 }  // namespace
 
 // The main menu: the player's profile card, the big play and daily buttons, language, web
@@ -143,7 +279,8 @@ void build_main_menu(Scene& scene) {
     title.set_outline(8.0f, Color::rgb(120, 60, 0, 170));
 
     auto& profile = root.add<game::level>();
-    build_profile(scene, root, profile);
+    auto& onboarding = root.add<game::anfang>();
+    build_profile(scene, root, profile, onboarding);
 
     auto& menu = kit::group(scene, root, "Menu", {560, 30}, {640, 700});
     auto& play = kit::button(
@@ -157,14 +294,10 @@ void build_main_menu(Scene& scene) {
     auto& language = kit::button(
         scene, menu, "Sprache", "Sprache ändern", {0, 230}, {600, 110}, palette::grape,
         [&profile] { profile.spracheaendern(); }, 44.0f);
-    translate(caption(play),
-              {"SPIELEN", "PLAY", "JUGAR", "GIOCA", "ИГРАТЬ", "JOGAR", "JOUER", "OYNA", "SPELA"});
-    translate(caption(daily),
-              {"Tägliche Aufgabe", "Daily challenge", "Reto diario", "Sfida del giorno",
-               "Задание дня", "Desafio diário", "Défi du jour", "Günün görevi", "Dagens utmaning"});
-    translate(caption(language),
-              {"Sprache ändern", "Change language", "Cambiar idioma", "Cambia lingua",
-               "Сменить язык", "Mudar idioma", "Changer de langue", "Dili değiştir", "Byt språk"});
+
+    onboarding.play = &caption(play);
+    onboarding.daily = &caption(daily);
+    onboarding.sprache = &caption(language);
 
     kit::button(
         scene, root, "About", "Über Starsums", {-660, 440}, {440, 100}, palette::sea,
@@ -177,12 +310,12 @@ void build_main_menu(Scene& scene) {
     auto& reset = kit::button(
         scene, root, "Reset", "Daten zurücksetzen", {-140, 440}, {520, 100}, palette::grey,
         [&profile] { profile.reset(); }, 40.0f);
-    translate(caption(reset), {"Daten zurücksetzen", "Reset progress", "Borrar progreso",
-                               "Azzera i progressi", "Сбросить прогресс", "Apagar progresso",
-                               "Réinitialiser", "İlerlemeyi sıfırla", "Nollställ"});
 
-    build_reset_dialog(scene, root, profile);
+    onboarding.zuruecksetzten = &caption(reset);
+
+    build_reset_dialog(scene, root, profile, onboarding);
     build_language_panel(scene, root);
+    build_onboarding(scene, root, onboarding);
     root.add<game::screenshots>();
 }
 

@@ -1,0 +1,148 @@
+#include "game/onboarding/anfang.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Numbers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/onboarding/name.h"
+#include "game/state/Progress.h"
+#include "game/state/sprache.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kCompleted = 2;
+constexpr std::int32_t kGerman = 1;
+// The stored age value is the chosen age plus this; screens show the value minus it.
+constexpr std::int32_t kAgeOffset = 3;
+constexpr float kFullAgeRange = 99.0f;
+
+void set_text(engine::Label* label, const std::string& text) {
+    if (label != nullptr) label->set_text(text);
+}
+
+void set_active(engine::Object* o, bool active) {
+    if (o != nullptr) o->set_active(active);
+}
+
+}  // namespace
+
+void anfang::declare(engine::Fields& fields) {
+    fields.add("panelalter", panelalter);
+    fields.add("panelname", panelname);
+    fields.add("slider", slider);
+    fields.add("alter", alter);
+    fields.add("sname", sname);
+    fields.add("animator", animator);
+    fields.add("spielername", spielername);
+    fields.add("hiersp", hiersp);
+    fields.add("Spielernamet", Spielernamet);
+    fields.add("hiereingebent", hiereingebent);
+    fields.add("altert", altert);
+    fields.add("nutzungsbedienungen", nutzungsbedienungen);
+    fields.add("nutz2", nutz2);
+    fields.add("alter2", alter2);
+    fields.add("play", play);
+    fields.add("sprache", sprache);
+    fields.add("zurücksetzten", zuruecksetzten);
+    fields.add("ja", ja);
+    fields.add("nein", nein);
+    fields.add("alles", alles);
+    fields.add("daily", daily);
+    fields.add("image", image);
+    fields.add("sprite", sprite);
+    fields.add("x", x);
+    fields.add("aendern", aendern);
+    fields.add("sliderr", sliderr);
+    fields.add("alter3", alter3);
+    fields.add("alterlaenge", alterlaenge);
+    fields.add("spname", spname);
+    fields.op("nameauswahl", [this] { nameauswahl(); });
+    fields.op("value", [this] { value(); });
+    fields.op("fertig", [this] { fertig(); });
+    fields.op("namefertig", [this] { namefertig(); });
+    fields.op("alterauswahl", [this] { alterauswahl(); });
+}
+
+void anfang::show_translated_captions() {
+    if (spielername != nullptr) set_text(Spielernamet, spielername->endwort);
+    if (hiersp != nullptr) set_text(hiereingebent, hiersp->endwort);
+}
+
+void anfang::start() {
+    show_translated_captions();
+    if (engine().prefs().get_int(keys::anfang3) != kCompleted) nameauswahl();
+}
+
+void anfang::update() {
+    auto& prefs = engine().prefs();
+    alter3 = engine::wrap_add(prefs.get_int(keys::spalter), -kAgeOffset);
+    if (prefs.get_int(keys::sprache) == kGerman) {
+        // German captions come from the scene; only the one carrying a number is built here.
+        set_text(alter2, "Alter ändern(" + std::to_string(alter3) + ")");
+    } else {
+        set_text(play, "PLAY");
+        if (image != nullptr) image->set_sprite(sprite);
+        set_text(sprache, "Change Language");
+        set_text(alter2, "Change Age (" + std::to_string(alter3) + ")");
+        set_text(zuruecksetzten, "Reset data");
+        set_text(ja, "YES");
+        set_text(nein, "NO");
+        set_text(alles, "Reset all data?");
+        set_text(daily, "Daily Challenge");
+        set_text(altert, "AGE:");
+        set_text(nutzungsbedienungen, "By continuing you accept the");
+        set_text(nutz2, "terms of use");
+    }
+    show_translated_captions();
+    if (slider != nullptr) sliderr = slider->value();
+    if (x == 1) set_text(alter, engine::format_0(sliderr));
+}
+
+void anfang::nameauswahl() {
+    set_active(panelalter, true);
+    x = 1;
+}
+
+void anfang::value() {
+    aendern = true;
+}
+
+void anfang::fertig() {
+    if (!aendern) {
+        // The player has not chosen an age yet: point at the slider and keep the panel open.
+        if (animator != nullptr) {
+            animator->play("alter");
+            animator->set_bool("fertig", true);
+        }
+        return;
+    }
+    auto& prefs = engine().prefs();
+    alterlaenge = engine::round_half_even(sliderr);
+    prefs.set_int(keys::spalter, engine::wrap_add(alterlaenge, kAgeOffset));
+    if (sname != nullptr) spname = sname->Spielername;
+    prefs.set_string(keys::name, spname);
+    prefs.set_int(keys::anfang3, kCompleted);
+    set_active(panelalter, false);
+}
+
+void anfang::namefertig() {
+    if (sname != nullptr) spname = sname->Spielername;
+    engine().prefs().set_string(keys::name, spname);
+    set_active(panelname, false);
+    alterauswahl();
+}
+
+void anfang::alterauswahl() {
+    if (slider != nullptr) slider->set_max(kFullAgeRange);
+    set_active(panelalter, true);
+    x = 1;
+}
+
+}  // namespace game
