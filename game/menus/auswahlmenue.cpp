@@ -6,17 +6,10 @@
 #include "engine/ui/Label.h"
 #include "game/quiz/mmultip.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 #include "scenes/Catalogue.h"
 
 namespace game {
-
-namespace {
-
-void hide(engine::Object* o) {
-    if (o != nullptr) o->set_active(false);
-}
-
-}  // namespace
 
 void auswahlmenue::declare(engine::Fields& fields) {
     fields.add("multi", multi);

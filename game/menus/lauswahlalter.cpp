@@ -6,17 +6,10 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 #include "game/state/sprache.h"
 
 namespace game {
-
-namespace {
-
-void set_text(engine::Label* label, const std::string& text) {
-    if (label != nullptr) label->set_text(text);
-}
-
-}  // namespace
 
 void lauswahlalter::declare(engine::Fields& fields) {
     fields.add("alter1", alter1);

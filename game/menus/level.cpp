@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 
 namespace game {
 
@@ -18,10 +19,6 @@ constexpr std::int32_t kMinimumLevelUpCost = 1000;
 // raises the cost by less).
 constexpr std::int32_t kLevelUpCostStep = 1000;
 constexpr float kResetVolume = 0.7f;
-
-void set_text(engine::Label* label, const std::string& text) {
-    if (label != nullptr) label->set_text(text);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 
 namespace game {
 
@@ -16,10 +17,6 @@ namespace {
 // A shake lasts this long; the timer rests at this value while no shake runs, which is also
 // how a press tells that it may start one.
 constexpr float kShakeSeconds = 0.5f;
-
-void show(engine::Object* o) {
-    if (o != nullptr) o->set_active(true);
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "game/onboarding/name.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 #include "game/state/sprache.h"
 
 namespace game {
@@ -22,14 +23,6 @@ constexpr std::int32_t kGerman = 1;
 // The stored age value is the chosen age plus this; screens show the value minus it.
 constexpr std::int32_t kAgeOffset = 3;
 constexpr float kFullAgeRange = 99.0f;
-
-void set_text(engine::Label* label, const std::string& text) {
-    if (label != nullptr) label->set_text(text);
-}
-
-void set_active(engine::Object* o, bool active) {
-    if (o != nullptr) o->set_active(active);
-}
 
 }  // namespace
 

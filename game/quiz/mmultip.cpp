@@ -19,24 +19,13 @@
 #include "game/quiz/zahlenanimation4.h"
 #include "game/quiz/zahlenanimation5.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kNextQuestionDelay = 0.7f;
-
-void show(engine::Object* o) {
-    if (o) o->set_active(true);
-}
-
-void hide(engine::Object* o) {
-    if (o) o->set_active(false);
-}
-
-void set_text(engine::Label* label, const std::string& text) {
-    if (label) label->set_text(text);
-}
 
 void start_los(engine::Animator* a) {
     if (a) a->set_integer("los", 2);

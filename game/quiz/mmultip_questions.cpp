@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/quiz/mmultip.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 
 namespace game {
 
@@ -45,14 +46,6 @@ bool quotient_is(std::int32_t a, std::int32_t b, std::int32_t result) {
 
 std::string dec(std::int32_t v) {
     return std::to_string(v);
-}
-
-void set_text(engine::Label* label, const std::string& text) {
-    if (label) label->set_text(text);
-}
-
-void hide(engine::Object* o) {
-    if (o) o->set_active(false);
 }
 
 bool contains(const std::string& text, const char* piece) {

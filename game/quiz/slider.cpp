@@ -10,16 +10,9 @@
 #include "game/quiz/mmultip.h"
 #include "game/quiz/timer.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 
 namespace game {
-
-namespace {
-
-void set_text(engine::Label* label, std::string text) {
-    if (label != nullptr) label->set_text(std::move(text));
-}
-
-}  // namespace
 
 void slider::declare(engine::Fields& fields) {
     fields.add("mm", mm);

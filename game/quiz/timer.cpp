@@ -12,6 +12,7 @@
 #include "game/quiz/mmultip.h"
 #include "game/quiz/sounds.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
 
 namespace game {
 
@@ -21,10 +22,6 @@ namespace {
 // out (t far below zero) still converts without overflow.
 std::int32_t floor_to_int(float v) {
     return engine::round_half_even(std::floor(v));
-}
-
-void show(engine::Object* o, bool active) {
-    if (o != nullptr) o->set_active(active);
 }
 
 }  // namespace
@@ -85,7 +82,7 @@ void timer::update() {
     zeit += dt;
     if (zeit >= 0.0f && countdown != 2.0f) {
         multi->fragezeichen = 2;
-        show(countd, false);
+        set_active(countd, false);
         los = 2;
         countdown = 2.0f;
     } else if (los != 2) {
@@ -121,8 +118,8 @@ void timer::update() {
     if (tt == 2.0f) {
         ttt -= dt;
         if (ttt <= 0.0f) {
-            show(super, false);
-            show(superweg, true);
+            set_active(super, false);
+            set_active(superweg, true);
             tt = 1.0f;
             ttt = 0.9f;
         }
@@ -131,7 +128,7 @@ void timer::update() {
     if (pp == 2) {
         ppp -= dt;
         if (ppp <= 0.0f) {
-            show(plusx, false);
+            set_active(plusx, false);
             pp = 1;
             ppp = 0.5f;
         }
@@ -154,10 +151,10 @@ void timer::score_correct_answer() {
     if (timerd <= 3.0f && engine().prefs().get_int(keys::sprache) == 1) {
         superzahl += 1;
         if (superzahl == 3) {
-            show(super, true);
+            set_active(super, true);
             superzahl = 0;
             tt = 2.0f;
-            show(superweg, false);
+            set_active(superweg, false);
         }
     } else {
         superzahl = 0;
@@ -165,7 +162,7 @@ void timer::score_correct_answer() {
 
     // Five seconds back, never more than the budget.
     timerd -= 5.0f;
-    show(plusx, true);
+    set_active(plusx, true);
     pp = 2;
     if (timerd < 0.0f) timerd = 0.0f;
 

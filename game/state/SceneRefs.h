@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Label.h"
+
+// Components hold scene references that the scene designer may leave unwired; these write
+// through such a reference only when it is there.
+namespace game {
+
+inline void set_text(engine::Label* label, std::string text) {
+    if (label != nullptr) label->set_text(std::move(text));
+}
+
+inline void set_active(engine::Object* object, bool active) {
+    if (object != nullptr) object->set_active(active);
+}
+
+inline void show(engine::Object* object) {
+    set_active(object, true);
+}
+
+inline void hide(engine::Object* object) {
+    set_active(object, false);
+}
+
+}  // namespace game
