@@ -95,16 +95,6 @@ class Object {
         }
         return nullptr;
     }
-    /// The first component of type T on this object or a descendant, in scene order.
-    template <class T>
-    [[nodiscard]] T* get_in_children() const {
-        if (auto* t = get<T>()) return t;
-        for (Object* c : m_children) {
-            if (auto* t = c->get<T>()) return t;
-            if (auto* t = c->get_in_children<T>()) return t;
-        }
-        return nullptr;
-    }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
         return m_components;
     }
