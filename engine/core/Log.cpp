@@ -16,6 +16,10 @@ void Log::write(Level level, const std::string& text) {
     if (m_echo) {
         std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", text.c_str());
     }
+    // Dropping a whole batch at once keeps the cost per line constant.
+    if (m_lines.size() >= max_kept_lines) {
+        m_lines.erase(m_lines.begin(), m_lines.begin() + max_kept_lines / 10);
+    }
     m_lines.push_back(Line{level, text});
 }
 

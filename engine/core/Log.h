@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Log {
 
     /// Whether lines are echoed to standard error (on by default).
     void set_echo(bool echo) { m_echo = echo; }
+
+    /// The sink keeps at most this many lines; older ones are dropped first, so a long session
+    /// that nobody reads from does not grow without end.
+    static constexpr std::size_t max_kept_lines = 10000;
 
     /// Every line written since the last take_lines(), oldest first.
     std::vector<Line> take_lines();

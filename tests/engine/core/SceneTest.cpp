@@ -212,3 +212,20 @@ TEST(ObjectTree, PlacementFollowsParentsAndPathsFindObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Log, SinkKeepsTheNewestLinesOnly) {
+    engine::Log log;
+    log.set_echo(false);
+    for (std::size_t i = 0; i < engine::Log::max_kept_lines + 5; ++i) log.info(std::to_string(i));
+    log.error("last");
+    auto lines = log.take_lines();
+    EXPECT_LE(lines.size(), engine::Log::max_kept_lines);
+    EXPECT_EQ(lines.back().text, "last");
+    EXPECT_EQ(lines.back().level, engine::Log::Level::Error);
+    EXPECT_EQ(std::stoul(lines[lines.size() - 2].text), engine::Log::max_kept_lines + 4);
+    EXPECT_TRUE(log.take_lines().empty());
+}
+
+}  // namespace
