@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,10 @@ namespace engine {
 /// that tests and the console can see what a player would have heard or seen happen.
 class EventLog {
   public:
-    void add(std::string line) { m_lines.push_back(std::move(line)); }
+    /// At most this many lines are kept (the oldest go first), as with the log's sink.
+    static constexpr std::size_t max_kept_lines = 10000;
+
+    void add(std::string line);
     /// Every line since the last take(), oldest first.
     std::vector<std::string> take();
     [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }

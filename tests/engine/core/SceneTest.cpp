@@ -229,3 +229,17 @@ TEST(Log, SinkKeepsTheNewestLinesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventLog, KeepsTheNewestLinesOnly) {
+    engine::EventLog events;
+    for (std::size_t i = 0; i < engine::EventLog::max_kept_lines + 3; ++i) {
+        events.add("play " + std::to_string(i));
+    }
+    auto lines = events.take();
+    EXPECT_LE(lines.size(), engine::EventLog::max_kept_lines);
+    EXPECT_EQ(lines.back(), "play " + std::to_string(engine::EventLog::max_kept_lines + 2));
+}
+
+}  // namespace
