@@ -6,7 +6,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
-#include "scenes/Words.h"
+#include "scenes/Texts.h"
 
 namespace scenes {
 
@@ -27,26 +27,15 @@ void build_daily_challenge(engine::Scene& scene) {
 
     auto& title =
         kit::label(scene, board, "Title", "Tägliche Aufgabe", {0, -100}, {1400, 130}, 96, grape);
-    translate(title, {"Tägliche Aufgabe", "Daily challenge", "Desafío diario", "Sfida quotidiana",
-                      "Ежедневное задание", "Desafio diário", "Défi du jour", "Günlük görev",
-                      "Daglig utmaning"});
+    translate(title, texts::daily_title);
 
     auto& soon = kit::label(scene, board, "Soon", "Kommt bald!", {0, 30}, {1400, 100}, 64, orange);
-    translate(soon, {"Kommt bald!", "Coming soon!", "¡Muy pronto!", "In arrivo!", "Скоро!",
-                     "Em breve!", "Bientôt !", "Çok yakında!", "Kommer snart!"});
+    translate(soon, texts::daily_soon);
 
     auto& note =
         kit::label(scene, board, "Note", "Die tägliche Aufgabe kommt in einer späteren Version.",
                    {0, 130}, {1420, 80}, 40, ink);
-    translate(note, {"Die tägliche Aufgabe kommt in einer späteren Version.",
-                     "The daily challenge is coming in a later version.",
-                     "El desafío diario llegará en una versión posterior.",
-                     "La sfida quotidiana arriverà in una versione successiva.",
-                     "Ежедневное задание появится в следующей версии.",
-                     "O desafio diário chegará numa versão futura.",
-                     "Le défi du jour arrivera dans une prochaine version.",
-                     "Günlük görev sonraki bir sürümde gelecek.",
-                     "Den dagliga utmaningen kommer i en senare version."});
+    translate(note, texts::daily_later);
 
     // The back button's handler needs the component first, so it lives on the card.
     auto& menu = board.add<game::zurueck>();
@@ -54,9 +43,7 @@ void build_daily_challenge(engine::Scene& scene) {
         scene, board, "Back", "Zurück zum Menü", {0, 290}, {760, 140}, grass,
         [&menu] { menu.menue(); }, 52);
     if (auto* caption = back.find("Text") ? back.find("Text")->get<engine::Label>() : nullptr) {
-        translate(*caption,
-                  {"Zurück zum Menü", "Back to menu", "Volver al menú", "Torna al menu", "В меню",
-                   "Voltar ao menu", "Retour au menu", "Menüye dön", "Tillbaka till menyn"});
+        translate(*caption, texts::back_to_menu);
     }
 }
 

@@ -19,8 +19,8 @@
 #include "scenes/Art.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/Texts.h"
 #include "scenes/TierSlide.h"
-#include "scenes/Words.h"
 
 namespace scenes {
 
@@ -258,8 +258,7 @@ void build_level_map(Scene& scene, Object& canvas, const LevelMapLayout& L) {
     }
 
     auto& labels = kit::group(scene, canvas, "TierLabels", {0, 0}, {0, 0});
-    auto& word = words_on(labels, {"Alter: ", "Age: ", "Edad: ", "Età: ", "Возраст: ", "Idade: ",
-                                   "Âge : ", "Yaş: ", "Ålder: "});
+    auto& word = words_on(labels, texts::age_prefix);
     auto& tl = labels.add<game::lauswahlalter>();
     tl.sprache = &word;
     tl.alter1 = panels[0].age;

@@ -33,7 +33,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
-#include "scenes/Words.h"
+#include "scenes/Texts.h"
 
 // The level run: a top bar with level, progress, score, time and hearts; the question card;
 // four big answer buttons; and the lost and won panels with their counters, experience bar
@@ -526,19 +526,13 @@ void build_level_run(Scene& scene) {
     relay.zeitbonus2 = &won_bonus;
     relay.insgesamt2 = &won_total;
     Object& t_heading = scene.create("VerlorenSprache", &texte);
-    relay.sprache = &words_on(
-        t_heading, {"Verloren!", "You lost!", "¡Has perdido!", "Hai perso!", "Ты проиграл!",
-                    "Você perdeu!", "Perdu !", "Kaybettin!", "Du förlorade!"});
+    relay.sprache = &words_on(t_heading, texts::run_lost);
     Object& t_points = scene.create("PunkteSprache", &texte);
-    relay.sprache2 = &words_on(t_points, {"Punkte", "Points", "Puntos", "Punti", "Очки", "Pontos",
-                                          "Points", "Puan", "Poäng"});
+    relay.sprache2 = &words_on(t_points, texts::points);
     Object& t_bonus = scene.create("ZeitbonusSprache", &texte);
-    relay.sprache3 = &words_on(
-        t_bonus, {"Zeitbonus", "Time bonus", "Bonus de tiempo", "Bonus tempo", "Бонус за время",
-                  "Bônus de tempo", "Bonus de temps", "Zaman bonusu", "Tidsbonus"});
+    relay.sprache3 = &words_on(t_bonus, texts::time_bonus);
     Object& t_total = scene.create("InsgesamtSprache", &texte);
-    relay.sprache4 = &words_on(t_total, {"Insgesamt", "Total", "Total", "Totale", "Итого", "Total",
-                                         "Total", "Toplam", "Totalt"});
+    relay.sprache4 = &words_on(t_total, texts::total);
 
     // Device and panel guards.
     auto& tablet = spiel.add<game::istablet>();
@@ -551,49 +545,21 @@ void build_level_run(Scene& scene) {
     spiel.add<game::screenshots>();
 
     // The scene's captions in the player's language ("falsch" stays as it is in every one).
-    translate(frage_caption, {"Frage", "Question", "Pregunta", "Domanda", "Вопрос", "Pergunta",
-                              "Question", "Soru", "Fråga"});
-    translate(punkte_caption,
-              {"Punkte", "Points", "Puntos", "Punti", "Очки", "Pontos", "Points", "Puan", "Poäng"});
-    translate(
-        next_hint,
-        {"Tippe auf die richtige Antwort!", "Tap the right answer!", "¡Toca la respuesta correcta!",
-         "Tocca la risposta giusta!", "Нажми на правильный ответ!", "Toque na resposta certa!",
-         "Touche la bonne réponse !", "Doğru cevaba dokun!", "Tryck på rätt svar!"});
-    translate(regel, {"Drei Fehler, und die Runde ist vorbei.",
-                      "Three mistakes and the round is over.", "Tres errores y la ronda termina.",
-                      "Tre errori e il round finisce.", "Три ошибки — и раунд окончен.",
-                      "Três erros e a rodada acaba.", "Trois erreurs et la manche est finie.",
-                      "Üç hata ve tur biter.", "Tre fel och rundan är slut."});
-    translate(won_heading, {"Geschafft!", "Well done!", "¡Lo lograste!", "Ce l'hai fatta!",
-                            "Получилось!", "Conseguiu!", "Bravo !", "Başardın!", "Klart!"});
-    const Words menu_words{"Menü", "Menu", "Menú", "Menu", "Меню", "Menu", "Menu", "Menü", "Meny"};
-    const Words again_words{"Nochmal", "Again",  "Otra vez", "Ancora", "Ещё раз",
-                            "De novo", "Encore", "Tekrar",   "Igen"};
-    translate(*menu_won_m1.find("Text")->get<engine::Label>(), menu_words);
-    translate(*menu_lost_m1.find("Text")->get<engine::Label>(), menu_words);
-    translate(*menu_won_m3.find("Text")->get<engine::Label>(), again_words);
-    translate(*menu_lost_m3.find("Text")->get<engine::Label>(), again_words);
-    translate(*menu_won_m5.find("Text")->get<engine::Label>(),
-              {"Weiter", "Next", "Siguiente", "Avanti", "Дальше", "Próximo", "Suivant", "İleri",
-               "Nästa"});
+    translate(frage_caption, texts::question);
+    translate(punkte_caption, texts::points);
+    translate(next_hint, texts::tap_right_answer);
+    translate(regel, texts::three_mistakes);
+    translate(won_heading, texts::run_won);
+    translate(*menu_won_m1.find("Text")->get<engine::Label>(), texts::menu);
+    translate(*menu_lost_m1.find("Text")->get<engine::Label>(), texts::menu);
+    translate(*menu_won_m3.find("Text")->get<engine::Label>(), texts::again);
+    translate(*menu_lost_m3.find("Text")->get<engine::Label>(), texts::again);
+    translate(*menu_won_m5.find("Text")->get<engine::Label>(), texts::next);
     // The post-run menus empty these in a daily run; their relays sit on the canvas, which
     // starts before the menus do, so an emptied caption stays empty.
-    translate_before(
-        root, text1,
-        {"Super! Das nächste Level ist frei.", "Great! The next level is open.",
-         "¡Genial! El siguiente nivel está abierto.", "Ottimo! Il livello successivo è aperto.",
-         "Отлично! Следующий уровень открыт.", "Ótimo! O próximo nível está aberto.",
-         "Super ! Le niveau suivant est ouvert.", "Harika! Sonraki seviye açıldı.",
-         "Toppen! Nästa nivå är öppen."});
-    translate_before(root, text2,
-                     {"zum nächsten Level", "to the next level", "al siguiente nivel",
-                      "al livello successivo", "на следующий уровень", "para o próximo nível",
-                      "au niveau suivant", "sonraki seviyeye", "till nästa nivå"});
-    translate_before(root, lost_hint,
-                     {"Versuch es gleich noch einmal!", "Have another go!", "¡Inténtalo otra vez!",
-                      "Riprova subito!", "Попробуй ещё раз!", "Tente de novo!",
-                      "Essaie encore une fois !", "Hemen tekrar dene!", "Försök igen direkt!"});
+    translate_before(root, text1, texts::next_level_open);
+    translate_before(root, text2, texts::to_next_level);
+    translate_before(root, lost_hint, texts::have_another_go);
 
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
     // this scene, which then loads itself once more behind the loading panel. A reload for

@@ -17,7 +17,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
-#include "scenes/Words.h"
+#include "scenes/Texts.h"
 
 namespace scenes {
 
@@ -154,17 +154,14 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
                              palette::grape);
     title.set_bold(true);
     title.set_outline(5.0f, Color::rgb(255, 255, 255, 230));
-    translate(title, {"Willkommen!", "Welcome!", "¡Bienvenido!", "Benvenuto!", "Добро пожаловать!",
-                      "Bem-vindo!", "Bienvenue !", "Hoş geldin!", "Välkommen!"});
+    translate(title, texts::welcome);
 
     // Name: caption, field, hint and the "n/10" counter.
     auto& name_caption = kit::label(scene, *card, "Spielername", "Dein Name", {0, -270}, {900, 70},
                                     50.0f, palette::ink);
     name_caption.set_bold(true);
     onboarding.Spielernamet = &name_caption;
-    onboarding.spielername = &words_on(
-        name_caption.object(), {"Dein Name", "Your name", "Tu nombre", "Il tuo nome", "Твоё имя",
-                                "Seu nome", "Ton prénom", "Adın", "Ditt namn"});
+    onboarding.spielername = &words_on(name_caption.object(), texts::your_name);
 
     auto& field_object = kit::group(scene, *card, "NameInput", {0, -175}, {760, 110});
     auto& field = field_object.add<engine::InputField>();
@@ -179,9 +176,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
                             32.0f, palette::grey);
     hint.set_align(engine::Align::Left);
     onboarding.hiereingebent = &hint;
-    onboarding.hiersp = &words_on(
-        hint.object(), {"Hier eingeben", "Type it here", "Escríbelo aquí", "Scrivilo qui",
-                        "Введи здесь", "Digite aqui", "Écris-le ici", "Buraya yaz", "Skriv här"});
+    onboarding.hiersp = &words_on(hint.object(), texts::type_it_here);
     auto& counter =
         kit::label(scene, *card, "Vonzehn", "0/10", {300, -95}, {160, 50}, 32.0f, palette::grey);
     counter.set_align(engine::Align::Right);
@@ -245,8 +240,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
         scene, *card, "Fertig", "Fertig!", {0, 390}, {520, 120}, palette::grass,
         [&onboarding] { onboarding.fertig(); }, 64.0f);
     done.get<engine::Image>()->set_gradient(palette::grass, Color::rgb(50, 150, 64));
-    translate(caption(done), {"Fertig!", "Done!", "¡Listo!", "Fatto!", "Готово!", "Pronto!",
-                              "Terminé !", "Tamam!", "Klar!"});
+    translate(caption(done), texts::done);
 
     // The separate name step, kept for the two-step path; the main flow asks name and age on
     // one card.
@@ -304,9 +298,7 @@ void build_main_menu(Scene& scene) {
         [&profile] { profile.link(); }, 40.0f);
     auto& about = *root.find("About");
     kit::picture(scene, about, "Info", art::info, {-250, 0}, {80, 80});
-    translate(caption(about),
-              {"Über Starsums", "About Starsums", "Acerca de Starsums", "Info su Starsums",
-               "О Starsums", "Sobre Starsums", "À propos", "Starsums hakkında", "Om Starsums"});
+    translate(caption(about), texts::about);
     auto& reset = kit::button(
         scene, root, "Reset", "Daten zurücksetzen", {-140, 440}, {520, 100}, palette::grey,
         [&profile] { profile.reset(); }, 40.0f);

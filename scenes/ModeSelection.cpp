@@ -13,7 +13,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
-#include "scenes/Words.h"
+#include "scenes/Texts.h"
 
 namespace scenes {
 
@@ -33,7 +33,7 @@ struct ModeTile {
     // The scene's text of the name label; addition and division keep it in every language,
     // so theirs are words that read the same in German and English.
     const char* scene_name;
-    Words names;
+    const Words* names;
     Color top;
     Color bottom;
     Vec2 pos;
@@ -45,8 +45,7 @@ const ModeTile kTiles[] = {
      "×",
      170.0f,
      "Multiplikation",
-     {"Multiplikation", "Multiplication", "Multiplicación", "Moltiplicazione", "Умножение",
-      "Multiplicação", "Multiplication", "Çarpma", "Multiplikation"},
+     &texts::mode_multiplication,
      palette::berry,
      Color::rgb(200, 40, 96),
      {-675.0f, -90.0f}},
@@ -55,8 +54,7 @@ const ModeTile kTiles[] = {
      "+",
      170.0f,
      "Addition",
-     {"Addition", "Addition", "Suma", "Addizione", "Сложение", "Adição", "Addition", "Toplama",
-      "Addition"},
+     &texts::mode_addition,
      palette::grass,
      Color::rgb(50, 150, 64),
      {-225.0f, -90.0f}},
@@ -65,8 +63,7 @@ const ModeTile kTiles[] = {
      "−",
      170.0f,
      "Subtraktion",
-     {"Subtraktion", "Subtraction", "Resta", "Sottrazione", "Вычитание", "Subtração",
-      "Soustraction", "Çıkarma", "Subtraktion"},
+     &texts::mode_subtraction,
      palette::sea,
      Color::rgb(24, 120, 190),
      {225.0f, -90.0f}},
@@ -75,8 +72,7 @@ const ModeTile kTiles[] = {
      "÷",
      170.0f,
      "Division",
-     {"Division", "Division", "División", "Divisione", "Деление", "Divisão", "Division", "Bölme",
-      "Division"},
+     &texts::mode_division,
      palette::orange,
      Color::rgb(226, 96, 36),
      {675.0f, -90.0f}},
@@ -85,8 +81,7 @@ const ModeTile kTiles[] = {
      "x²",
      140.0f,
      "Quadratzahlen",
-     {"Quadratzahlen", "Squares", "Cuadrados", "Quadrati", "Квадраты", "Quadrados", "Carrés",
-      "Kareler", "Kvadrater"},
+     &texts::mode_squares,
      palette::grape,
      Color::rgb(104, 64, 196),
      {-450.0f, 320.0f}},
@@ -95,8 +90,7 @@ const ModeTile kTiles[] = {
      "√",
      170.0f,
      "Wurzeln",
-     {"Wurzeln", "Square roots", "Raíces", "Radici", "Корни", "Raízes", "Racines", "Karekök",
-      "Rötter"},
+     &texts::mode_roots,
      Color::rgb(255, 184, 28),
      Color::rgb(236, 138, 16),
      {0.0f, 320.0f}},
@@ -105,7 +99,7 @@ const ModeTile kTiles[] = {
      "+−×÷",
      104.0f,
      "Gemischt",
-     {"Gemischt", "Mixed", "Mixto", "Misto", "Смешанный", "Misto", "Mélangé", "Karışık", "Blandat"},
+     &texts::mode_mixed,
      palette::red,
      Color::rgb(190, 40, 120),
      {450.0f, 320.0f}},
@@ -138,7 +132,7 @@ BuiltTile build_tile(Scene& scene, Object& modes, const ModeTile& t, game::modia
     pill.get<engine::Image>()->set_shadow(0.0f);
     kit::picture(scene, pill, "Star", art::star, {-62, 0}, {54, 54});
     auto& total = kit::label(scene, pill, "Total", "0", {30, 0}, {140, 60}, 44.0f, palette::ink);
-    return {&name, &words_on(name.object(), t.names), &total};
+    return {&name, &words_on(name.object(), *t.names), &total};
 }
 
 }  // namespace
