@@ -309,6 +309,11 @@ std::vector<std::string> Console::dispatch(const std::string& line, const Tokens
         return {std::to_string(m_engine->scenes().active_index())};
     }
     if (cmd == "key") return {cmd_key(t)};
+    if (cmd == "app") {
+        if (t.size() != 2 || (t[1] != "pause" && t[1] != "resume")) fail("usage: app pause|resume");
+        m_engine->application_pause(t[1] == "pause");
+        return {"ok"};
+    }
     if (cmd == "log") {
         if (t.size() != 1) fail("usage: log");
         return cmd_log();

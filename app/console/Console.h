@@ -30,7 +30,8 @@ namespace app {
 /// (see JsonText.h for the escapes, including \xXX for bytes that are not UTF-8).
 ///
 /// In addition to the documented commands, `key NAME` queues a key press for the next frame
-/// (A, Escape, 1, 2, 3, 4, Enter, Backspace, Space, Tab).
+/// (A, Escape, 1, 2, 3, 4, Enter, Backspace, Space, Tab), and `app pause` / `app resume`
+/// report the application going to the background and coming back.
 ///
 /// Details the command table leaves open:
 ///   - Commands that run game code (`load`, `frame`, `call`, `press`, `set`) answer the error

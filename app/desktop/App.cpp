@@ -348,10 +348,11 @@ int run_game(const Options& options) {
             if (paused == now) return;
             paused = now;
             if (now) {
-                engine.commit_store();
+                engine.application_pause(true);
                 if (audio) audio->pause_all(true);
             } else {
                 if (audio) audio->pause_all(false);
+                engine.application_pause(false);
                 last = Clock::now();
                 force_draw = true;
             }
@@ -389,6 +390,14 @@ int run_game(const Options& options) {
                                 break;
                             case SDL_WINDOWEVENT_EXPOSED:
                                 force_draw = true;
+                                break;
+                            // A child who clicks into another window comes back to a game
+                            // that waited; the window itself keeps drawing.
+                            case SDL_WINDOWEVENT_FOCUS_LOST:
+                                engine.application_pause(true);
+                                break;
+                            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                                if (!paused) engine.application_pause(false);
                                 break;
                             case SDL_WINDOWEVENT_LEAVE:
                                 // The inspector then lists the scene's first objects again.

@@ -32,6 +32,10 @@ class Component {
     virtual void update() {}
     /// Runs when the component goes from disabled to enabled.
     virtual void on_enable() {}
+    /// Runs when the application goes to the background (paused true: minimised, focus lost,
+    /// a phone's home button) and when it comes back (false); only on enabled components of
+    /// objects active in the hierarchy, in scene order.
+    virtual void on_application_pause(bool paused) { (void)paused; }
 
     [[nodiscard]] bool enabled() const { return m_enabled; }
     void set_enabled(bool enabled);

@@ -1,5 +1,9 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
 namespace engine {
 
 Engine::Engine()
@@ -44,6 +48,19 @@ void Engine::commit_store() {
     // One line when writing starts failing, not one per frame.
     if (!ok && !m_store_failing) m_log.error("could not write the progress store; will retry");
     m_store_failing = !ok;
+}
+
+void Engine::application_pause(bool paused) {
+    if (paused == m_app_paused) return;
+    m_app_paused = paused;
+    if (paused) commit_store();
+    Scene* s = m_scenes.active();
+    if (!s) return;
+    for (Component* c : s->components()) {
+        if (c->enabled() && c->object().active_in_hierarchy()) c->on_application_pause(paused);
+    }
+    // What the components wrote on the way out must reach the file before the app sleeps.
+    if (paused) commit_store();
 }
 
 }  // namespace engine

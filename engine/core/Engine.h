@@ -69,6 +69,11 @@ class Engine {
     void frame(float real_dt);
     /// Commits the store now (application pause and quit).
     void commit_store();
+    /// The application went to the background (true) or came back (false): commits the store
+    /// when going, then tells the active scene's components. A repeat of the same state is
+    /// ignored, so front ends may report every event that means it.
+    void application_pause(bool paused);
+    [[nodiscard]] bool application_paused() const { return m_app_paused; }
 
   private:
     Time m_time;
@@ -85,6 +90,7 @@ class Engine {
     std::unique_ptr<Screenshot> m_screenshot;
     Settings m_settings;
     bool m_store_failing = false;
+    bool m_app_paused = false;
     SceneManager m_scenes;
 };
 

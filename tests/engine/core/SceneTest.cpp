@@ -24,6 +24,9 @@ class Recorder : public Component {
         m_journal->push_back(m_name + ":update");
         if (on_update) on_update();
     }
+    void on_application_pause(bool paused) override {
+        m_journal->push_back(m_name + (paused ? ":pause" : ":resume"));
+    }
     std::function<void()> on_update;
 
   private:
@@ -96,6 +99,19 @@ TEST_F(SceneFixture, DisabledComponentStartsWhenFirstEnabled) {
     off->set_enabled(true);
     engine.frame(0.1f);
     EXPECT_EQ(journal, (Journal{"a:update", "b:update", "c:update", "off:start", "off:update"}));
+}
+
+TEST_F(SceneFixture, ApplicationPauseReachesActiveEnabledComponentsOnceAndCommitsTheStore) {
+    engine.scenes().load_now(0);
+    journal.clear();
+    engine.prefs().set_int("k", 1);
+    engine.application_pause(true);
+    engine.application_pause(true);
+    EXPECT_FALSE(engine.prefs().dirty());
+    engine.application_pause(false);
+    EXPECT_EQ(journal,
+              (Journal{"a:pause", "b:pause", "c:pause", "a:resume", "b:resume", "c:resume"}));
+    EXPECT_FALSE(engine.application_paused());
 }
 
 TEST_F(SceneFixture, DirectLoadAppliesAfterThePassAndTheLastRequestWins) {
