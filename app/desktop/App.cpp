@@ -261,6 +261,7 @@ int run_game(const Options& options) {
             say("cannot create the folder " + data_dir + " for the store");
         }
         engine.settings().data_dir = data_dir;
+        engine.settings().developer = options.developer;
         if (auto store = engine::PreferenceStore::open_file(store_path, engine.log())) {
             engine.set_prefs(std::move(store));
         } else {

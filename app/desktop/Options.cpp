@@ -72,6 +72,8 @@ const char* usage() {
            "  --software          use the software renderer (the default)\n"
            "  --always-draw       draw every frame even when nothing changed\n"
            "  --stats             print start-up and frame times when quitting\n"
+           "  --developer         show the developer tools (experience and wipe buttons,\n"
+           "                      the screenshot key A, the daily screen's clock controls)\n"
            "  --help              show this text\n"
            "\n"
            "Keys: 1-4 answer, Esc pause, A screenshot (into the data directory), F11 full "
@@ -171,6 +173,9 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         } else if (arg == "--stats") {
             if (!flag()) return false;
             o.stats = true;
+        } else if (arg == "--developer") {
+            if (!flag()) return false;
+            o.developer = true;
         } else {
             error = "unknown option \"" + args[i] + "\" (see --help)";
             return false;

@@ -35,6 +35,8 @@ struct Options {
     bool always_draw = false;
     /// Print timing figures at exit.
     bool stats = false;
+    /// Show and bind the developer tools.
+    bool developer = false;
 };
 
 /// The text of --help.

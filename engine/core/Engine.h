@@ -22,6 +22,9 @@ struct Settings {
     std::string web_address;
     /// Where screenshots and other files of the game are written.
     std::string data_dir;
+    /// Developer tools (experience and wipe buttons, the screenshot key, the daily screen's
+    /// clock controls) are shown and bound only when this is set.
+    bool developer = false;
 };
 
 /// The engine context: every service a component may use, reached through its object's scene.
