@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/quiz/RunController.h"
 
 namespace engine {
 class Object;
@@ -27,7 +27,7 @@ class zahlenanimation5;
 /// Controller of the level run: reads the chosen level, makes every question (all modes and
 /// forms), takes the answers, keeps score and hearts, and ends the run lost or won with the
 /// star award and the progress write-back.
-class mmultip : public engine::Component {
+class mmultip : public RunController {
   public:
     // --- question generator ---
     std::int32_t modus = 0;
@@ -187,9 +187,17 @@ class mmultip : public engine::Component {
     void volume(float value);
 
     /// Scores a correct answer (called by the run timer).
-    void extra();
+    void extra() override;
     /// Loses the run (third wrong answer, or every frame once the time is up).
-    void verloren();
+    void verloren() override;
+
+    // What the run timer and the experience bar use.
+    void begin_questions() override { fragezeichen = 2; }
+    float& score() override { return punkte; }
+    std::int32_t& correct_answer_flag() override { return z; }
+    std::int32_t point_base() const override { return richtigpunkte; }
+    engine::Animator* feedback_animator() const override { return animator; }
+    bool won() const override { return jjj != 0; }
     /// Wins the run (tenth correct answer).
     void nextlev();
 

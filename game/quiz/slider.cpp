@@ -7,7 +7,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/quiz/mmultip.h"
+#include "game/quiz/RunController.h"
 #include "game/quiz/timer.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
@@ -79,7 +79,7 @@ void slider::run_bar(engine::Slider* bar, engine::Label* level_label, engine::La
     auto& prefs = engine().prefs();
 
     if (prepared != 2) {
-        const float points = mm != nullptr ? mm->punkte : 0.0f;
+        const float points = mm != nullptr ? mm->score() : 0.0f;
         const float time_bonus = timer != nullptr ? timer->bonus : 0.0f;
         value = points + time_bonus;
         const float stored = static_cast<float>(prefs.get_int(keys::xp0));

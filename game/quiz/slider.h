@@ -12,7 +12,7 @@ class AudioSource;
 
 namespace game {
 
-class mmultip;
+class RunController;
 class timer;
 
 /// The end-of-run experience bar: fills from the stored experience by the run's total (points
@@ -20,7 +20,7 @@ class timer;
 /// experience. Bar 1 sits on the won panel, bar 2 on the lost panel.
 class slider : public engine::Component {
   public:
-    mmultip* mm = nullptr;
+    RunController* mm = nullptr;
     // The field shares its name with the class, so the type is named with "class".
     class timer* timer = nullptr;
     engine::AudioSource* rattern = nullptr;

@@ -9,7 +9,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/quiz/mmultip.h"
+#include "game/quiz/RunController.h"
 #include "game/quiz/sounds.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
@@ -62,7 +62,7 @@ bool timer::frozen() const {
     // The controller sets jjj when it wins the run (2 while the won sequence runs, 1 after);
     // it is 0 until then. Nothing in the run's rules stops the clock at the win, and without
     // this a won run would be reported lost once the budget ran out behind the won panel.
-    return multi != nullptr && multi->jjj != 0;
+    return multi != nullptr && multi->won();
 }
 
 void timer::start() {
@@ -81,7 +81,7 @@ void timer::update() {
     // Start countdown: questioning begins when it reaches 0.
     zeit += dt;
     if (zeit >= 0.0f && countdown != 2.0f) {
-        multi->fragezeichen = 2;
+        multi->begin_questions();
         set_active(countd, false);
         los = 2;
         countdown = 2.0f;
@@ -90,10 +90,11 @@ void timer::update() {
     }
 
     // Score label; a score at or below 0 is held at 0.
-    if (panzahl != nullptr) panzahl->set_text(engine::float_text(multi->punkte));
-    if (multi->punkte <= 0.0f) {
-        multi->punkte = 0.0f;
-        if (panzahl != nullptr) panzahl->set_text(engine::float_text(multi->punkte));
+    float& points = multi->score();
+    if (panzahl != nullptr) panzahl->set_text(engine::float_text(points));
+    if (points <= 0.0f) {
+        points = 0.0f;
+        if (panzahl != nullptr) panzahl->set_text(engine::float_text(points));
     }
 
     // Time left. The seconds shown are the whole seconds left plus one, so the label rounds
@@ -134,17 +135,17 @@ void timer::update() {
         }
     }
 
-    if (multi->z == 2) score_correct_answer();
+    if (multi->correct_answer_flag() == 2) score_correct_answer();
 }
 
 void timer::score_correct_answer() {
     if (punkte != nullptr) punkte->set_color(engine::Color::white());
     if (sounds != nullptr && sounds->rightsound != nullptr) sounds->rightsound->play();
-    if (multi->animator != nullptr) multi->animator->set_enabled(false);
+    if (engine::Animator* feedback = multi->feedback_animator()) feedback->set_enabled(false);
 
     // The bonus grows with the time left as the slider shows it this frame.
     const float v = timerSlider != nullptr ? timerSlider->value() : 0.0f;
-    bonus += v * static_cast<float>(multi->richtigpunkte) / 25.0f;
+    bonus += v * static_cast<float>(multi->point_base()) / 25.0f;
     multi->extra();
 
     // Three quick correct answers in a row earn the praise, shown to German players only.
@@ -166,7 +167,7 @@ void timer::score_correct_answer() {
     pp = 2;
     if (timerd < 0.0f) timerd = 0.0f;
 
-    multi->z = 1;
+    multi->correct_answer_flag() = 1;
 }
 
 }  // namespace game
