@@ -11,6 +11,12 @@ void register_all(engine::SceneManager& scenes) {
     scenes.add(kModeSelection, "Mode selection", build_mode_selection);
     scenes.add(kDailyChallenge, "Daily challenge", build_daily_challenge);
     scenes.add(kLevelMapTablet, "Level map (tablet)", build_level_map_tablet);
+    scenes.add(kMultiplicationRun, "Multiplication run", build_multiplication_run);
+    scenes.add(kMultiplicationDrill, "Multiplication drill", build_multiplication_drill);
+    scenes.add(kTimesTablesDrill, "Times tables drill", build_times_tables_drill);
+    scenes.add(kAdditionDrill, "Addition drill", build_addition_drill);
+    scenes.add(kPowersDrill, "Squares and cubes drill", build_powers_drill);
+    scenes.add(kPractice, "Practice", build_practice);
 }
 
 }  // namespace scenes

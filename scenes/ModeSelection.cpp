@@ -10,6 +10,7 @@
 #include "game/shell/screenshots.h"
 #include "game/state/sprache.h"
 #include "game/state/spracheauswahl.h"
+#include "game/variants/uebung.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
@@ -84,7 +85,7 @@ const ModeTile kTiles[] = {
      &texts::mode_squares,
      palette::grape,
      Color::rgb(104, 64, 196),
-     {-450.0f, 320.0f}},
+     {-675.0f, 320.0f}},
     {"Roots",
      6,
      "√",
@@ -93,7 +94,7 @@ const ModeTile kTiles[] = {
      &texts::mode_roots,
      Color::rgb(255, 184, 28),
      Color::rgb(236, 138, 16),
-     {0.0f, 320.0f}},
+     {-225.0f, 320.0f}},
     {"Mixed",
      2107,
      "+−×÷",
@@ -102,7 +103,7 @@ const ModeTile kTiles[] = {
      &texts::mode_mixed,
      palette::red,
      Color::rgb(190, 40, 120),
-     {450.0f, 320.0f}},
+     {225.0f, 320.0f}},
 };
 
 constexpr Vec2 kTileSize{400.0f, 370.0f};
@@ -200,6 +201,19 @@ void build_mode_selection(Scene& scene) {
     relay.wurzs = built[5].names;
     relay.gem = built[6].name;
     relay.gems = built[6].names;
+
+    // The way into practice, at the end of the second row of modes.
+    auto& way = root.add<game::uebung>();
+    auto& practice =
+        kit::panel(scene, modes, "Practice", {675.0f, 320.0f}, kTileSize, palette::sea, 56.0f);
+    practice.get<engine::Image>()->set_gradient(Color::rgb(20, 184, 166), Color::rgb(14, 122, 110));
+    practice.get<engine::Image>()->set_shadow(12.0f);
+    practice.add<engine::Button>().on_press([&way] { way.liste(); });
+    kit::picture(scene, practice, "Symbol", art::praise, {0, -60}, {220, 220});
+    auto& practice_name =
+        kit::label(scene, practice, "Name", "Üben", {0, 110}, {384, 70}, 52.0f, palette::white);
+    practice_name.set_outline(3.0f, Color::rgb(0, 0, 0, 110));
+    translate(practice_name, texts::practice);
 
     root.add<game::screenshots>();
 }

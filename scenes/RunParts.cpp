@@ -105,6 +105,13 @@ Object& top_bar(Scene& scene, Object& root) {
     return kit::panel(scene, root, "Oben", {0, -472}, {1880, 120}, kTopBar, 40.0f);
 }
 
+Object& back_button(Scene& scene, Object& top, std::function<void()> on_press, float x) {
+    auto& b = kit::button(scene, top, "Zurueck", "", {x, 0}, {120, 100}, palette::sea,
+                          std::move(on_press));
+    kit::picture(scene, b, "Pfeil", art::back_arrow, {0, 0}, {76, 76});
+    return b;
+}
+
 engine::Label& level_badge(Scene& scene, Object& top, float x) {
     auto& level_badge =
         kit::panel(scene, top, "LevelBadge", {x, 0}, {160, 104}, palette::sun, 30.0f);

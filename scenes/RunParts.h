@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -60,6 +61,9 @@ engine::AudioSource& rattle(Object& o);
 
 /// The bar across the top of the screen ("Oben").
 Object& top_bar(Scene& scene, Object& root);
+
+/// A back arrow button ("Zurueck") at the left end of the top bar.
+Object& back_button(Scene& scene, Object& top, std::function<void()> on_press, float x = -860.0f);
 
 /// The sun badge with "Level" and the level number.
 engine::Label& level_badge(Scene& scene, Object& top, float x = -848.0f);

@@ -121,4 +121,113 @@ inline constexpr Words back_to_menu{"Zurück zum Menü", "Back to menu", "Volver
                                     "Torna al menu",   "В меню",       "Voltar ao menu",
                                     "Retour au menu",  "Menüye dön",   "Tillbaka till menyn"};
 
+// Practice: the practice screen, its five scenes and the entry on the mode selection.
+inline constexpr Words practice{"Üben",     "Practice",    "Practicar", "Allenamento", "Тренировка",
+                                "Praticar", "S'entraîner", "Alıştırma", "Öva"};
+inline constexpr Words practice_pick{"Such dir eine Übung aus!",
+                                     "Pick something to practise!",
+                                     "¡Elige qué quieres practicar!",
+                                     "Scegli cosa allenare!",
+                                     "Выбери, что потренировать!",
+                                     "Escolha o que praticar!",
+                                     "Choisis ce que tu veux t'entraîner à faire !",
+                                     "Ne çalışmak istediğini seç!",
+                                     "Välj vad du vill öva på!"};
+inline constexpr Words back{"Zurück", "Back",   "Volver", "Indietro", "Назад",
+                            "Voltar", "Retour", "Geri",   "Tillbaka"};
+inline constexpr Words practice_run{"Mal-Sterne",   "Times stars",       "Estrellas por",
+                                    "Stelle per",   "Звёзды умножения",  "Estrelas vezes",
+                                    "Étoiles fois", "Çarpım yıldızları", "Gångerstjärnor"};
+inline constexpr Words practice_run_about{
+    "Zehn Malaufgaben, drei Herzen, bis zu drei Sterne",
+    "Ten times questions, three hearts, up to three stars",
+    "Diez multiplicaciones, tres corazones, hasta tres estrellas",
+    "Dieci moltiplicazioni, tre cuori, fino a tre stelle",
+    "Десять примеров, три сердца, до трёх звёзд",
+    "Dez contas de vezes, três corações, até três estrelas",
+    "Dix multiplications, trois cœurs, jusqu'à trois étoiles",
+    "On çarpma sorusu, üç kalp, üç yıldıza kadar",
+    "Tio gångertal, tre hjärtan, upp till tre stjärnor"};
+inline constexpr Words practice_drill{"Mal üben",
+                                      "Times practice",
+                                      "Practicar multiplicar",
+                                      "Allenare le tabelline",
+                                      "Учим умножение",
+                                      "Praticar vezes",
+                                      "Multiplier",
+                                      "Çarpma çalış",
+                                      "Öva gånger"};
+inline constexpr Words practice_drill_about{"Malnehmen im Zahlenraum deines Levels",
+                                            "Times tables with the numbers of your level",
+                                            "Multiplica con los números de tu nivel",
+                                            "Moltiplica con i numeri del tuo livello",
+                                            "Умножение с числами твоего уровня",
+                                            "Multiplique com os números do seu nível",
+                                            "Multiplie avec les nombres de ton niveau",
+                                            "Seviyenin sayılarıyla çarpma",
+                                            "Gånger med talen på din nivå"};
+inline constexpr Words practice_tables{"Einmaleins",
+                                       "Times tables",
+                                       "Tablas",
+                                       "Tabelline",
+                                       "Таблица умножения",
+                                       "Tabuada",
+                                       "Tables de multiplication",
+                                       "Çarpım tablosu",
+                                       "Multiplikationstabellen"};
+inline constexpr Words practice_tables_about{"Das kleine Einmaleins bis 9 mal 9",
+                                             "The small times tables up to 9 times 9",
+                                             "Las tablas hasta 9 por 9",
+                                             "Le tabelline fino a 9 per 9",
+                                             "Таблица умножения до 9 на 9",
+                                             "A tabuada até 9 vezes 9",
+                                             "Les tables jusqu'à 9 fois 9",
+                                             "9 kere 9'a kadar çarpım tablosu",
+                                             "Gångertabellerna upp till 9 gånger 9"};
+inline constexpr Words practice_addition{"Plus auf Zeit",     "Speedy sums",      "Sumas rápidas",
+                                         "Somme veloci",      "Быстрое сложение", "Somas rápidas",
+                                         "Additions express", "Hızlı toplama",    "Snabba plus"};
+inline constexpr Words practice_addition_about{
+    "Zahlen bis 99 zusammenzählen, bevor die Uhr abläuft",
+    "Add numbers up to 99 before the clock runs out",
+    "Suma números hasta 99 antes de que acabe el reloj",
+    "Somma numeri fino a 99 prima che scada il tempo",
+    "Складывай числа до 99, пока идут часы",
+    "Some números até 99 antes que o relógio acabe",
+    "Additionne des nombres jusqu'à 99 avant la fin du temps",
+    "Süre bitmeden 99'a kadar sayıları topla",
+    "Lägg ihop tal upp till 99 innan klockan tar slut"};
+inline constexpr Words practice_powers{
+    "Hoch 2, hoch 3",  "Squares and cubes", "Cuadrados y cubos",
+    "Quadrati e cubi", "Квадраты и кубы",   "Quadrados e cubos",
+    "Carrés et cubes", "Kareler ve küpler", "Kvadrater och kuber"};
+inline constexpr Words practice_powers_about{"Quadrat- und Kubikzahlen gegen die Uhr",
+                                             "Squares and cubes against the clock",
+                                             "Cuadrados y cubos contra el reloj",
+                                             "Quadrati e cubi contro il tempo",
+                                             "Квадраты и кубы на время",
+                                             "Quadrados e cubos contra o relógio",
+                                             "Carrés et cubes contre la montre",
+                                             "Süreye karşı kareler ve küpler",
+                                             "Kvadrater och kuber mot klockan"};
+inline constexpr Words practice_endless{"Übe, so lange du magst!",
+                                        "Practise as long as you like!",
+                                        "¡Practica todo lo que quieras!",
+                                        "Allenati quanto vuoi!",
+                                        "Тренируйся сколько хочешь!",
+                                        "Pratique o quanto quiser!",
+                                        "Entraîne-toi autant que tu veux !",
+                                        "İstediğin kadar çalış!",
+                                        "Öva så länge du vill!"};
+inline constexpr Words practice_credit{
+    "Jede richtige Antwort bringt 2 Sekunden!",   "Every right answer gives you 2 more seconds!",
+    "¡Cada respuesta correcta te da 2 segundos!", "Ogni risposta giusta ti dà 2 secondi!",
+    "Каждый верный ответ даёт 2 секунды!",        "Cada resposta certa dá 2 segundos!",
+    "Chaque bonne réponse donne 2 secondes !",    "Her doğru cevap 2 saniye kazandırır!",
+    "Varje rätt svar ger 2 sekunder till!"};
+inline constexpr Words which_number{
+    "Welche Zahl ist das?", "Which number is it?", "¿Qué número es?",
+    "Che numero è?",        "Какое это число?",    "Que número é?",
+    "Quel nombre est-ce ?", "Bu hangi sayı?",      "Vilket tal är det?"};
+
 }  // namespace scenes::texts

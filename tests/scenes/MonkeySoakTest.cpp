@@ -23,6 +23,11 @@
 #include "engine/ui/Button.h"
 #include "game/quiz/mmultip.h"
 #include "game/state/Progress.h"
+#include "game/variants/addieren.h"
+#include "game/variants/addierenl.h"
+#include "game/variants/addierenmm.h"
+#include "game/variants/mmsicher.h"
+#include "game/variants/mmultip1.h"
 #include "scenes/Catalogue.h"
 
 namespace {
@@ -64,7 +69,25 @@ class Monkey {
         engine.scenes().set_on_scene_started([this](engine::Scene& s) {
             ++tally.entered[s.index()];
             m_run = s.first<game::mmultip>();
+            m_times_run = s.first<game::addierenmm>();
             m_run_counted = false;
+            m_answer = nullptr;
+            m_answers_open = nullptr;
+            if (m_run != nullptr) {
+                m_answer = &m_run->h;
+                m_answers_open = &m_run->o;
+            } else if (m_times_run != nullptr) {
+                m_answer = &m_times_run->h;
+                m_answers_open = &m_times_run->o;
+            } else if (auto* d = s.first<game::mmsicher>()) {
+                m_answer = &d->h;
+            } else if (auto* d1 = s.first<game::mmultip1>()) {
+                m_answer = &d1->h;
+            } else if (auto* d2 = s.first<game::addieren>()) {
+                m_answer = &d2->h;
+            } else if (auto* d3 = s.first<game::addierenl>()) {
+                m_answer = &d3->h;
+            }
         });
     }
 
@@ -103,11 +126,15 @@ class Monkey {
 
     // Counts each run once, when its result panel opens.
     void watch_run() {
-        if (m_run == nullptr || m_run_counted) return;
-        if (m_run->jjj != 0) {
+        if (m_run_counted) return;
+        const bool won =
+            m_run != nullptr ? m_run->jjj != 0 : m_times_run != nullptr && m_times_run->jjj != 0;
+        const bool lost =
+            m_run != nullptr ? m_run->kkk == 2 : m_times_run != nullptr && m_times_run->kkk == 2;
+        if (won) {
             ++tally.won;
             m_run_counted = true;
-        } else if (m_run->kkk == 2) {
+        } else if (lost) {
             ++tally.lost;
             m_run_counted = true;
         }
@@ -146,9 +173,10 @@ class Monkey {
             return;
         }
         // Lean toward the buttons that lead on, so the monkey plays whole runs.
-        if (m_run != nullptr) {
-            if (m_run->o == 2 && pick(10) < 7) {
-                const std::string want = "Answer" + std::to_string(m_run->h);
+        if (m_answer != nullptr) {
+            const bool open = m_answers_open == nullptr || *m_answers_open == 2;
+            if (open && pick(10) < 7) {
+                const std::string want = "Answer" + std::to_string(*m_answer);
                 for (engine::Button* b : buttons) {
                     if (b->object().name() == want) {
                         ++tally.answers_right;
@@ -323,7 +351,9 @@ class Monkey {
     bool check() {
         auto& prefs = engine.prefs();
         const int index = engine.scenes().active_index();
-        if (index < 0 || index > 5) return fail("active scene " + std::to_string(index));
+        if (index < 0 || index > scenes::kPractice) {
+            return fail("active scene " + std::to_string(index));
+        }
 
         if (const auto* v = prefs.find(game::keys::volume)) {
             if (const float* f = std::get_if<float>(v)) {
@@ -340,6 +370,14 @@ class Monkey {
                 if (prefs.get_int(k) > 3) {
                     return fail("star key " + k + " holds " + std::to_string(prefs.get_int(k)));
                 }
+            }
+        }
+
+        // The multiplication run writes the multiplication mode's star keys whatever "modus" holds.
+        if (m_times_run != nullptr) {
+            const std::string k = game::keys::star(m_times_run->level2, "");
+            if (prefs.get_int(k) > 3) {
+                return fail("star key " + k + " holds " + std::to_string(prefs.get_int(k)));
             }
         }
 
@@ -365,6 +403,11 @@ class Monkey {
     int m_step = 0;
     std::string m_last = "start";
     game::mmultip* m_run = nullptr;
+    game::addierenmm* m_times_run = nullptr;
+    // The correct button of the question showing, and whether presses are taken now (no flag:
+    // always), for whichever quiz the scene plays.
+    const std::int32_t* m_answer = nullptr;
+    const std::int32_t* m_answers_open = nullptr;
     bool m_run_counted = false;
     bool m_cleared = false;
     std::size_t m_size = 0;
@@ -425,6 +468,12 @@ TEST_P(MonkeySoak, PlaysWithoutBreakingTheGame) {
     EXPECT_TRUE(reached(scenes::kLevelMapPhone) || reached(scenes::kLevelMapTablet));
     EXPECT_TRUE(reached(scenes::kModeSelection));
     EXPECT_TRUE(reached(scenes::kDailyChallenge));
+    EXPECT_TRUE(reached(scenes::kPractice));
+    int practice_scenes = 0;
+    for (int i = scenes::kMultiplicationRun; i <= scenes::kPowersDrill; ++i) {
+        practice_scenes += reached(i) ? 1 : 0;
+    }
+    EXPECT_GE(practice_scenes, 3);
     EXPECT_GT(t.won, 0);
     EXPECT_GT(t.lost, 0);
 }

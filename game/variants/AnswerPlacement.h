@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Label;
+class Random;
+}  // namespace engine
+
+namespace game {
+
+/// The buttons (1 to 4) that hold the four answers of a question.
+struct AnswerSlots {
+    std::int32_t u1 = 0;
+    std::int32_t u2 = 0;
+    std::int32_t u3 = 0;
+    std::int32_t h = 0;
+};
+
+/// Places four answers on the four buttons, the way every quiz of the game does: the first
+/// on a button drawn as R(1, 5), the second on one redrawn until it differs, the third on one
+/// redrawn until it differs from both, and the fourth (the correct one) on the button left,
+/// also found by redrawing. Each answer is written into the label of its button (labels may be
+/// missing). The result is a uniformly random arrangement.
+AnswerSlots place_answers(engine::Random& random, const std::array<std::string, 4>& answers,
+                          const std::array<engine::Label*, 4>& labels);
+
+}  // namespace game

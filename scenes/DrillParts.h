@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scenes/RunParts.h"
+
+namespace game {
+class uebung;
+}
+
+// The frame every practice drill shares: the sky, a top bar with the way back to the practice
+// screen and the drill's name, then (after the drill's own top-bar pieces) the question card,
+// the feedback line, the praise, the four answer buttons and two hints.
+namespace scenes::drill {
+
+using engine::Object;
+using engine::Scene;
+
+struct Frame {
+    Object* root;
+    // Holds the drill's components, first in scene order.
+    Object* spiel;
+    Object* top;
+    game::uebung* way;
+};
+/// The canvas, the components' object, the clouds and the top bar with back and name.
+Frame frame(Scene& scene, const Words& name, const char* scene_name);
+
+struct PlayArea {
+    run::QuestionCard card;
+    engine::Label* titel;
+    Object* super;
+    run::AnswerButtons answers;
+    engine::Label* rule;
+};
+/// The card (with its sign pill), the feedback line, the praise, the buttons and the hints.
+PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& rule,
+                   const char* rule_text);
+
+/// The device adaptation and the screenshot key, added last.
+void finish(const Frame& frame, const PlayArea& area);
+
+}  // namespace scenes::drill

@@ -1,0 +1,167 @@
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/shell/screenshots.h"
+#include "game/variants/uebung.h"
+#include "scenes/Art.h"
+#include "scenes/Catalogue.h"
+#include "scenes/Kit.h"
+#include "scenes/Texts.h"
+
+// The practice screen: five big tiles, one per practice scene, each with a picture made of its
+// sign and an icon, its name and a line about it; the multiplication run's tile shows the
+// level it will play. The way back leads to the mode selection.
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Scene;
+using engine::Vec2;
+namespace palette = kit::palette;
+
+struct PracticeTile {
+    const char* object_name;
+    int scene;
+    const char* symbol;
+    const char* icon;
+    const char* scene_name;
+    const Words* name;
+    const char* scene_about;
+    const Words* about;
+    Color top;
+    Color bottom;
+    Vec2 pos;
+};
+
+const PracticeTile kTiles[] = {
+    {"Mal-Sterne",
+     kMultiplicationRun,
+     "3 × 4",
+     art::star,
+     "Mal-Sterne",
+     &texts::practice_run,
+     "Zehn Malaufgaben, drei Herzen, bis zu drei Sterne",
+     &texts::practice_run_about,
+     palette::berry,
+     Color::rgb(200, 40, 96),
+     {-600.0f, -95.0f}},
+    {"Mal-Ueben",
+     kMultiplicationDrill,
+     "? × ?",
+     art::heart,
+     "Mal üben",
+     &texts::practice_drill,
+     "Malnehmen im Zahlenraum deines Levels",
+     &texts::practice_drill_about,
+     palette::grape,
+     Color::rgb(104, 64, 196),
+     {0.0f, -95.0f}},
+    {"Einmaleins",
+     kTimesTablesDrill,
+     "1 × 1",
+     art::mark_right,
+     "Einmaleins",
+     &texts::practice_tables,
+     "Das kleine Einmaleins bis 9 mal 9",
+     &texts::practice_tables_about,
+     palette::sea,
+     Color::rgb(24, 120, 190),
+     {600.0f, -95.0f}},
+    {"Plus",
+     kAdditionDrill,
+     "+",
+     art::countdown,
+     "Plus auf Zeit",
+     &texts::practice_addition,
+     "Zahlen bis 99 zusammenzählen, bevor die Uhr abläuft",
+     &texts::practice_addition_about,
+     palette::grass,
+     Color::rgb(50, 150, 64),
+     {-300.0f, 315.0f}},
+    {"Hoch",
+     kPowersDrill,
+     "x² x³",
+     art::countdown,
+     "Hoch 2, hoch 3",
+     &texts::practice_powers,
+     "Quadrat- und Kubikzahlen gegen die Uhr",
+     &texts::practice_powers_about,
+     Color::rgb(255, 150, 28),
+     Color::rgb(226, 96, 36),
+     {300.0f, 315.0f}},
+};
+
+constexpr Vec2 kTileSize{540.0f, 380.0f};
+
+Object& build_tile(Scene& scene, Object& parent, const PracticeTile& t, game::uebung& way) {
+    auto& tile = kit::panel(scene, parent, t.object_name, t.pos, kTileSize, t.top, 56.0f);
+    tile.get<engine::Image>()->set_gradient(t.top, t.bottom);
+    tile.get<engine::Image>()->set_shadow(12.0f);
+    const int index = t.scene;
+    tile.add<engine::Button>().on_press([&way, index] { way.spielen(index); });
+
+    // The picture: the drill's sign on a soft disc, with its icon on the disc's edge.
+    auto& disc =
+        kit::panel(scene, tile, "Bild", {0, -70}, {300, 170}, Color::rgb(255, 255, 255, 70), 85.0f);
+    disc.get<engine::Image>()->set_shadow(0.0f);
+    auto& symbol =
+        kit::label(scene, disc, "Symbol", t.symbol, {0, 0}, {300, 150}, 100.0f, palette::white);
+    symbol.set_outline(6.0f, Color::rgb(0, 0, 0, 70));
+    kit::picture(scene, disc, "Icon", t.icon, {150, -60}, {96, 96});
+
+    auto& name =
+        kit::label(scene, tile, "Name", t.scene_name, {0, 62}, {520, 64}, 46.0f, palette::white);
+    name.set_outline(3.0f, Color::rgb(0, 0, 0, 90));
+    translate(name, *t.name);
+    auto& about =
+        kit::label(scene, tile, "About", t.scene_about, {0, 138}, {500, 84}, 30.0f, palette::white);
+    about.set_outline(2.0f, Color::rgb(0, 0, 0, 110));
+    translate(about, *t.about);
+    return tile;
+}
+
+}  // namespace
+
+void build_practice(Scene& scene) {
+    auto& root = kit::canvas(scene);
+    auto& way = root.add<game::uebung>();
+
+    const Color cloud = Color::rgb(255, 255, 255, 160);
+    kit::picture(scene, root, "Cloud1", art::cloud, {-820, -300}, {300, 160}, cloud);
+    kit::picture(scene, root, "Cloud2", art::cloud, {840, -330}, {260, 140}, cloud);
+
+    auto& title =
+        kit::label(scene, root, "Title", "Üben", {0, -455}, {800, 140}, 110.0f, palette::sun);
+    title.set_outline(7.0f, Color::rgb(120, 60, 0, 170));
+    translate(title, texts::practice);
+    auto& pick = kit::label(scene, root, "Pick", "Such dir eine Übung aus!", {0, -345}, {1200, 70},
+                            46.0f, palette::white);
+    pick.set_outline(4.0f, Color::rgb(30, 60, 120, 150));
+    translate(pick, texts::practice_pick);
+
+    auto& back = kit::button(
+        scene, root, "Back", "Zurück", {-690, -455}, {400, 110}, palette::sea,
+        [&way] { way.zurueck(); }, 48.0f);
+    translate(*back.find("Text")->get<engine::Label>(), texts::back);
+
+    auto& tiles = kit::group(scene, root, "Tiles", {0, 0}, {1920, 1080});
+    for (const PracticeTile& t : kTiles) build_tile(scene, tiles, t, way);
+
+    // The level the multiplication run will play, on a sun badge at its tile's corner.
+    Object& run_tile = *tiles.find(kTiles[0].object_name);
+    auto& badge =
+        kit::panel(scene, run_tile, "LevelBadge", {-190, -130}, {150, 100}, palette::sun, 30.0f);
+    kit::label(scene, badge, "LevelCaption", "Level", {0, -26}, {140, 40}, 30.0f, palette::ink);
+    way.leveltext =
+        &kit::label(scene, badge, "leveltext", "1", {0, 16}, {140, 60}, 54.0f, palette::ink);
+
+    root.add<game::screenshots>();
+}
+
+}  // namespace scenes
