@@ -23,8 +23,9 @@ void build_powers_drill(engine::Scene& scene) {
     auto& multi = frame.spiel->add<game::addierenl>();
     auto& clock = frame.spiel->add<game::timeraddl>();
     const run::Clock face = run::clock(scene, *frame.top, "2 s", 190.0f);
-    const drill::PlayArea area = drill::play_area(scene, *frame.root, "?", texts::practice_credit,
-                                                  "Jede richtige Antwort bringt 2 Sekunden!");
+    const drill::PlayArea area =
+        drill::play_area(scene, *frame.root, "x² x³", texts::practice_credit,
+                         "Jede richtige Antwort bringt 2 Sekunden!");
     const run::AnswerButtons& answers = area.answers;
     answers.buttons[0]->get<engine::Button>()->on_press([&multi] { multi.eins(); });
     answers.buttons[1]->get<engine::Button>()->on_press([&multi] { multi.zwei(); });
