@@ -106,10 +106,8 @@ Object& build_tile(Scene& scene, Object& parent, const PracticeTile& t, game::ue
     const int index = t.scene;
     tile.add<engine::Button>().on_press([&way, index] { way.spielen(index); });
 
-    // The picture: the drill's sign on a soft disc, with its icon on the disc's edge.
-    auto& disc =
-        kit::panel(scene, tile, "Bild", {0, -70}, {300, 170}, Color::rgb(255, 255, 255, 70), 85.0f);
-    disc.get<engine::Image>()->set_shadow(0.0f);
+    // The picture: the drill's sign with its icon at the upper right.
+    auto& disc = kit::group(scene, tile, "Bild", {0, -70}, {300, 170});
     auto& symbol =
         kit::label(scene, disc, "Symbol", t.symbol, {0, 0}, {300, 150}, 100.0f, palette::white);
     symbol.set_outline(6.0f, Color::rgb(0, 0, 0, 70));

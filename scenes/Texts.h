@@ -135,9 +135,10 @@ inline constexpr Words practice_pick{"Such dir eine Übung aus!",
                                      "Välj vad du vill öva på!"};
 inline constexpr Words back{"Zurück", "Back",   "Volver", "Indietro", "Назад",
                             "Voltar", "Retour", "Geri",   "Tillbaka"};
-inline constexpr Words practice_run{"Mal-Sterne",   "Times stars",       "Estrellas por",
-                                    "Stelle per",   "Звёзды умножения",  "Estrelas vezes",
-                                    "Étoiles fois", "Çarpım yıldızları", "Gångerstjärnor"};
+inline constexpr Words practice_run{
+    "Mal-Sterne",       "Times stars",         "Estrellas de multiplicar", "Stelle delle tabelline",
+    "Звёзды умножения", "Estrelas da tabuada", "Étoiles des tables",       "Çarpım yıldızları",
+    "Gångerstjärnor"};
 inline constexpr Words practice_run_about{
     "Zehn Malaufgaben, drei Herzen, bis zu drei Sterne",
     "Ten times questions, three hearts, up to three stars",
@@ -148,15 +149,9 @@ inline constexpr Words practice_run_about{
     "Dix multiplications, trois cœurs, jusqu'à trois étoiles",
     "On çarpma sorusu, üç kalp, üç yıldıza kadar",
     "Tio gångertal, tre hjärtan, upp till tre stjärnor"};
-inline constexpr Words practice_drill{"Mal üben",
-                                      "Times practice",
-                                      "Practicar multiplicar",
-                                      "Allenare le tabelline",
-                                      "Учим умножение",
-                                      "Praticar vezes",
-                                      "Multiplier",
-                                      "Çarpma çalış",
-                                      "Öva gånger"};
+inline constexpr Words practice_drill{"Mal üben",        "Times practice", "Multiplicar",
+                                      "Moltiplicazioni", "Умножение",      "Praticar vezes",
+                                      "Multiplications", "Çarpma çalış",   "Öva gånger"};
 inline constexpr Words practice_drill_about{"Malnehmen im Zahlenraum deines Levels",
                                             "Times tables with the numbers of your level",
                                             "Multiplica con los números de tu nivel",
@@ -225,9 +220,5 @@ inline constexpr Words practice_credit{
     "Каждый верный ответ даёт 2 секунды!",        "Cada resposta certa dá 2 segundos!",
     "Chaque bonne réponse donne 2 secondes !",    "Her doğru cevap 2 saniye kazandırır!",
     "Varje rätt svar ger 2 sekunder till!"};
-inline constexpr Words which_number{
-    "Welche Zahl ist das?", "Which number is it?", "¿Qué número es?",
-    "Che numero è?",        "Какое это число?",    "Que número é?",
-    "Quel nombre est-ce ?", "Bu hangi sayı?",      "Vilket tal är det?"};
 
 }  // namespace scenes::texts
