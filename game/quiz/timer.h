@@ -17,10 +17,10 @@ class sounds;
 
 /// The clock of a level run: a 3-second start countdown, then the time budget counting down on
 /// a slider and a minutes-and-seconds label. It scores every correct answer of the controller
-/// (either level run, through RunController) with the point base and a time bonus, gives 5 seconds
-/// back per correct answer, shows the "+" indicator and the praise for quick streaks, and loses the
-/// run when the time is up. Once the controller has won the run the clock stands still, so a won
-/// run never runs out of time.
+/// (either level run's, through RunController) with the point base and a time bonus, gives 5
+/// seconds back per correct answer, shows the "+" indicator and the praise for quick streaks,
+/// and loses the run when the time is up. Once the controller has won the run the clock stands
+/// still, so a won run never runs out of time.
 class timer : public engine::Component {
   public:
     RunController* multi = nullptr;

@@ -1,5 +1,6 @@
 #include "game/variants/addierenmm.h"
 
+#include <array>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -299,7 +300,6 @@ void addierenmm::neu2a() {
     y = draw(s1, s2);
     yplus1 = wrap_add(y, 1);
     ergebnis = wrap_mul(x, y);
-    std::array<std::string, 4> answers;
     if (zufallx == 1) {
         product_question();
     } else if (zufallx == 2) {
@@ -307,11 +307,10 @@ void addierenmm::neu2a() {
     } else {
         factor_pair_question();
     }
-    if (zufallx == 3) {
-        answers = {pair(aaa, bbb), pair(ff, ll), pair(q, ee), pair(x, y)};
-    } else {
-        answers = {dec(e1), dec(e2), dec(e3), dec(e4)};
-    }
+    const std::array<std::string, 4> answers =
+        zufallx == 3
+            ? std::array<std::string, 4>{pair(aaa, bbb), pair(ff, ll), pair(q, ee), pair(x, y)}
+            : std::array<std::string, 4>{dec(e1), dec(e2), dec(e3), dec(e4)};
     const AnswerSlots slots = place_answers(engine().random(), answers, {t1, t2, t3, t4});
     u1 = slots.u1;
     u2 = slots.u2;
