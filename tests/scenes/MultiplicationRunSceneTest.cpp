@@ -67,7 +67,9 @@ TEST_F(MultiplicationRun, TheRunTimerAndTheExperienceBarServeThisController) {
         const bool reference = info.kind == engine::FieldKind::ObjectRef ||
                                info.kind == engine::FieldKind::LabelRef ||
                                info.kind == engine::FieldKind::ComponentRef;
-        if (reference) EXPECT_NE(info.referenced_object(), nullptr) << info.name;
+        if (reference) {
+            EXPECT_NE(info.referenced_object(), nullptr) << info.name;
+        }
     }
     EXPECT_EQ(clock->multi, run);
     EXPECT_EQ(the<game::slider>().mm, run);
@@ -271,7 +273,9 @@ TEST_F(MultiplicationRun, AWonRunFromAFreshStoreOpensTheNextLevelOnTheMap) {
     for (game::schloss* s : scene().all<game::schloss>()) {
         if (s->schwierigkeit.empty() || s->schwierigkeit == "e") {
             if (s->level == 4) level4_open = !s->locked();
-            if (s->level == 1) EXPECT_GE(s->anzahl, 1);
+            if (s->level == 1) {
+                EXPECT_GE(s->anzahl, 1);
+            }
         }
     }
     EXPECT_TRUE(level4_open);
@@ -322,7 +326,9 @@ TEST_F(MultiplicationRun, TheChoicesLeadToTheMenuAgainAndBackToPractice) {
         press(path);
         frames(1);
         EXPECT_EQ(active(), c.scene);
-        if (c.scene == scenes::kMultiplicationRun) EXPECT_EQ(the<game::addierenmm>().vonxzahl, -1);
+        if (c.scene == scenes::kMultiplicationRun) {
+            EXPECT_EQ(the<game::addierenmm>().vonxzahl, -1);
+        }
     }
 }
 

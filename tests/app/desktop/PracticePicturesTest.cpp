@@ -135,6 +135,26 @@ TEST_F(PracticePictures, MultiplicationRunQuestionWrongAnswerAndWonPanel) {
     EXPECT_GT(count_in(c, run->st1, pictures::gold), 1500);
 }
 
+TEST_F(PracticePictures, MultiplicationRunLostPanel) {
+    pictures::Canvas c(1920, 1080);
+    load(scenes::kPractice);
+    press("Canvas/Tiles/Mal-Sterne");
+    engine.frame(kDt);
+    auto* run = scene().first<game::addierenmm>();
+    ASSERT_NE(run, nullptr);
+    while (run->o != 2) engine.frame(kDt);
+    for (int i = 0; i < 3; ++i)
+        press("Canvas/Antworten/Answer" + std::to_string(run->h == 1 ? 2 : 1));
+    frames(5.0f);
+    c.draw(scene());
+    c.save("practice_run_lost");
+    EXPECT_GT(count_on_label(c, "Canvas/lose/Verloren", red_cross), 2000);
+    for (const char* choice :
+         {"Canvas/lose/LinksSlot/m1", "Canvas/lose/RechtsSlot/m3", "Canvas/lose/m5"}) {
+        EXPECT_GT(count_in(c, object(choice), pictures::whitish), 300) << choice;
+    }
+}
+
 TEST_F(PracticePictures, DrillsWithTheirQuestionsMarksAndTimer) {
     pictures::Canvas c(1920, 1080);
     auto& prefs = engine.prefs();
