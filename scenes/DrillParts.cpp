@@ -10,10 +10,7 @@
 
 namespace scenes::drill {
 
-namespace {
 using engine::Color;
-namespace palette = kit::palette;
-}  // namespace
 
 Frame frame(Scene& scene, const Words& name, const char* scene_name) {
     auto& root = kit::canvas(scene, Color::rgb(104, 184, 255), Color::rgb(200, 238, 255));
