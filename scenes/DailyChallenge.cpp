@@ -36,6 +36,8 @@ namespace palette = kit::palette;
 // out on it.
 const Color kStage = Color::rgb(40, 30, 90);
 const Color kStageEdge = Color::rgb(70, 50, 150);
+// The day past the track: deep enough for the gold numeral of a long streak.
+const Color kPast = Color::rgb(120, 40, 180);
 const Color kTileLater = Color::rgb(236, 232, 255);
 const Color kTileClaim = Color::rgb(255, 214, 90);
 // Touch targets stay at least 48 dp on the phone profiles: 140 canvas units there.
@@ -85,15 +87,15 @@ void build_backdrop(Scene& scene, Object& root) {
     kit::picture(scene, root, "Rays", art::sunburst, {-430, 50}, {1100, 1100},
                  Color::rgb(255, 255, 255, 150));
     kit::picture(scene, root, "Hero", art::prize_gift, {-430, 60}, {420, 420});
-    kit::picture(scene, root, "Cloud1", art::cloud, {-40, 470}, {300, 150},
-                 Color::rgb(255, 255, 255, 170));
-    kit::picture(scene, root, "Cloud2", art::cloud, {860, -300}, {260, 140},
+    kit::picture(scene, root, "Cloud", art::cloud, {860, -300}, {260, 140},
                  Color::rgb(255, 255, 255, 150));
 }
 
 // The board of prize days: a scrolling grid of tiles and its two close controls.
 Object& build_board(Scene& scene, Object& root, game::ChallengeBoard& board) {
-    auto& card = kit::panel(scene, root, "Board", {-430, 50}, {960, 880}, palette::card, 48.0f);
+    // Opaque, so that the gift behind it shows only once the board is closed.
+    auto& card =
+        kit::panel(scene, root, "Board", {-430, 50}, {960, 880}, Color::rgb(250, 250, 255), 48.0f);
     card.get<engine::Image>()->set_shadow(14.0f);
     board.canvas = &card;
 
@@ -142,7 +144,7 @@ void build_stage(Scene& scene, Object& root, game::ChallengeBoard& board, game::
     auto& play = kit::picture(scene, stage, "Play", art::play_face, {0, 40}, {620, 190});
     auto& play_button = play.add<engine::Button>();
     auto& play_text =
-        kit::label(scene, play, "Text", "Spielen", {0, 0}, {560, 150}, 84.0f, palette::white);
+        kit::label(scene, play, "Text", "Spielen", {50, 0}, {480, 150}, 80.0f, palette::white);
     play_text.set_outline(4.0f, Color::rgb(0, 60, 20, 140));
     board.buttona = &play;
     board.texta = &play_text;
@@ -218,7 +220,7 @@ void build_streak(Scene& scene, Object& root, game::dailyui& ui) {
     finished.set_active(false);
     ui.p6 = &finished;
 
-    auto& past = kit::panel(scene, card, "Past", {285, 25}, {120, 120}, palette::berry, 60.0f);
+    auto& past = kit::panel(scene, card, "Past", {285, 25}, {120, 120}, kPast, 60.0f);
     auto& day = kit::label(scene, past, "Day", "6", {0, 0}, {110, 90}, 60.0f, palette::white);
     day.set_outline(4.0f, Color::rgb(90, 20, 60, 200));
     ui.dayx = &day;

@@ -133,6 +133,8 @@ void ChallengeBoard::start() {
         bind(buttonReloadScene, [this] { reload_scene(); });
     }
     UpdateUI();
+    // The clock reported before the tiles existed, so its snap had nothing to scroll to.
+    SnapToReward();
 }
 
 void ChallengeBoard::update() {

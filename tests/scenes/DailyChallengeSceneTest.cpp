@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -103,6 +104,63 @@ class Daily : public ::testing::Test {
     engine::Engine engine;
     app::Console console;
 };
+
+// The whole day through the player's presses: menu, daily screen, claim, the loading panel,
+// the daily run won, and back on the board with the streak at 1. The draws are seeded, and
+// each question is answered on the button that holds the right answer.
+TEST_F(Daily, MenuDailyClaimLoadingWonRunAndBackOnTheBoard) {
+    ok("seed 7");
+    ok(std::string("clock ") + kEvening);
+    ok("load 0");
+    ok("press Canvas/Menu/Daily");
+    ok("frame");
+    ASSERT_EQ(number("scene"), scenes::kDailyChallenge);
+    ok("frame");
+    EXPECT_EQ(due(), "Heutiges Level Spielen");
+
+    claim();
+    ok("frame");
+    EXPECT_EQ(run("get load.loadingscreen"), "active");
+    EXPECT_EQ(run("get ChallengeBoard.load2"), "\"LADEN\"");
+    for (int f = 0; f < 200 && number("scene") == scenes::kDailyChallenge; ++f) ok("frame");
+    ASSERT_EQ(number("scene"), scenes::kLevelRun);
+    EXPECT_EQ(number("get mmultip.daily"), 2);
+    EXPECT_EQ(number("get mmultip.modus"), 2107);
+
+    int right = 0;
+    for (int f = 0; f < 60 * 90 && run("get auswahlmenue[0].m1") != "active"; ++f) {
+        ASSERT_EQ(number("scene"), scenes::kLevelRun) << "frame " << f;
+        if (right < 10 && number("get mmultip.o") == 2) {
+            ok("press Canvas/Antworten/Answer" + std::to_string(number("get mmultip.h")));
+            ++right;
+        }
+        ok("frame");
+    }
+    ASSERT_EQ(run("get mmultip.geschafft"), "active");
+    EXPECT_EQ(key(keys::tagx), 1);
+    EXPECT_EQ(key(keys::heutegeschafft), 2);
+    EXPECT_EQ(key(keys::heutegeschafftx), 2);
+    EXPECT_EQ(key(keys::verlorentimer), 1);
+    // A daily run offers the menu and play again only.
+    EXPECT_EQ(run("get auswahlmenue[0].m5"), "inactive");
+
+    ok("press Canvas/geschafft/LinksSlot/m1");
+    for (int f = 0; f < 600 && number("scene") == scenes::kLevelRun; ++f) ok("frame");
+    ASSERT_EQ(number("scene"), scenes::kMainMenu);
+    EXPECT_EQ(key(keys::daily), 1);
+
+    ok("press Canvas/Menu/Daily");
+    ok("frame");
+    ASSERT_EQ(number("scene"), scenes::kDailyChallenge);
+    ok("frame");
+    EXPECT_TRUE(shown(ui().p2));
+    EXPECT_FALSE(shown(ui().pfeil));
+    EXPECT_EQ(tile(1).state, DayTileState::CLAIMED);
+    EXPECT_EQ(tile(2).state, DayTileState::UNCLAIMED_UNAVAILABLE);
+    EXPECT_FALSE(shown(board().buttonClaim));
+    EXPECT_EQ(due().rfind("Nächstes Level in 23:", 0), 0u) << due();
+    EXPECT_TRUE(board().texta->color() == ChallengeBoard::kCaptionGrey);
+}
 
 TEST_F(Daily, FirstVisitOpensDayOneWithTheClaimAndThePlayCaption) {
     for (const int language : {1, 2}) {
@@ -374,24 +432,36 @@ TEST_F(Daily, ASummerTimeChangeInsideTheDayWindowKeepsTheWindowTwentyFourRealHou
 }
 
 TEST_F(Daily, TheBoardScrollsToTodaysTile) {
-    for (int last = 0; last <= 6; ++last) {
-        SCOPED_TRACE(last);
-        claimed_at(kEvening, last, true);
-        ok(std::string("clock ") + kEvening);
-        ok("clock +30h");
-        ok("load 4");
-        const int today = last + 1;
-        ASSERT_EQ(clock().availableReward, today);
-        // The tile lies wholly inside the view at the view's scroll position.
+    // The tile lies wholly inside the view at the view's scroll position.
+    auto in_view = [this](int day) {
         engine::ScrollView& view = *board().scrollRect;
         const engine::Object& content = *view.content;
         const float view_h = view.object().size().y;
         const float content_h = content.size().y;
         const float offset = (1.0f - view.vertical_position()) * (content_h - view_h);
-        const engine::Object& t = tile(today).object();
+        const engine::Object& t = tile(day).object();
         const float top = t.local_position().y + content_h / 2 - t.size().y / 2 - offset;
-        EXPECT_GE(top, 0.0f);
-        EXPECT_LE(top + t.size().y, view_h);
+        return top >= 0.0f && top + t.size().y <= view_h;
+    };
+    for (int last = 0; last <= 7; ++last) {
+        SCOPED_TRACE(last);
+        // A day open the next evening: the open day's tile.
+        if (last < 7) {
+            claimed_at(kEvening, last, true);
+            ok(std::string("clock ") + kEvening);
+            ok("clock +30h");
+            ok("load 4");
+            ASSERT_EQ(clock().availableReward, last + 1);
+            EXPECT_TRUE(in_view(last + 1));
+        }
+        // Claimed today: the day that comes next, or the last one of the week.
+        if (last >= 1) {
+            claimed_at(kEvening, last, true);
+            ok(std::string("clock ") + kEvening);
+            ok("load 4");
+            ASSERT_EQ(clock().availableReward, 0);
+            EXPECT_TRUE(in_view(std::min(last + 1, 7)));
+        }
     }
 }
 
