@@ -38,6 +38,11 @@ const Color kStage = Color::rgb(40, 30, 90);
 const Color kStageEdge = Color::rgb(70, 50, 150);
 // The day past the track: deep enough for the gold numeral of a long streak.
 const Color kPast = Color::rgb(120, 40, 180);
+// Deep enough behind white captions for a 4.5:1 contrast.
+const Color kGreenTop = Color::rgb(24, 130, 56);
+const Color kGreenBottom = Color::rgb(12, 100, 40);
+const Color kSlate = Color::rgb(90, 100, 130);
+const Color kHeading = Color::rgb(110, 60, 200);
 const Color kTileLater = Color::rgb(236, 232, 255);
 const Color kTileClaim = Color::rgb(255, 214, 90);
 // Touch targets stay at least 48 dp on the phone profiles: 140 canvas units there.
@@ -100,11 +105,11 @@ Object& build_board(Scene& scene, Object& root, game::ChallengeBoard& board) {
     board.canvas = &card;
 
     auto& heading = kit::label(scene, card, "Heading", "Jeden Tag ein Preis!", {-70, -325},
-                               {760, 90}, 58.0f, palette::grape);
+                               {760, 90}, 58.0f, kHeading);
     translate(heading, texts::daily_prizes);
 
     auto& close_window = kit::button(scene, card, "CloseWindow", "✕", {395, -320}, {kTouch, kTouch},
-                                     palette::grey, nullptr, 64.0f);
+                                     kSlate, nullptr, 64.0f);
     board.buttonCloseWindow = &close_window;
 
     auto& view = kit::group(scene, card, "Days", {0, 40}, {900, 560});
@@ -119,8 +124,9 @@ Object& build_board(Scene& scene, Object& root, game::ChallengeBoard& board) {
     board.tileGroup = &grid;
     board.tileTemplate = [&scene](Object& parent) { return make_tile(scene, parent); };
 
-    auto& close = kit::button(scene, card, "Close", "Fertig!", {0, 400}, {440, kTouch},
-                              palette::grass, nullptr, 60.0f);
+    auto& close = kit::button(scene, card, "Close", "Fertig!", {0, 400}, {440, kTouch}, kGreenTop,
+                              nullptr, 60.0f);
+    close.get<engine::Image>()->set_gradient(kGreenTop, kGreenBottom);
     translate(caption(close), texts::done);
     board.buttonClose = &close;
     return card;
@@ -157,7 +163,7 @@ void build_stage(Scene& scene, Object& root, game::ChallengeBoard& board, game::
 
     auto& claim = kit::button(scene, stage, "Claim", "Spielen", {0, 40}, {620, 190}, palette::grass,
                               nullptr, 84.0f);
-    claim.get<engine::Image>()->set_gradient(Color::rgb(120, 220, 110), Color::rgb(40, 160, 70));
+    claim.get<engine::Image>()->set_gradient(kGreenTop, kGreenBottom);
     kit::clips::pulse(claim.add<engine::Animator>());
     // The claim needs the press first; the board binds its claim handler after this one.
     button_of(claim).on_press([&board] { board.festfahlten(); });
@@ -226,10 +232,11 @@ void build_streak(Scene& scene, Object& root, game::dailyui& ui) {
     ui.dayx = &day;
 }
 
-// The clock's controls for developers: a strip over the top of the screen.
+// The clock's controls for developers: a strip along the foot of the screen, where it hides
+// the streak track rather than the time left it is there to move.
 void build_debug(Scene& scene, Object& root, game::ChallengeBoard& board, game::dailyui& ui) {
-    auto& strip = kit::panel(scene, root, "Debug", {0, -290}, {1880, 170},
-                             Color::rgb(20, 30, 60, 210), 30.0f);
+    auto& strip =
+        kit::panel(scene, root, "Debug", {0, 455}, {1880, 170}, Color::rgb(20, 30, 60, 210), 30.0f);
     strip.set_layer(40);
     board.panelDebug = &strip;
     board.isDebug = scene.engine().settings().developer;
@@ -251,7 +258,7 @@ void build_debug(Scene& scene, Object& root, game::ChallengeBoard& board, game::
     };
     float x = -775.0f;
     for (const Control& c : controls) {
-        auto& b = kit::button(scene, strip, c.name, c.text, {x, 0}, {290, kTouch}, palette::grape,
+        auto& b = kit::button(scene, strip, c.name, c.text, {x, 0}, {290, kTouch}, kHeading,
                               nullptr, 36.0f);
         translate(caption(b), *c.words);
         *c.field = &b;

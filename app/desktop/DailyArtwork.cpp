@@ -156,16 +156,16 @@ std::string play_face(int w, int h) {
     const float s = fh * 0.2f;
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
            "\" height=\"" + std::to_string(h) + "\" viewBox=\"0 0 " + n(fw) + " " + n(fh) +
-           "\" preserveAspectRatio=\"none\"><defs>" + gradient("g", "#7EE07A", "#2FA552") +
+           "\" preserveAspectRatio=\"none\"><defs>" + gradient("g", "#188240", "#0E6430") +
            "</defs><rect x=\"0\" y=\"0\" width=\"" + n(fw) + "\" height=\"" + n(fh) + "\" rx=\"" +
-           n(r) + "\" fill=\"#1E7A3C\"/><rect x=\"0\" y=\"0\" width=\"" + n(fw) + "\" height=\"" +
+           n(r) + "\" fill=\"#0A4A22\"/><rect x=\"0\" y=\"0\" width=\"" + n(fw) + "\" height=\"" +
            n(fh - rim) + "\" rx=\"" + n(r) + "\" fill=\"url(#g)\"/><rect x=\"" + n(r * 0.6f) +
            "\" y=\"" + n(fh * 0.08f) + "\" width=\"" + n(fw - r * 1.2f) + "\" height=\"" +
            n(fh * 0.28f) + "\" rx=\"" + n(fh * 0.14f) +
            "\" fill=\"#FFFFFF\" fill-opacity=\"0.28\"/><circle cx=\"" + n(cx) + "\" cy=\"" + n(cy) +
            "\" r=\"" + n(fh * 0.3f) + "\" fill=\"#FFFFFF\" fill-opacity=\"0.9\"/><path d=\"M" +
            n(cx - s * 0.45f) + " " + n(cy - s * 0.75f) + " L" + n(cx + s * 0.8f) + " " + n(cy) +
-           " L" + n(cx - s * 0.45f) + " " + n(cy + s * 0.75f) + " Z\" fill=\"#2FA552\"/></svg>";
+           " L" + n(cx - s * 0.45f) + " " + n(cy + s * 0.75f) + " Z\" fill=\"#188240\"/></svg>";
 }
 
 std::string ring(int w, int h) {

@@ -16,7 +16,8 @@ constexpr std::int32_t kMainMenu = 0;
 constexpr float kPulse = 0.4f;
 // The gold of a streak that has gone past the track.
 constexpr engine::Color kGold = engine::Color{255.0f / 255.0f, 215.0f / 255.0f, 0.0f, 1.0f};
-constexpr engine::Color kRed = engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+// A light red, so the warning keeps a 4.5:1 contrast on the screen's night-blue stage.
+constexpr engine::Color kRed = engine::Color{1.0f, 0.33f, 0.33f, 1.0f};
 constexpr engine::Color kWhite = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
 
 void scale(engine::Label* label, float s) {

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -497,7 +498,7 @@ TEST_F(Daily, APlayControlThatCanStartNothingPulsesItsWarning) {
     ok("press Canvas/Stage/Play");
     EXPECT_EQ(ui().x2, 2);
     ok("frame 12");
-    EXPECT_TRUE(ui().text2->color() == (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(ui().text2->color() == (engine::Color{1.0f, 0.33f, 0.33f, 1.0f}));
     EXPECT_GT(ui().text2->object().local_scale().x, 1.1f);
     ok("frame 13");
     EXPECT_EQ(ui().x2, 1);
@@ -666,6 +667,23 @@ TEST_F(Daily, TheBoardClosesAndTheCalendarButtonOpensItAgain) {
     ok("frame");
     EXPECT_EQ(number("scene"), scenes::kMainMenu);
     EXPECT_EQ(key(keys::onpress0), 1);
+}
+
+TEST_F(Daily, EveryControlIsBigEnoughToTouchOnAPhone) {
+    // 48 dp on the phone profiles is at most 140 units of the 1920 x 1080 canvas.
+    engine.settings().developer = true;
+    claimed_at(kEvening, 1, false);
+    ok(std::string("clock ") + kEvening);
+    ok("load 4");
+    int buttons = 0;
+    for (engine::Button* b : scene().all<engine::Button>()) {
+        const engine::Vec2 size = b->object().size();
+        const engine::Vec3 scale = b->object().world_scale();
+        EXPECT_GE(size.x * scale.x, 140.0f) << b->object().path();
+        EXPECT_GE(size.y * scale.y, 140.0f) << b->object().path();
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 12);
 }
 
 TEST_F(Daily, OneClockPerScreen) {

@@ -74,7 +74,7 @@ class DailyPictures : public ::testing::Test {
         }
         return all == 0 ? 0.0f : static_cast<float>(n) / static_cast<float>(all);
     }
-    static bool green(pictures::Rgba p) { return p.g > 130 && p.g > p.r + 40 && p.g > p.b + 30; }
+    static bool green(pictures::Rgba p) { return p.g > 95 && p.g > p.r + 40 && p.g > p.b + 30; }
     static bool sunny(pictures::Rgba p) { return p.r > 235 && p.g > 190 && p.g < 230 && p.b < 130; }
     static bool lavender(pictures::Rgba p) {
         return p.r > 225 && p.g > 220 && p.b > 245 && p.b > p.g + 10;
