@@ -234,7 +234,8 @@ void build_streak(Scene& scene, Object& root, game::dailyui& ui) {
 
 // The clock's controls for developers: a strip along the foot of the screen, where it hides
 // the streak track rather than the time left it is there to move.
-void build_debug(Scene& scene, Object& root, game::ChallengeBoard& board, game::dailyui& ui) {
+void build_debug(Scene& scene, Object& root, game::ChallengeBoard& board, game::dailyui& ui,
+                 game::ChallengeClock& clock) {
     auto& strip =
         kit::panel(scene, root, "Debug", {0, 455}, {1880, 170}, Color::rgb(20, 30, 60, 210), 30.0f);
     strip.set_layer(40);
@@ -246,6 +247,7 @@ void build_debug(Scene& scene, Object& root, game::ChallengeBoard& board, game::
         const Words* words;
         Object** field;
     };
+    Object* launch = nullptr;
     Object* lock = nullptr;
     Object* wipe = nullptr;
     const Control controls[] = {
@@ -253,19 +255,23 @@ void build_debug(Scene& scene, Object& root, game::ChallengeBoard& board, game::
         {"AdvanceHour", "+1 Stunde", &texts::dev_next_hour, &board.buttonAdvanceHour},
         {"ResetClock", "Uhr zurück", &texts::dev_reset_clock, &board.buttonReset},
         {"Reload", "Neu laden", &texts::dev_reload, &board.buttonReloadScene},
+        {"Launch", "Starten", &texts::dev_launch, &launch},
         {"Lock", "Sperren", &texts::dev_lock, &lock},
         {"Wipe", "Alles löschen", &texts::dev_wipe, &wipe},
     };
-    float x = -775.0f;
+    float x = -810.0f;
     for (const Control& c : controls) {
-        auto& b = kit::button(scene, strip, c.name, c.text, {x, 0}, {290, kTouch}, kHeading,
+        auto& b = kit::button(scene, strip, c.name, c.text, {x, 0}, {256, kTouch}, kHeading,
                               nullptr, 36.0f);
         translate(caption(b), *c.words);
         *c.field = &b;
-        x += 310.0f;
+        x += 270.0f;
     }
     // Bound only for developers, like the board's own four.
     if (board.isDebug) {
+        // The countdown alone, with the loader armed by the press: the run the store holds.
+        button_of(*launch).on_press([&board] { board.festfahlten(); });
+        button_of(*launch).on_press([&clock] { clock.notq(); });
         button_of(*lock).on_press([&ui] { ui.red2(); });
         button_of(*wipe).on_press([&ui] { ui.Reset(); });
     }
@@ -313,7 +319,7 @@ void build_daily_challenge(Scene& scene) {
 
     build_stage(scene, root, board, ui, clock);
     build_streak(scene, root, ui);
-    build_debug(scene, root, board, ui);
+    build_debug(scene, root, board, ui, clock);
 
     auto& loader = loading_panel(scene, root, 0);
     board.load = loader.get<game::load>();

@@ -132,6 +132,8 @@ inline constexpr Words dev_reset_clock{"Uhr zurück",       "Reset clock",   "Re
 inline constexpr Words dev_reload{"Neu laden", "Reload",        "Recargar",
                                   "Ricarica",  "Перезагрузить", "Recarregar",
                                   "Recharger", "Yeniden yükle", "Ladda om"};
+inline constexpr Words dev_launch{"Starten", "Launch", "Lanzar", "Avvia", "Запуск",
+                                  "Iniciar", "Lancer", "Başlat", "Starta"};
 inline constexpr Words dev_lock{"Sperren",  "Lock",    "Bloquear", "Blocca", "Заблокировать",
                                 "Bloquear", "Bloquer", "Kilitle",  "Lås"};
 inline constexpr Words dev_wipe{"Alles löschen",  "Wipe all",    "Borrar todo",

@@ -22,6 +22,7 @@
 #include "game/onboarding/ChallengeClock.h"
 #include "game/onboarding/ChallengeDayTile.h"
 #include "game/onboarding/dailyui.h"
+#include "game/shell/load.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 
@@ -181,6 +182,7 @@ TEST_F(Daily, FirstVisitOpensDayOneWithTheClaimAndThePlayCaption) {
         EXPECT_TRUE(board().readyToClaim);
         EXPECT_EQ(due(), language == 1 ? "Heutiges Level Spielen" : "Play now");
         EXPECT_EQ(ui().play->text(), language == 1 ? "Spielen" : "Play");
+        EXPECT_EQ(board().load2->text(), language == 1 ? "LADEN" : "Loading");
         EXPECT_TRUE(shown(ui().pfeil));
         EXPECT_FALSE(shown(ui().p2));
         EXPECT_FALSE(shown(ui().p6));
@@ -629,6 +631,10 @@ TEST_F(Daily, DebugControlsAreThereOnlyForDevelopers) {
     engine.settings().developer = true;
     ok("load 4");
     ASSERT_TRUE(shown(board().panelDebug));
+    EXPECT_EQ(clock().not_, 0);
+    ok("press Canvas/Debug/Launch");
+    EXPECT_EQ(clock().not_, 2);
+    EXPECT_EQ(board().load->laden, 2);
     ok("press Canvas/Debug/AdvanceHour");
     EXPECT_EQ(clock().debugTime.total_hours(), 1.0);
     EXPECT_EQ(clock().availableReward, 0);
