@@ -23,4 +23,16 @@ inline constexpr const char* globe = "globe";            // language
 inline constexpr const char* info = "info";              // about / web link
 inline constexpr const char* medal = "medal";            // rank badge
 
+// Daily challenge: the seven prizes, the play control's face, the streak ring and the rays.
+inline constexpr const char* prize_balloon = "prize_balloon";    // bunch of balloons
+inline constexpr const char* prize_icecream = "prize_icecream";  // ice-cream cone
+inline constexpr const char* prize_rocket = "prize_rocket";      // rocket
+inline constexpr const char* prize_rainbow = "prize_rainbow";    // rainbow with clouds
+inline constexpr const char* prize_gift = "prize_gift";          // wrapped present
+inline constexpr const char* prize_smiley = "prize_smiley";      // smiling sticker
+inline constexpr const char* prize_crown = "prize_crown";        // golden crown
+inline constexpr const char* play_face = "play_face";            // glossy green play pill
+inline constexpr const char* ring = "ring";                      // glowing ring (streak step)
+inline constexpr const char* sunburst = "sunburst";              // soft sun rays
+
 }  // namespace art

@@ -105,21 +105,40 @@ inline constexpr Words have_another_go{"Versuch es gleich noch einmal!",
 inline constexpr Words daily_title{"Tägliche Aufgabe", "Daily challenge",    "Desafío diario",
                                    "Sfida quotidiana", "Ежедневное задание", "Desafio diário",
                                    "Défi du jour",     "Günlük görev",       "Daglig utmaning"};
-inline constexpr Words daily_soon{"Kommt bald!", "Coming soon!", "¡Muy pronto!",
-                                  "In arrivo!",  "Скоро!",       "Em breve!",
-                                  "Bientôt !",   "Çok yakında!", "Kommer snart!"};
-inline constexpr Words daily_later{"Die tägliche Aufgabe kommt in einer späteren Version.",
-                                   "The daily challenge is coming in a later version.",
-                                   "El desafío diario llegará en una versión posterior.",
-                                   "La sfida quotidiana arriverà in una versione successiva.",
-                                   "Ежедневное задание появится в следующей версии.",
-                                   "O desafio diário chegará numa versão futura.",
-                                   "Le défi du jour arrivera dans une prochaine version.",
-                                   "Günlük görev sonraki bir sürümde gelecek.",
-                                   "Den dagliga utmaningen kommer i en senare version."};
-inline constexpr Words back_to_menu{"Zurück zum Menü", "Back to menu", "Volver al menú",
-                                    "Torna al menu",   "В меню",       "Voltar ao menu",
-                                    "Retour au menu",  "Menüye dön",   "Tillbaka till menyn"};
+
+// Daily challenge screen.
+inline constexpr Words daily_prizes{
+    "Jeden Tag ein Preis!",    "A prize every day!",  "¡Un premio cada día!",
+    "Un premio ogni giorno!",  "Каждый день — приз!", "Um prêmio por dia!",
+    "Un cadeau chaque jour !", "Her gün bir ödül!",   "Ett pris varje dag!"};
+inline constexpr Words daily_one_a_day{
+    "Jeden Tag ein neues Level!",      "A new level every day!",       "¡Un nivel nuevo cada día!",
+    "Un livello nuovo ogni giorno!",   "Каждый день — новый уровень!", "Um nível novo todo dia!",
+    "Un nouveau niveau chaque jour !", "Her gün yeni bir seviye!",     "En ny nivå varje dag!"};
+inline constexpr Words daily_one_try{
+    "Ein Versuch nach dem anderen!", "One try at a time!",        "¡Un intento cada vez!",
+    "Un tentativo alla volta!",      "По одной попытке за раз!",  "Uma tentativa de cada vez!",
+    "Un essai à la fois !",          "Her seferinde bir deneme!", "Ett försök i taget!"};
+inline constexpr Words daily_in_a_row{"Tage in Folge",   "Days in a row", "Días seguidos",
+                                      "Giorni di fila",  "Дней подряд",   "Dias seguidos",
+                                      "Jours d'affilée", "Üst üste gün",  "Dagar i rad"};
+inline constexpr Words dev_next_day{"+1 Tag", "+1 day",  "+1 día", "+1 giorno", "+1 день",
+                                    "+1 dia", "+1 jour", "+1 gün", "+1 dag"};
+inline constexpr Words dev_next_hour{"+1 Stunde", "+1 hour",  "+1 hora", "+1 ora",  "+1 час",
+                                     "+1 hora",   "+1 heure", "+1 saat", "+1 timme"};
+inline constexpr Words dev_reset_clock{"Uhr zurück",       "Reset clock",   "Reiniciar reloj",
+                                       "Azzera orologio",  "Сброс часов",   "Zerar relógio",
+                                       "Remettre l'heure", "Saati sıfırla", "Nollställ klockan"};
+inline constexpr Words dev_reload{"Neu laden", "Reload",        "Recargar",
+                                  "Ricarica",  "Перезагрузить", "Recarregar",
+                                  "Recharger", "Yeniden yükle", "Ladda om"};
+inline constexpr Words dev_launch{"Starten", "Launch", "Lanzar", "Avvia", "Запуск",
+                                  "Iniciar", "Lancer", "Başlat", "Starta"};
+inline constexpr Words dev_lock{"Sperren",  "Lock",    "Bloquear", "Blocca", "Заблокировать",
+                                "Bloquear", "Bloquer", "Kilitle",  "Lås"};
+inline constexpr Words dev_wipe{"Alles löschen",  "Wipe all",    "Borrar todo",
+                                "Cancella tutto", "Стереть всё", "Apagar tudo",
+                                "Tout effacer",   "Hepsini sil", "Radera allt"};
 
 // Practice: the practice screen, its five scenes and the entry on the mode selection.
 inline constexpr Words practice{"Üben",     "Practice",    "Practicar", "Allenamento", "Тренировка",

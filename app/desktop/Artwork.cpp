@@ -1,5 +1,7 @@
 #include "app/desktop/Artwork.h"
 
+#include "app/desktop/DailyArtwork.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -328,6 +330,8 @@ const std::vector<std::string>& sprite_names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (const auto& entry : bodies()) out.push_back(entry.first);
+        for (const std::string& name : daily::names()) out.push_back(name);
+        std::sort(out.begin(), out.end());
         return out;
     }();
     return names;
@@ -339,7 +343,8 @@ bool bakes_tint(const std::string& name) {
 
 std::string sprite_svg(const std::string& name, int width, int height, engine::Color tint) {
     auto found = bodies().find(name);
-    if (found == bodies().end() || width <= 0 || height <= 0) return {};
+    if (found == bodies().end()) return daily::svg(name, width, height);
+    if (width <= 0 || height <= 0) return {};
     return found->second(width, height, tint);
 }
 

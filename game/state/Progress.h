@@ -72,6 +72,23 @@ inline constexpr const char* tagx = "tagx";
 inline constexpr const char* heutegeschafft = "heutegeschafft";
 inline constexpr const char* heutegeschafftx = "heutegeschafftx";
 inline constexpr const char* verlorentimer = "verlorentimer";
+
+// Keys of the daily challenge alone.
+inline constexpr const char* LastRewardTime = "LastRewardTime";
+inline constexpr const char* LastReward = "LastReward";
+inline constexpr const char* DebugTime = "DebugTime";
+inline constexpr const char* onpress0 = "onpress0";
+inline constexpr const char* stunde8 = "stunde8";
+inline constexpr const char* time1 = "time1";
+inline constexpr const char* time2 = "time2";
+inline constexpr const char* reward = "reward";
+inline constexpr const char* fest = "fest";
+inline constexpr const char* difference2 = "difference2";
+inline constexpr const char* dailyspielen = "dailyspielen";
+inline constexpr const char* day2 = "day2";
+inline constexpr const char* day3 = "day3";
+/// Where a claim time that no longer reads as a date-time is kept, so nothing is lost.
+inline constexpr const char* LastRewardTimeBroken = "LastRewardTimeBroken";
 }  // namespace keys
 
 /// Question bounds of a level as the level map and the next-level step compute them:

@@ -224,7 +224,7 @@ class Monkey {
         auto& prefs = engine.prefs();
         ++tally.store_writes;
         std::ostringstream what;
-        switch (pick(8)) {
+        switch (pick(10)) {
             case 0: {
                 const std::int32_t v = pick_of({0, 1, 2, 3, 4, 5, 6, 7, 2107, -1, INT_MAX});
                 prefs.set_int(game::keys::modus, v);
@@ -276,6 +276,28 @@ class Monkey {
                 const std::int32_t v = pick_of({0, 1, 35, 36, 105, 106, -1, INT_MAX});
                 prefs.set_int(key, v);
                 what << key << "=" << v;
+                break;
+            }
+            case 7: {
+                // The daily challenge's own keys as an outside edit might leave them.
+                const char* key = pick_of({game::keys::LastReward, game::keys::tagx,
+                                           game::keys::DebugTime, game::keys::verlorentimer});
+                const std::int32_t v = pick_of({-1, 0, 1, 2, 4, 7, 8, INT_MAX, INT_MIN});
+                prefs.set_int(key, v);
+                what << key << "=" << v;
+                if (pick(3) == 0) {
+                    const char* text = pick_of({"", "garbage", "9999-12-31T23:59:59.9999999+00:00",
+                                                "2026-12-23T18:00:00.0000000+01:00"});
+                    prefs.set_string(game::keys::LastRewardTime, text);
+                    what << ", LastRewardTime=\"" << text << "\"";
+                }
+                break;
+            }
+            case 8: {
+                // The device clock moves on (a night, a day, two) or is set back.
+                const double hours = pick_of({1.0, 10.0, 30.0, 50.0, -24.0});
+                engine.clock().set(engine.clock().now() + engine::TimeSpan::from_hours(hours));
+                what << "clock " << hours << " h";
                 break;
             }
             default:

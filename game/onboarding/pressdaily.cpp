@@ -1,0 +1,16 @@
+#include "game/onboarding/pressdaily.h"
+
+#include "engine/core/Engine.h"
+#include "game/state/Progress.h"
+
+namespace game {
+
+void pressdaily::declare(engine::Fields& f) {
+    f.op("press", [this] { press(); });
+}
+
+void pressdaily::press() {
+    engine().prefs().set_int(keys::onpress0, 1);
+}
+
+}  // namespace game
