@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kSteps = 6000;
+constexpr int kSteps = 10000;
 
 // STARSUMS_MONKEY_STEPS=<n> plays longer (or shorter) for a soak by hand.
 int steps() {
