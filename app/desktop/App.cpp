@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -129,6 +130,19 @@ void run_down_glow(engine::Object& o, float dt) {
         b->pressed_glow = std::max(0.0f, b->pressed_glow - dt);
     }
     for (engine::Object* child : o.children()) run_down_glow(*child, dt);
+}
+
+// A seed from the system's entropy, so a child meets new questions (and new answer keys) at
+// every start; the clock is mixed in for systems whose entropy source fails.
+std::uint64_t fresh_seed() {
+    std::uint64_t seed = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    try {
+        std::random_device device;
+        seed ^= (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    } catch (const std::exception&) {
+    }
+    return seed;
 }
 
 void say(const std::string& line) {
@@ -287,6 +301,12 @@ int run_game(const Options& options) {
         engine.set_screenshot(std::move(screenshot));
 
         engine.device().set(device_info(window, profile));
+        // A script replays a session, so it keeps the console's fixed default seed.
+        if (options.has_seed) {
+            engine.random().seed(options.seed);
+        } else if (options.script.empty()) {
+            engine.random().seed(fresh_seed());
+        }
 
         Renderer renderer(sdl, fonts);
         InputRouter router(engine, renderer);

@@ -63,6 +63,8 @@ const char* usage() {
            "                      about page that comes with the game)\n"
            "  --console           read console commands from standard input while playing\n"
            "  --script FILE       run console commands from FILE, one per frame, then play on\n"
+           "                      (questions then follow the default seed, as in the console)\n"
+           "  --seed N            draw the questions from seed N (default: fresh each start)\n"
            "  --frames N          quit after N frames (for measurements and pictures)\n"
            "  --render-png PATH   write the last frame to PATH as a PNG picture (with --frames;\n"
            "                      one frame when --frames is not given)\n"
@@ -155,6 +157,17 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             o.console = true;
         } else if (arg == "--script") {
             if (!take(o.script)) return false;
+        } else if (arg == "--seed") {
+            if (!take(v)) return false;
+            errno = 0;
+            char* end = nullptr;
+            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v[0] < '0' || v[0] > '9' || errno != 0 || *end != '\0') {
+                error = "--seed needs a whole number, not \"" + v + "\"";
+                return false;
+            }
+            o.seed = n;
+            o.has_seed = true;
         } else if (arg == "--link") {
             if (!take(o.link)) return false;
         } else if (arg == "--render-png") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct Options {
     bool stats = false;
     /// Show and bind the developer tools.
     bool developer = false;
+    /// Seed the question draws with this value (for repeatable play); without it, and
+    /// without a script, every start draws from the system's entropy.
+    bool has_seed = false;
+    std::uint64_t seed = 0;
 };
 
 /// The text of --help.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -158,6 +159,29 @@ TEST_F(Executable, AScriptDrivesTheConsoleAndTheScreenshotKeyWritesEnlargedPictu
     std::ofstream(script) << "prefs get name\n";
     Outcome again = run(kHeadless, "--frames 2 --script " + script + " --prefs " + prefs);
     EXPECT_NE(again.output.find("name=\"Ada\""), std::string::npos) << again.output;
+}
+
+TEST_F(Executable, EveryStartDrawsFreshQuestionsUnlessASeedIsGiven) {
+    // The first addition level's first question and the key of its correct answer, read
+    // through the console once the start countdown is over.
+    std::ofstream(dir + "/input.txt") << "prefs set modus int 2\nload 2\n"
+                                      << "press Canvas/Tiers/Easy/Levels/1\nframe\nframe 240\n"
+                                      << "get mmultip.aufgabe\nget mmultip.h\n";
+    auto first_question = [&](const std::string& extra) {
+        Outcome r = run(kHeadless, "--console --frames 3 --size 480x270 --prefs " + prefs + extra,
+                        dir + "/input.txt");
+        EXPECT_EQ(r.status, 0) << r.output;
+        std::size_t at = r.output.find("ok\n\"");
+        return at == std::string::npos ? std::string() : r.output.substr(at + 3);
+    };
+    std::set<std::string> seen;
+    for (int start = 0; start < 4; ++start) seen.insert(first_question(""));
+    EXPECT_FALSE(seen.count(""));
+    // Four starts on one fixed seed would all match; with fresh entropy the chance that they
+    // do is far below one in a million.
+    EXPECT_GT(seen.size(), 1u);
+
+    EXPECT_EQ(first_question(" --seed 7"), first_question(" --seed 7"));
 }
 
 }  // namespace

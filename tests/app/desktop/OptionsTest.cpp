@@ -35,7 +35,9 @@ TEST(Options, ReadsEveryOption) {
                        "800x600",
                        "--software",
                        "--always-draw",
-                       "--stats"},
+                       "--stats",
+                       "--seed",
+                       "18446744073709551615"},
                       o, error))
         << error;
     EXPECT_EQ(o.prefs, "/tmp/p.sqlite");
@@ -50,6 +52,9 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.height, 600);
     EXPECT_TRUE(o.software && o.always_draw && o.stats);
     EXPECT_FALSE(o.help);
+    EXPECT_TRUE(o.has_seed);
+    EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_FALSE(Options{}.has_seed);
 
     Options gpu;
     ASSERT_TRUE(parse({"--accelerated"}, gpu, error));
@@ -75,6 +80,9 @@ TEST(Options, RefusesWhatItCannotUseWithAReason) {
         {{"--prefs="}, "needs a value"},
         {{"--software=yes"}, "takes no value"},
         {{"--console", "--script", "x"}, "cannot be used together"},
+        {{"--seed", "-3"}, "whole number"},
+        {{"--seed", "7x"}, "whole number"},
+        {{"--seed", "99999999999999999999"}, "whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
