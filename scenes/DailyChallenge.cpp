@@ -284,7 +284,7 @@ void build_debug(Scene& scene, Object& root, game::ChallengeBoard& board, game::
 // big play control, and the streak track. The claim and a retry load the daily run behind the
 // loading panel.
 void build_daily_challenge(Scene& scene) {
-    auto& root = kit::canvas(scene, Color::rgb(124, 92, 236), Color::rgb(255, 178, 120));
+    auto& root = kit::canvas(scene, Color::rgb(100, 66, 214), Color::rgb(255, 178, 120));
     root.add<game::screenshots>();
     build_backdrop(scene, root);
 

@@ -26,20 +26,27 @@ using engine::Scene;
 using engine::Vec2;
 
 namespace palette {
-inline constexpr Color sky_top = Color::rgb(96, 176, 255);
-inline constexpr Color sky_bottom = Color::rgb(186, 230, 255);
-inline constexpr Color ink = Color::rgb(38, 42, 78);
+// White captions sit on the fills, dark ink on the sky and the cards: every fill is deep
+// enough for white text at 4.5:1 (its glossy top included), the sky light enough for ink.
+inline constexpr Color sky_top = Color::rgb(122, 190, 255);
+inline constexpr Color sky_bottom = Color::rgb(196, 234, 255);
+inline constexpr Color ink = Color::rgb(30, 34, 70);
 inline constexpr Color white = Color::rgb(255, 255, 255);
 inline constexpr Color card = Color::rgb(255, 255, 255, 235);
 inline constexpr Color sun = Color::rgb(255, 196, 40);
-inline constexpr Color orange = Color::rgb(255, 140, 60);
-inline constexpr Color grass = Color::rgb(88, 196, 96);
-inline constexpr Color berry = Color::rgb(236, 72, 120);
-inline constexpr Color grape = Color::rgb(140, 96, 230);
-inline constexpr Color sea = Color::rgb(40, 170, 220);
-inline constexpr Color red = Color::rgb(230, 64, 64);
-inline constexpr Color grey = Color::rgb(160, 166, 180);
+inline constexpr Color orange = Color::rgb(190, 74, 0);
+inline constexpr Color grass = Color::rgb(22, 120, 44);
+inline constexpr Color grass_deep = Color::rgb(14, 96, 34);
+inline constexpr Color berry = Color::rgb(192, 30, 88);
+inline constexpr Color grape = Color::rgb(108, 62, 200);
+inline constexpr Color sea = Color::rgb(0, 106, 176);
+inline constexpr Color red = Color::rgb(210, 30, 40);
+inline constexpr Color grey = Color::rgb(92, 100, 118);
 inline constexpr Color shade = Color::rgb(20, 30, 60, 150);
+/// A light green that reads on the dark top bar.
+inline constexpr Color mint = Color::rgb(110, 220, 120);
+/// The deep purple of screen titles on the sky.
+inline constexpr Color title = Color::rgb(78, 38, 168);
 }  // namespace palette
 
 /// The scene's root: an object with a Canvas of 1920 x 1080 and the sky background.

@@ -42,8 +42,8 @@ struct Tier {
 };
 
 const Tier kTiers[3] = {
-    {"Easy", "", "Leicht", palette::grass, Color::rgb(56, 160, 70), Color::rgb(226, 250, 224)},
-    {"Middle", "m", "Mittel", palette::orange, Color::rgb(232, 104, 40), Color::rgb(255, 236, 214)},
+    {"Easy", "", "Leicht", palette::grass, Color::rgb(43, 123, 54), Color::rgb(226, 250, 224)},
+    {"Middle", "m", "Mittel", palette::orange, Color::rgb(176, 79, 30), Color::rgb(255, 236, 214)},
     {"Hard", "s", "Schwer", palette::berry, Color::rgb(196, 44, 96), Color::rgb(255, 222, 234)},
 };
 

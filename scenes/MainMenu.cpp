@@ -191,9 +191,8 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     onboarding.altert = &age_caption;
     auto& badge = kit::panel(scene, row, "Badge", {170, -50}, {170, 170}, palette::sun, 85.0f);
     badge.get<engine::Image>()->set_shadow(8.0f);
-    auto& age = kit::label(scene, badge, "Alter", "6", {0, 0}, {160, 150}, 110.0f, palette::white);
+    auto& age = kit::label(scene, badge, "Alter", "6", {0, 0}, {160, 150}, 110.0f, palette::ink);
     age.set_bold(true);
-    age.set_outline(5.0f, Color::rgb(150, 90, 0, 160));
     onboarding.alter = &age;
 
     auto& slider = kit::bar(scene, row, "Slider", {0, 90}, {860, 56}, palette::sun);
@@ -239,7 +238,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     auto& done = kit::button(
         scene, *card, "Fertig", "Fertig!", {0, 390}, {520, 120}, palette::grass,
         [&onboarding] { onboarding.fertig(); }, 64.0f);
-    done.get<engine::Image>()->set_gradient(palette::grass, Color::rgb(50, 150, 64));
+    done.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
     translate(caption(done), texts::done);
 
     // The separate name step, kept for the two-step path; the main flow asks name and age on
@@ -269,8 +268,8 @@ void build_main_menu(Scene& scene) {
     kit::picture(scene, root, "Cloud2", art::cloud, {700, 430}, {300, 160}, cloud);
 
     auto& title = kit::label(scene, root, "Title", "Starsums", {-400, -390}, {900, 170}, 140.0f,
-                             palette::sun);
-    title.set_outline(8.0f, Color::rgb(120, 60, 0, 170));
+                             palette::title);
+    title.set_outline(8.0f, Color::rgb(255, 255, 255, 200));
 
     auto& profile = root.add<game::level>();
     auto& onboarding = root.add<game::anfang>();
@@ -280,7 +279,7 @@ void build_main_menu(Scene& scene) {
     auto& play = kit::button(
         scene, menu, "Start", "SPIELEN", {0, -170}, {600, 200}, palette::grass,
         [&profile] { profile.starte(); }, 84.0f);
-    play.get<engine::Image>()->set_gradient(palette::grass, Color::rgb(50, 150, 64));
+    play.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
     auto& daily = kit::button(
         scene, menu, "Daily", "Tägliche Aufgabe", {40, 60}, {520, 140}, palette::orange,
         [&profile] { profile.daily(); }, 46.0f);

@@ -57,7 +57,7 @@ const ModeTile kTiles[] = {
      "Addition",
      &texts::mode_addition,
      palette::grass,
-     Color::rgb(50, 150, 64),
+     Color::rgb(41, 123, 52),
      {-225.0f, -90.0f}},
     {"Subtraction",
      4,
@@ -66,7 +66,7 @@ const ModeTile kTiles[] = {
      "Subtraktion",
      &texts::mode_subtraction,
      palette::sea,
-     Color::rgb(24, 120, 190),
+     Color::rgb(22, 112, 177),
      {225.0f, -90.0f}},
     {"Division",
      3,
@@ -75,7 +75,7 @@ const ModeTile kTiles[] = {
      "Division",
      &texts::mode_division,
      palette::orange,
-     Color::rgb(226, 96, 36),
+     Color::rgb(179, 76, 28),
      {675.0f, -90.0f}},
     {"Squares",
      5,
@@ -92,8 +92,8 @@ const ModeTile kTiles[] = {
      170.0f,
      "Wurzeln",
      &texts::mode_roots,
-     Color::rgb(255, 184, 28),
-     Color::rgb(236, 138, 16),
+     Color::rgb(140, 101, 15),
+     Color::rgb(156, 91, 11),
      {-225.0f, 320.0f}},
     {"Mixed",
      2107,
@@ -155,8 +155,8 @@ void build_mode_selection(Scene& scene) {
                  Color::rgb(255, 255, 255, 200));
 
     auto& title =
-        kit::label(scene, root, "Title", "Starsums", {0, -455}, {800, 140}, 110.0f, palette::sun);
-    title.set_outline(7.0f, Color::rgb(120, 60, 0, 170));
+        kit::label(scene, root, "Title", "Starsums", {0, -455}, {800, 140}, 110.0f, palette::title);
+    title.set_outline(7.0f, Color::rgb(255, 255, 255, 200));
 
     auto& modi = root.add<game::modiauswahl>();
     auto& device = root.add<game::istablet>();
@@ -206,7 +206,7 @@ void build_mode_selection(Scene& scene) {
     auto& way = root.add<game::uebung>();
     auto& practice =
         kit::panel(scene, modes, "Practice", {675.0f, 320.0f}, kTileSize, palette::sea, 56.0f);
-    practice.get<engine::Image>()->set_gradient(Color::rgb(20, 184, 166), Color::rgb(14, 122, 110));
+    practice.get<engine::Image>()->set_gradient(Color::rgb(13, 121, 110), Color::rgb(14, 121, 109));
     practice.get<engine::Image>()->set_shadow(12.0f);
     practice.add<engine::Button>().on_press([&way] { way.liste(); });
     kit::picture(scene, practice, "Symbol", art::praise, {0, -60}, {220, 220});

@@ -71,7 +71,7 @@ const PracticeTile kTiles[] = {
      "Das kleine Einmaleins bis 9 mal 9",
      &texts::practice_tables_about,
      palette::sea,
-     Color::rgb(24, 120, 190),
+     Color::rgb(22, 112, 177),
      {600.0f, -95.0f}},
     {"Plus",
      kAdditionDrill,
@@ -82,7 +82,7 @@ const PracticeTile kTiles[] = {
      "Zahlen bis 99 zusammenzählen, bevor die Uhr abläuft",
      &texts::practice_addition_about,
      palette::grass,
-     Color::rgb(50, 150, 64),
+     Color::rgb(41, 123, 52),
      {-300.0f, 315.0f}},
     {"Hoch",
      kPowersDrill,
@@ -92,8 +92,8 @@ const PracticeTile kTiles[] = {
      &texts::practice_powers,
      "Quadrat- und Kubikzahlen gegen die Uhr",
      &texts::practice_powers_about,
-     Color::rgb(255, 150, 28),
-     Color::rgb(226, 96, 36),
+     Color::rgb(156, 91, 17),
+     Color::rgb(179, 76, 28),
      {300.0f, 315.0f}},
 };
 
@@ -135,12 +135,12 @@ void build_practice(Scene& scene) {
     kit::picture(scene, root, "Cloud2", art::cloud, {840, -330}, {260, 140}, cloud);
 
     auto& title =
-        kit::label(scene, root, "Title", "Üben", {0, -455}, {800, 140}, 110.0f, palette::sun);
-    title.set_outline(7.0f, Color::rgb(120, 60, 0, 170));
+        kit::label(scene, root, "Title", "Üben", {0, -455}, {800, 140}, 110.0f, palette::title);
+    title.set_outline(7.0f, Color::rgb(255, 255, 255, 200));
     translate(title, texts::practice);
     auto& pick = kit::label(scene, root, "Pick", "Such dir eine Übung aus!", {0, -345}, {1200, 70},
-                            46.0f, palette::white);
-    pick.set_outline(4.0f, Color::rgb(30, 60, 120, 150));
+                            46.0f, palette::ink);
+    pick.set_outline(4.0f, Color::rgb(255, 255, 255, 150));
     translate(pick, texts::practice_pick);
 
     auto& back = kit::button(

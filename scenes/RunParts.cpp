@@ -115,11 +115,10 @@ Object& back_button(Scene& scene, Object& top, std::function<void()> on_press, f
 engine::Label& level_badge(Scene& scene, Object& top, float x) {
     auto& level_badge =
         kit::panel(scene, top, "LevelBadge", {x, 0}, {160, 104}, palette::sun, 30.0f);
-    caption(scene, level_badge, "LevelCaption", "Level", {0, -28}, {150, 40}, 30.0f,
-            palette::white);
+    // Dark ink on the sunny badge: white would not stand out from the yellow.
+    caption(scene, level_badge, "LevelCaption", "Level", {0, -28}, {150, 40}, 30.0f, palette::ink);
     auto& leveltext =
-        caption(scene, level_badge, "leveltext", "1", {0, 16}, {150, 64}, 58.0f, palette::white);
-    leveltext.set_outline(3.0f, Color::rgb(0, 0, 0, 80));
+        caption(scene, level_badge, "leveltext", "1", {0, 16}, {150, 64}, 58.0f, palette::ink);
     return leveltext;
 }
 
@@ -148,7 +147,7 @@ Clock clock(Scene& scene, Object& top, const std::string& credit, float x,
     time_bar.back_color = Color::rgb(255, 255, 255, 90);
     auto& plusx = kit::group(scene, top, "plusx", {x + 530, 0}, {150, 90});
     kit::picture(scene, plusx, "Plus", art::plus, {-36, 0}, {70, 70});
-    caption(scene, plusx, "PlusText", credit, {34, 0}, {90, 60}, 38.0f, palette::grass);
+    caption(scene, plusx, "PlusText", credit, {34, 0}, {90, 60}, 38.0f, palette::mint);
     plusx.set_active(false);
     return {&timertext, &time_bar, &plusx};
 }
@@ -253,8 +252,8 @@ QuestionMarks question_marks(Scene& scene, Object& root) {
 
 engine::Label& tap_hint(Scene& scene, Object& root) {
     auto& next_hint = caption(scene, root, "next", "Tippe auf die richtige Antwort!", {0, 468},
-                              {1400, 70}, 44.0f, palette::white);
-    next_hint.set_outline(4.0f, Color::rgb(30, 60, 120, 150));
+                              {1400, 70}, 44.0f, palette::ink);
+    next_hint.set_outline(4.0f, Color::rgb(255, 255, 255, 150));
     return next_hint;
 }
 

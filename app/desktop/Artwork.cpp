@@ -379,10 +379,10 @@ std::string button_face_svg(int width, int height, float radius, engine::Color t
         "<rect x=\"0\" y=\"0\" width=\"" + num(fw) + "\" height=\"" + num(fh) + "\" rx=\"" +
         num(r) + "\" fill=\"" + hex(dark) + "\"/>" + "<rect x=\"0\" y=\"0\" width=\"" + num(fw) +
         "\" height=\"" + num(fh - rim) + "\" rx=\"" + num(r) + "\" fill=\"url(#g)\"/>" +
-        "<rect x=\"" + num(std::max(r * 0.6f, fh * 0.12f)) + "\" y=\"" + num(fh * 0.08f) +
+        "<rect x=\"" + num(std::max(r * 0.6f, fh * 0.12f)) + "\" y=\"" + num(fh * 0.05f) +
         "\" width=\"" + num(std::max(0.0f, fw - 2.0f * std::max(r * 0.6f, fh * 0.12f))) +
-        "\" height=\"" + num(fh * 0.3f) + "\" rx=\"" + num(gloss_r) +
-        "\" fill=\"#FFFFFF\" fill-opacity=\"0.25\"/>";
+        "\" height=\"" + num(fh * 0.13f) + "\" rx=\"" + num(gloss_r) +
+        "\" fill=\"#FFFFFF\" fill-opacity=\"0.22\"/>";
     return open_svg(width, height, fw, fh, true) + body + "</svg>";
 }
 
@@ -422,7 +422,8 @@ std::string shadow_band_svg(int panel_w, int radius, int shadow, float strength)
 }
 
 engine::Color lighter(engine::Color c) {
-    return mix(c, engine::Color::white(), 0.25f);
+    // Slightly lighter only, so white captions keep their contrast on the top of a face.
+    return mix(c, engine::Color::white(), 0.08f);
 }
 
 std::string disc_svg(int diameter) {

@@ -101,7 +101,7 @@ TEST_F(LevelRunPictures, QuestionWrongAnswerAndWonPanel) {
     frames(0.35f);
     c.draw(scene());
     c.save("level_run_wrong_answer");
-    auto red_cross = [](pictures::Rgba p) { return p.r > 200 && p.g < 110 && p.b < 100; };
+    auto red_cross = [](pictures::Rgba p) { return p.r > 200 && p.g < 90 && p.b < 100; };
     EXPECT_GT(count_in(c, answer(1), red_cross), 300);
     EXPECT_EQ(count_in(c, answer(3), red_cross), 0);
 

@@ -60,7 +60,7 @@ class MenuPictures : public ::testing::Test {
         }
         return all == 0 ? 0.0f : static_cast<float>(n) / static_cast<float>(all);
     }
-    static bool green(pictures::Rgba p) { return p.g > 130 && p.g > p.r + 40 && p.g > p.b + 30; }
+    static bool green(pictures::Rgba p) { return p.g > 95 && p.g > p.r + 40 && p.g > p.b + 30; }
     static bool grey(pictures::Rgba p) {
         return std::abs(p.r - p.g) < 25 && std::abs(p.g - p.b) < 35 && p.r > 90 && p.r < 190;
     }

@@ -47,7 +47,7 @@ TEST(OnboardingPictures, FirstStartShowsTheNameAndAgeCardOverTheDimmedMenu) {
     EXPECT_GT(card.h, 900 * 0.75f);
     EXPECT_GT(share(card, pictures::whitish), 0.5f);
     EXPECT_GT(share(badge, pictures::gold), 0.4f);
-    auto green = [](pictures::Rgba p) { return p.g > 120 && p.g > p.r + 40 && p.g > p.b + 30; };
+    auto green = [](pictures::Rgba p) { return p.g > 95 && p.g > p.r + 40 && p.g > p.b + 30; };
     EXPECT_GT(share(done, green), 0.4f);
     // The menu's play button still shows beside the card, but dimmed: no bright green left.
     auto bright_green = [](pictures::Rgba p) { return p.g > 170 && p.g > p.r + 60; };

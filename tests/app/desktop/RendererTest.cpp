@@ -64,8 +64,8 @@ TEST(Renderer, DrawsPanelsLabelsArtworkButtonsAndBars) {
     const int box = static_cast<int>(220 * c.unit() * 220 * c.unit());
     EXPECT_GT(c.count(300, -300, 220, 220, pictures::gold), box / 6);
     EXPECT_GT(c.count(620, -300, 220, 220, pictures::heart_red), box / 3);
-    // The answer button: an orange face with its white caption.
-    auto orange = [](pictures::Rgba p) { return p.r > 230 && p.g > 110 && p.g < 200 && p.b < 120; };
+    // The answer button: a deep orange face with its white caption.
+    auto orange = [](pictures::Rgba p) { return p.r > 170 && p.g > 60 && p.g < 110 && p.b < 50; };
     EXPECT_GT(c.count(450, 150, 520, 200, orange), 5000);
     EXPECT_GT(c.count(450, 150, 520, 200, pictures::whitish), 500);
     // Half the bar is filled with the sun's yellow; the other half is the pale back.
