@@ -580,8 +580,22 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
     bool takes_pointer = button || field || view || (slider && slider->interactive) ||
                          (image && image->color().a * self.alpha > 0.02f);
     if (takes_pointer && w > 0.0f && h > 0.0f) {
-        Hit hit{&object,  self.cx,       self.cy, w * 0.5f,
-                h * 0.5f, self.rotation, {},      !m_view_clips.empty()};
+        Hit hit{&object,
+                self.cx,
+                self.cy,
+                w * 0.5f,
+                h * 0.5f,
+                self.rotation,
+                {},
+                !m_view_clips.empty(),
+                w * 0.5f,
+                h * 0.5f,
+                button || field || (slider && slider->interactive)};
+        if (hit.control) {
+            const float least = engine::Button::kMinPressArea * self.unit * 0.5f;
+            hit.press_hw = std::max(hit.hw, least);
+            hit.press_hh = std::max(hit.hh, least);
+        }
         if (hit.clipped) hit.clip = m_view_clips.back();
         m_hits.push_back(hit);
     }
@@ -1268,6 +1282,10 @@ void Renderer::draw_label(const engine::Label& label, const Xform& x) {
 }
 
 engine::Object* Renderer::hit(float px, float py) const {
+    // The topmost thing drawn under the point takes it, except that the grown press area of
+    // a small control above a plain panel or picture wins over that panel. A control that is
+    // drawn under the point always wins over another one's grown area.
+    const Hit* grown = nullptr;
     for (auto it = m_hits.rbegin(); it != m_hits.rend(); ++it) {
         const Hit& h = *it;
         if (h.clipped) {
@@ -1276,10 +1294,26 @@ engine::Object* Renderer::hit(float px, float py) const {
         }
         float dx = px - h.cx, dy = py - h.cy;
         rotate(dx, dy, -h.rotation);
-        if (std::fabs(dx) <= h.hw && std::fabs(dy) <= h.hh)
-            return const_cast<engine::Object*>(h.object);
+        if (std::fabs(dx) <= h.hw && std::fabs(dy) <= h.hh) {
+            const Hit& won = (grown != nullptr && !h.control) ? *grown : h;
+            return const_cast<engine::Object*>(won.object);
+        }
+        if (grown == nullptr && std::fabs(dx) <= h.press_hw && std::fabs(dy) <= h.press_hh) {
+            grown = &h;
+        }
     }
-    return nullptr;
+    return grown != nullptr ? const_cast<engine::Object*>(grown->object) : nullptr;
+}
+
+bool Renderer::press_rect(const engine::Object* object, SDL_FRect& out) const {
+    for (auto it = m_hits.rbegin(); it != m_hits.rend(); ++it) {
+        if (it->object == object) {
+            out = SDL_FRect{it->cx - it->press_hw, it->cy - it->press_hh, it->press_hw * 2,
+                            it->press_hh * 2};
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Renderer::drawn_rect(const engine::Object* object, SDL_FRect& out) const {

@@ -60,6 +60,9 @@ class Renderer {
     [[nodiscard]] engine::Object* hit(float x, float y) const;
     /// Where the object was last drawn (pixels, before rotation); false when it was not.
     bool drawn_rect(const engine::Object* object, SDL_FRect& out) const;
+    /// The area that presses the object (pixels, before rotation): its drawn rectangle, grown
+    /// for a small control to the smallest press area; false when it was not drawn.
+    bool press_rect(const engine::Object* object, SDL_FRect& out) const;
 
     /// The object the pointer is holding down, drawn pressed.
     void set_held(const engine::Object* object) { m_held = object; }
@@ -86,6 +89,9 @@ class Renderer {
         float cx, cy, hw, hh, rotation;
         SDL_Rect clip;
         bool clipped;
+        // The press area around a small control (at least its drawn half sizes).
+        float press_hw, press_hh;
+        bool control;
     };
 
     void begin(int width, int height);

@@ -24,6 +24,11 @@ class Button : public Component {
     /// Seconds left of the pressed look (set by press, run down by the front end).
     float pressed_glow = 0.0f;
 
+    /// The smallest press area of a control, in canvas units, centred on it: a finger that
+    /// lands just beside a small control still presses it. 132 units are 48 dp on the densest
+    /// phone screen the game is made for (a 1080-unit-high canvas on 1125 pixels at 458 dpi).
+    static constexpr float kMinPressArea = 132.0f;
+
   private:
     std::vector<std::function<void()>> m_handlers;
     bool m_interactable = true;
