@@ -10,6 +10,10 @@
 
 namespace kit {
 
+namespace {
+constexpr Vec2 kLayout{1920.0f, 1080.0f};
+}  // namespace
+
 Object& canvas(Scene& scene, Color top, Color bottom) {
     Object& root = scene.create("Canvas");
     auto& c = root.add<engine::Canvas>();
@@ -33,6 +37,9 @@ Object& panel(Scene& scene, Object& parent, const std::string& name, Vec2 pos, V
     img.set_color(color);
     img.set_corner_radius(radius);
     img.set_shadow(radius > 0.0f ? 8.0f : 0.0f);
+    // A panel as large as the layout is a backdrop or a dimmer: it covers the whole window,
+    // also where a phone or a tablet shows more than the layout's proportions.
+    if (size.x >= kLayout.x && size.y >= kLayout.y) img.set_fills_window(true);
     return o;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/menus/modiauswahl.h"
+#include "game/shell/ipad2.h"
+#include "game/shell/ipadspotter.h"
 #include "game/shell/istablet.h"
 #include "game/shell/screenshots.h"
 #include "game/state/sprache.h"
@@ -153,6 +155,17 @@ void build_mode_selection(Scene& scene) {
                  Color::rgb(255, 255, 255, 200));
     kit::picture(scene, decor, "Sparkle2", art::star, {880, 130}, {50, 50},
                  Color::rgb(255, 255, 255, 200));
+
+    // A soft round glow and a band of light behind the tiles. On a notched phone the band
+    // runs from edge to edge of the window, clear of the notch above and below (ipadspotter),
+    // and the glow gathers into an oval in the middle (ipad2).
+    auto& glow = kit::panel(scene, root, "Glow", {0, 60}, {1300, 1300},
+                            Color::rgb(255, 255, 255, 46), 650.0f);
+    glow.get<engine::Image>()->set_shadow(0.0f);
+    glow.add<game::ipad2>().b = &glow;
+    auto& band =
+        kit::panel(scene, root, "Band", {0, 115}, {1920, 820}, Color::rgb(255, 255, 255, 40), 0.0f);
+    band.add<game::ipadspotter>().rt = &band;
 
     auto& title =
         kit::label(scene, root, "Title", "Starsums", {0, -455}, {800, 140}, 110.0f, palette::title);

@@ -526,6 +526,8 @@ int run_game(const Options& options) {
             pw_last = pw;
             ph_last = ph;
             renderer.set_clock(std::chrono::duration<double>(now - started).count());
+            const SafeFractions safe = safe_fractions(engine.device().info());
+            renderer.set_safe_area(SDL_FRect{safe.x, safe.y, safe.w, safe.h});
             bool presented = false;
             if (scene) {
                 // Drawing only changes finds out by itself whether anything changed; whole-frame

@@ -46,9 +46,11 @@ std::string open_svg(int w, int h, float box_w, float box_h, bool stretch) {
            num(box_h) + "\" preserveAspectRatio=\"" + (stretch ? "none" : "xMidYMid meet") + "\">";
 }
 
+// The end point is written as a percentage: the SVG reader takes a bare "1" for one pixel,
+// which draws the whole gradient as its bottom colour.
 std::string gradient(const std::string& id, const std::string& top, const std::string& bottom) {
     return "<linearGradient id=\"" + id +
-           "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
+           "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"100%\"><stop offset=\"0\" "
            "stop-color=\"" +
            top + "\"/><stop offset=\"1\" stop-color=\"" + bottom + "\"/></linearGradient>";
 }
@@ -358,9 +360,10 @@ std::string panel_svg(int width, int height, float radius, engine::Color top,
                "\" stop-opacity=\"" + num(std::clamp(c.a, 0.0f, 1.0f)) + "\"/>";
     };
     return open_svg(width, height, fw, fh, true) +
-           "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">" + stop("0", top) +
-           stop("1", bottom) + "</linearGradient></defs><rect x=\"0\" y=\"0\" width=\"" + num(fw) +
-           "\" height=\"" + num(fh) + "\" rx=\"" + num(radius) + "\" fill=\"url(#g)\"/></svg>";
+           "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"100%\">" +
+           stop("0", top) + stop("1", bottom) +
+           "</linearGradient></defs><rect x=\"0\" y=\"0\" width=\"" + num(fw) + "\" height=\"" +
+           num(fh) + "\" rx=\"" + num(radius) + "\" fill=\"url(#g)\"/></svg>";
 }
 
 // The glossy face of a button, drawn at its exact pixel size so the corners stay round

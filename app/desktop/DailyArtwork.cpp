@@ -17,7 +17,7 @@ std::string square(int w, int h, const std::string& body) {
 
 std::string gradient(const char* id, const char* top, const char* bottom) {
     return std::string("<linearGradient id=\"") + id +
-           "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" + top +
+           "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"100%\"><stop offset=\"0\" stop-color=\"" + top +
            "\"/><stop offset=\"1\" stop-color=\"" + bottom + "\"/></linearGradient>";
 }
 

@@ -68,6 +68,19 @@ std::string desktop_model() {
     return name;
 }
 
+SafeFractions safe_fractions(const engine::DeviceInfo& device) {
+    const float sw = static_cast<float>(device.width);
+    const float sh = static_cast<float>(device.height);
+    const engine::Rect& s = device.safe_area;
+    if (!(sw > 0.0f) || !(sh > 0.0f) || !(s.w > 0.0f) || !(s.h > 0.0f)) return {};
+    const float left = std::clamp(s.x / sw, 0.0f, 1.0f);
+    const float right = std::clamp((s.x + s.w) / sw, left, 1.0f);
+    const float bottom = std::clamp(s.y / sh, 0.0f, 1.0f);
+    const float top = std::clamp((s.y + s.h) / sh, bottom, 1.0f);
+    if (right - left <= 0.0f || top - bottom <= 0.0f) return {};
+    return SafeFractions{left, 1.0f - top, right - left, top - bottom};
+}
+
 engine::DeviceInfo device_info(SDL_Window* window, const DeviceProfile* profile) {
     engine::DeviceInfo info;
     info.language = system_language();
@@ -155,7 +168,9 @@ int SdlScreenshot::flush() {
             continue;
         }
         std::string error;
-        if (render_scene_png(*scene, *m_fonts, w * k, h * k, path, error)) {
+        const SafeFractions safe = safe_fractions(m_engine->device().info());
+        if (render_scene_png(*scene, *m_fonts, w * k, h * k, path, error,
+                             SDL_FRect{safe.x, safe.y, safe.w, safe.h})) {
             m_engine->log().info("screenshot: saved " + path);
             ++written;
         } else {

@@ -53,6 +53,13 @@ std::string desktop_model();
 /// the system language either way.
 engine::DeviceInfo device_info(SDL_Window* window, const DeviceProfile* profile);
 
+/// The device's safe area as fractions of its screen, measured from the top-left corner (the
+/// device reports it from the lower-left); the whole screen when it reports nothing usable.
+struct SafeFractions {
+    float x = 0.0f, y = 0.0f, w = 1.0f, h = 1.0f;
+};
+SafeFractions safe_fractions(const engine::DeviceInfo& device);
+
 /// A window size (in screen units) that shows the profile's proportions on a desktop,
 /// fitting within max_w x max_h.
 std::pair<int, int> window_size_for(const DeviceProfile& profile, int max_w, int max_h);

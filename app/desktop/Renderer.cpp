@@ -253,6 +253,10 @@ std::uint64_t Renderer::frame_key(const engine::Scene& scene, int width, int hei
     h.add(&scene);
     h.add(width);
     h.add(height);
+    h.add(m_safe.x);
+    h.add(m_safe.y);
+    h.add(m_safe.w);
+    h.add(m_safe.h);
     for (const engine::Object* root : scene.roots()) {
         h.add(root->active_self());
         if (const auto* c = root->get<engine::Canvas>()) {
@@ -395,13 +399,16 @@ void Renderer::walk(const engine::Scene& scene, int width, int height) {
         if (!root->active_self()) continue;
         const auto* canvas = root->get<engine::Canvas>();
         engine::Vec2 ref = canvas ? canvas->reference_resolution() : fallback;
-        float unit = (ref.x > 0.0f && ref.y > 0.0f) ? std::min(static_cast<float>(width) / ref.x,
-                                                               static_cast<float>(height) / ref.y)
-                                                    : 1.0f;
+        // The layout is fitted into the safe area (clear of a notch and rounded corners),
+        // centred there; backgrounds and window-filling panels still cover the whole window.
+        const float safe_w = static_cast<float>(width) * m_safe.w;
+        const float safe_h = static_cast<float>(height) * m_safe.h;
+        float unit =
+            (ref.x > 0.0f && ref.y > 0.0f) ? std::min(safe_w / ref.x, safe_h / ref.y) : 1.0f;
         if (canvas) m_canvas_scale = unit;
         Xform screen;
-        screen.cx = width * 0.5f;
-        screen.cy = height * 0.5f;
+        screen.cx = static_cast<float>(width) * m_safe.x + safe_w * 0.5f;
+        screen.cy = static_cast<float>(height) * m_safe.y + safe_h * 0.5f;
         screen.sx = screen.sy = screen.bx = screen.by = screen.unit = unit;
         Xform self = screen;
         const engine::Pose& pose = root->pose();
@@ -529,8 +536,6 @@ SDL_Texture* Renderer::background(int width, int height, Color top, Color bottom
 void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
     if (!finite_xform(self.cx, self.cy, self.sx, self.sy)) return;
     m_bounds = SDL_Rect{0, 0, 0, 0};
-    const float w = object.size().x * std::fabs(self.sx);
-    const float h = object.size().y * std::fabs(self.sy);
 
     const engine::Image* image = nullptr;
     const engine::Slider* slider = nullptr;
@@ -547,6 +552,18 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
         if (!view) view = dynamic_cast<const engine::ScrollView*>(c.get());
         if (!button) button = dynamic_cast<const engine::Button*>(c.get());
     }
+    // A window-filling picture is drawn (and takes the pointer) over the whole window; its
+    // children are placed from the object's own rectangle as usual.
+    Xform own = self;
+    if (image && image->fills_window() && object.size().x > 0.0f && object.size().y > 0.0f) {
+        own.cx = static_cast<float>(m_width) * 0.5f;
+        own.cy = static_cast<float>(m_height) * 0.5f;
+        own.sx = own.bx = static_cast<float>(m_width) / object.size().x;
+        own.sy = own.by = static_cast<float>(m_height) / object.size().y;
+        own.rotation = 0.0f;
+    }
+    const float w = object.size().x * std::fabs(own.sx);
+    const float h = object.size().y * std::fabs(own.sy);
 
     // Redrawing a changed area, an object drawn wholly outside it is left alone.
     bool outside = false;
@@ -555,7 +572,7 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
         outside = mark != m_marks.end() && !SDL_HasIntersection(&mark->second.bounds, m_redraw);
     }
     if (!outside) {
-        if (image) draw_image(object, *image, self);
+        if (image) draw_image(object, *image, own);
         if (slider) draw_slider(*slider, self);
         if (field) draw_input(object, *field, self);
         if (label) draw_label(*label, self);
@@ -581,11 +598,11 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
                          (image && image->color().a * self.alpha > 0.02f);
     if (takes_pointer && w > 0.0f && h > 0.0f) {
         Hit hit{&object,
-                self.cx,
-                self.cy,
+                own.cx,
+                own.cy,
                 w * 0.5f,
                 h * 0.5f,
-                self.rotation,
+                own.rotation,
                 {},
                 !m_view_clips.empty(),
                 w * 0.5f,
@@ -1326,7 +1343,8 @@ bool Renderer::drawn_rect(const engine::Object* object, SDL_FRect& out) const {
     return false;
 }
 
-SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, int height) {
+SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, int height,
+                          SDL_FRect safe) {
     if (width <= 0 || height <= 0) return nullptr;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -1338,6 +1356,7 @@ SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, i
     }
     {
         Renderer renderer(sdl, fonts);
+        renderer.set_safe_area(safe);
         renderer.draw(scene, width, height);
         SDL_RenderFlush(sdl);
     }
@@ -1346,8 +1365,8 @@ SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, i
 }
 
 bool render_scene_png(const engine::Scene& scene, Fonts& fonts, int width, int height,
-                      const std::string& path, std::string& error) {
-    SDL_Surface* surface = render_scene(scene, fonts, width, height);
+                      const std::string& path, std::string& error, SDL_FRect safe) {
+    SDL_Surface* surface = render_scene(scene, fonts, width, height, safe);
     if (!surface) {
         error = SDL_GetError();
         return false;

@@ -66,6 +66,9 @@ class Renderer {
 
     /// The object the pointer is holding down, drawn pressed.
     void set_held(const engine::Object* object) { m_held = object; }
+    /// The part of the target clear of a notch and rounded corners, as fractions of its width
+    /// and height from the top-left corner; the layout is fitted into it.
+    void set_safe_area(SDL_FRect fractions) { m_safe = fractions; }
     /// Seconds on the clock that makes the caret blink.
     void set_clock(double seconds) { m_clock = seconds; }
 
@@ -144,6 +147,7 @@ class Renderer {
     float m_canvas_scale = 1.0f;
     int m_width = 0;
     int m_height = 0;
+    SDL_FRect m_safe{0.0f, 0.0f, 1.0f, 1.0f};
 
     std::map<std::string, std::unique_ptr<Cached>> m_textures;
     std::map<int, std::unique_ptr<Cached>> m_masks;
@@ -186,13 +190,16 @@ class Renderer {
 };
 
 /// Renders the scene into a new software surface of width x height pixels (ARGB8888), with
-/// no video driver needed. Returns nullptr when SDL cannot make the surface.
-SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, int height);
+/// no video driver needed, the layout fitted into the safe fractions of the picture. Returns
+/// nullptr when SDL cannot make the surface.
+SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, int height,
+                          SDL_FRect safe = {0.0f, 0.0f, 1.0f, 1.0f});
 
 /// Renders the scene and writes it as a PNG file. Returns false (with SDL's reason in
 /// error) when the picture cannot be made or written.
 bool render_scene_png(const engine::Scene& scene, Fonts& fonts, int width, int height,
-                      const std::string& path, std::string& error);
+                      const std::string& path, std::string& error,
+                      SDL_FRect safe = {0.0f, 0.0f, 1.0f, 1.0f});
 
 /// Reads the renderer's current target into a new ARGB8888 surface (before presenting it).
 SDL_Surface* read_target(SDL_Renderer* renderer, int width, int height);

@@ -25,9 +25,10 @@ class Button : public Component {
     float pressed_glow = 0.0f;
 
     /// The smallest press area of a control, in canvas units, centred on it: a finger that
-    /// lands just beside a small control still presses it. 132 units are 48 dp on the densest
-    /// phone screen the game is made for (a 1080-unit-high canvas on 1125 pixels at 458 dpi).
-    static constexpr float kMinPressArea = 132.0f;
+    /// lands just beside a small control still presses it. 140 units are 48 dp on the densest
+    /// phone screen the game is made for (a 1080-unit-high layout in a safe area 1062 pixels
+    /// high at 458 dpi).
+    static constexpr float kMinPressArea = 140.0f;
 
   private:
     std::vector<std::function<void()>> m_handlers;

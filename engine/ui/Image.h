@@ -35,6 +35,11 @@ class Image : public Component {
     /// A drop shadow below panels and buttons, in canvas units (0 for none).
     [[nodiscard]] float shadow() const { return m_shadow; }
     void set_shadow(float s) { m_shadow = s; }
+    /// Drawn over the whole window, whatever the object's own rectangle (its children keep
+    /// their places): a dimmer or a full-screen panel leaves no strips on a screen of another
+    /// shape than the layout's.
+    [[nodiscard]] bool fills_window() const { return m_fills_window; }
+    void set_fills_window(bool f) { m_fills_window = f; }
 
   private:
     std::string m_sprite;
@@ -43,6 +48,7 @@ class Image : public Component {
     bool m_has_gradient = false;
     float m_radius = 0.0f;
     float m_shadow = 0.0f;
+    bool m_fills_window = false;
 };
 
 }  // namespace engine

@@ -60,6 +60,15 @@ void load::loadlevel(std::int32_t Sceneindex) {
     m_tasks.push_back(std::move(operation));
 }
 
+void load::start() {
+    if (laden != 2 || loadingscreen == nullptr) return;
+    const auto& prefs = engine().prefs();
+    if (prefs.get_int(keys::laden) == 2 || prefs.get_int(keys::load2) == 2 ||
+        prefs.get_int(keys::ladebildschirm) == 2) {
+        loadingscreen->set_active(true);
+    }
+}
+
 void load::update() {
     // Loads started in earlier frames report once per frame until the platform is done.
     for (std::size_t i = 0; i < m_tasks.size();) {

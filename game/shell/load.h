@@ -27,6 +27,9 @@ class load : public engine::Component {
 
     const char* type_name() const override { return "load"; }
     void declare(engine::Fields& fields) override;
+    /// Start hook: an armed loader with a request pending shows the loading panel at once, so
+    /// the screen's first drawn frame is already covered (the request is taken in the frame).
+    void start() override;
     /// Per-frame hook: polls running loads, then takes pending requests when armed.
     void update() override;
 

@@ -3,10 +3,14 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/load.h"
 #include "game/state/Progress.h"
+#include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
 
@@ -72,3 +76,34 @@ TEST_F(LoadingPanelScene, UnarmedPanelStaysHiddenAndGermanCaptionStays) {
 }
 
 }  // namespace
+
+// A level started from the map draws no frame of the run before the loading panel: the panel
+// shows from the run's start hooks, and the frame then takes the request.
+TEST(LoadingPanelLevelStart, TheRunsFirstFrameIsCoveredByTheLoadingPanel) {
+    Engine engine;
+    engine.log().set_echo(false);
+    scenes::register_all(engine.scenes());
+    engine.prefs().set_int(game::keys::modus, 2);
+    ASSERT_TRUE(engine.scenes().load_now(scenes::kLevelMapPhone));
+    Object* level = engine.scenes().active()->find("Canvas/Tiers/Easy/Levels/1");
+    ASSERT_NE(level, nullptr);
+    level->get<engine::Button>()->press();
+    // The switch happens in the frame; what that frame draws is the run as it started.
+    engine.frame(1.0f / 60.0f);
+    ASSERT_EQ(engine.scenes().active_index(), scenes::kLevelRun);
+    Object* panel = engine.scenes().active()->find("Canvas/Loader/LoadingPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->active_in_hierarchy());
+    engine.frame(1.0f / 60.0f);
+    EXPECT_TRUE(panel->active_in_hierarchy());
+    EXPECT_EQ(engine.prefs().get_int(game::keys::load2), 1);
+
+    // The run loaded behind the panel starts with nothing pending and shows no panel.
+    for (int i = 0;
+         i < 120 && engine.scenes().active()->find("Canvas/Loader/LoadingPanel") == panel; ++i) {
+        engine.frame(1.0f / 60.0f);
+    }
+    Object* again = engine.scenes().active()->find("Canvas/Loader/LoadingPanel");
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->active_in_hierarchy());
+}

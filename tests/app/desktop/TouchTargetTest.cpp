@@ -38,6 +38,9 @@ TEST(TouchTargets, EveryControlIsAtLeast48DpOnThePhones) {
         ASSERT_NE(device, nullptr);
         // Half the phone's pixels; sizes are scaled back to the phone's own.
         pictures::Canvas canvas(device->width / 2, device->height / 2);
+        const desktop::SafeFractions safe =
+            desktop::safe_fractions(desktop::device_info(nullptr, device));
+        canvas.renderer().set_safe_area(SDL_FRect{safe.x, safe.y, safe.w, safe.h});
         const float dp_per_pixel = 2.0f * 160.0f / device->dpi;
         Smallest smallest, drawn;
         int checked = 0;
