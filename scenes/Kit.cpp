@@ -1,5 +1,7 @@
 #include "scenes/Kit.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -67,6 +69,23 @@ Object& button(Scene& scene, Object& parent, const std::string& name, const std:
     auto& text = label(scene, o, "Text", caption, {0.0f, 0.0f}, size, font_size, palette::white);
     text.set_outline(3.0f, Color::rgb(0, 0, 0, 90));
     return o;
+}
+
+Object& with_icon(Scene& scene, Object& button, const std::string& sprite) {
+    const Vec2 size = button.size();
+    const float side = std::min(size.y * 0.6f, size.x * 0.3f);
+    const float pad = std::min(size.y * 0.22f, size.x * 0.06f);
+    const float left = -size.x / 2.0f + pad;
+    Object& icon = picture(scene, button, "Icon", sprite, {left + side / 2.0f, 0.0f}, {side, side});
+    if (Object* text = button.find("Text")) {
+        // The caption takes the room right of the icon, centred there.
+        const float from = left + side + pad * 0.5f;
+        const float to = size.x / 2.0f - pad;
+        const engine::Vec3 p = text->local_position();
+        text->set_local_position({(from + to) / 2.0f, p.y, p.z});
+        text->set_size({std::max(0.0f, to - from), text->size().y});
+    }
+    return icon;
 }
 
 engine::Slider& bar(Scene& scene, Object& parent, const std::string& name, Vec2 pos, Vec2 size,

@@ -73,6 +73,10 @@ Object& button(Scene& scene, Object& parent, const std::string& name, const std:
                Vec2 pos, Vec2 size, Color color, std::function<void()> on_press,
                float font_size = 56.0f);
 
+/// Puts a picture beside a button's caption (at its left), so a child who cannot read the
+/// word yet still finds the way; the caption moves over to make room. Returns the picture.
+Object& with_icon(Scene& scene, Object& button, const std::string& sprite);
+
 /// A horizontal bar (a non-interactive slider) in the given fill colour.
 engine::Slider& bar(Scene& scene, Object& parent, const std::string& name, Vec2 pos, Vec2 size,
                     Color fill);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -21,6 +24,7 @@
 #include "scenes/LoadingPanel.h"
 #include "scenes/Texts.h"
 #include "scenes/TierSlide.h"
+#include "scenes/Words.h"
 
 namespace scenes {
 
@@ -173,6 +177,11 @@ void build_tile(Scene& scene, Object& levels, const LevelMapLayout& L, const Tie
     s.voll2 = &star_picture(scene, tile, "Voll2", art::star, {0, star_y}, L.star_size);
     s.voll3 = &star_picture(scene, tile, "Voll3", art::star, {step, star_y}, L.star_size);
     button.on_press([&s] { s.schloossdruck(); });
+    // A locked level answers its press with a soft knock as well as the shake.
+    auto& knock = tile.add<engine::AudioSource>(engine::clips::locked());
+    button.on_press([&s, &knock] {
+        if (s.locked()) knock.play();
+    });
 }
 
 // --- Tier panels ------------------------------------------------------------------------
@@ -183,6 +192,28 @@ struct PanelLabels {
     engine::Label* back;
 };
 
+// The operation the map was opened for, named in each header beside the tier.
+const Words* mode_words(std::int32_t modus) {
+    switch (modus) {
+        case 1:
+            return &texts::mode_multiplication;
+        case 2:
+            return &texts::mode_addition;
+        case 3:
+            return &texts::mode_division;
+        case 4:
+            return &texts::mode_subtraction;
+        case 5:
+            return &texts::mode_squares;
+        case 6:
+            return &texts::mode_roots;
+        case game::kMixedMode:
+            return &texts::mode_mixed;
+        default:
+            return nullptr;
+    }
+}
+
 PanelLabels build_panel(Scene& scene, Object& tiers, const LevelMapLayout& L, int index,
                         game::switching& switcher) {
     const Tier& tier = kTiers[index];
@@ -192,8 +223,17 @@ PanelLabels build_panel(Scene& scene, Object& tiers, const LevelMapLayout& L, in
     auto& header = kit::panel(scene, panel, "Header", {0, L.header_y}, {card_w, L.header_height},
                               tier.header, L.header_height * 0.4f);
     (void)header;
-    auto& title = kit::label(scene, panel, "Title", tier.title, {0, L.header_y},
-                             {card_w * 0.4f, L.header_height}, L.title_font, tier.tile_bottom);
+    // "Addition" and "Easy" side by side in the middle of the header.
+    const Words* mode = mode_words(scene.engine().prefs().get_int(game::keys::modus));
+    const float title_x = mode != nullptr ? card_w * 0.11f : 0.0f;
+    const float title_w = mode != nullptr ? card_w * 0.2f : card_w * 0.4f;
+    if (mode != nullptr) {
+        auto& name = kit::label(scene, panel, "Mode", mode->de, {-card_w * 0.09f, L.header_y},
+                                {card_w * 0.2f, L.header_height}, L.small_font, palette::ink);
+        translate(name, *mode);
+    }
+    auto& title = kit::label(scene, panel, "Title", tier.title, {title_x, L.header_y},
+                             {title_w, L.header_height}, L.title_font, tier.tile_bottom);
     auto& age = kit::label(scene, panel, "Age", "", {card_w * 0.36f, L.header_y},
                            {card_w * 0.26f, L.header_height}, L.small_font, palette::ink);
 
@@ -203,6 +243,7 @@ PanelLabels build_panel(Scene& scene, Object& tiers, const LevelMapLayout& L, in
     auto& menu = back.add<game::zurueck>();
     back.get<engine::Button>()->on_press([&menu] { menu.menue(); });
     auto* back_text = back.find("Text")->get<engine::Label>();
+    kit::with_icon(scene, back, art::home);
 
     if (L.road) build_road(scene, panel, L);
     auto& levels = kit::group(scene, panel, "Levels", {0, 0}, L.area);

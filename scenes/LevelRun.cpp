@@ -338,6 +338,7 @@ void build_level_run(Scene& scene) {
     // this scene, which then loads itself once more behind the loading panel. A reload for
     // the next level or a retry finds "load2" taken and starts at once.
     loading_panel(scene, root, 2);
+    run::result_icons(scene, root);
 }
 
 }  // namespace scenes

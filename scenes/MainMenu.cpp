@@ -288,6 +288,8 @@ void build_main_menu(Scene& scene) {
         scene, menu, "Sprache", "Sprache ändern", {0, 230}, {600, 110}, palette::grape,
         [&profile] { profile.spracheaendern(); }, 44.0f);
 
+    kit::with_icon(scene, play, art::play);
+    kit::with_icon(scene, language, art::globe);
     onboarding.play = &caption(play);
     onboarding.daily = &caption(daily);
     onboarding.sprache = &caption(language);

@@ -180,6 +180,7 @@ void build_mode_selection(Scene& scene) {
         scene, root, "Back", "Zurück zum Menü", {-690, -455}, {460, 110}, palette::sea,
         [&modi] { modi.back(); }, 44.0f);
     modi.back2 = back.find("Text")->get<engine::Label>();
+    kit::with_icon(scene, back, art::home);
 
     auto& age_chip =
         kit::panel(scene, root, "AgeChip", {720, -455}, {360, 110}, palette::card, 55.0f);

@@ -227,6 +227,7 @@ void build_multiplication_run(Scene& scene) {
     guard.start = won.panel;
     guard.start2 = lost.panel;
     spiel.add<game::screenshots>();
+    run::result_icons(scene, root);
 }
 
 }  // namespace scenes

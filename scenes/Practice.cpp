@@ -147,6 +147,7 @@ void build_practice(Scene& scene) {
         scene, root, "Back", "Zurück", {-690, -455}, {400, 110}, palette::sea,
         [&way] { way.zurueck(); }, 48.0f);
     translate(*back.find("Text")->get<engine::Label>(), texts::back);
+    kit::with_icon(scene, back, art::back_arrow);
 
     auto& tiles = kit::group(scene, root, "Tiles", {0, 0}, {1920, 1080});
     for (const PracticeTile& t : kTiles) build_tile(scene, tiles, t, way);

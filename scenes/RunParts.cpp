@@ -112,6 +112,16 @@ Object& back_button(Scene& scene, Object& top, std::function<void()> on_press, f
     return b;
 }
 
+void result_icons(Scene& scene, Object& root) {
+    for (Object* child : root.children()) {
+        const std::string& name = child->name();
+        if (name == "m1") kit::with_icon(scene, *child, art::home);
+        if (name == "m3") kit::with_icon(scene, *child, art::again);
+        if (name == "m5") kit::with_icon(scene, *child, art::next_arrow);
+        if (name != "m1" && name != "m3" && name != "m5") result_icons(scene, *child);
+    }
+}
+
 engine::Label& level_badge(Scene& scene, Object& top, float x) {
     auto& level_badge =
         kit::panel(scene, top, "LevelBadge", {x, 0}, {160, 104}, palette::sun, 30.0f);

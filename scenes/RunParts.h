@@ -65,6 +65,10 @@ Object& top_bar(Scene& scene, Object& root);
 /// A back arrow button ("Zurueck") at the left end of the top bar.
 Object& back_button(Scene& scene, Object& top, std::function<void()> on_press, float x = -860.0f);
 
+/// Pictures beside the words of the result panels' buttons under root: a house on "m1"
+/// (menu), a round arrow on "m3" (again) and an arrow on "m5" (next).
+void result_icons(Scene& scene, Object& root);
+
 /// The sun badge with "Level" and the level number.
 engine::Label& level_badge(Scene& scene, Object& top, float x = -848.0f);
 

@@ -185,6 +185,7 @@ int run_game(const Options& options) {
         engine::clips::rattle();
         engine::clips::click();
         engine::clips::fanfare();
+        engine::clips::locked();
         engine::clips::music(2);
     });
     struct Joiner {

@@ -224,6 +224,48 @@ std::string back_arrow(int w, int h, engine::Color) {
                   "stroke-linejoin=\"round\"/>");
 }
 
+// The icons that stand beside the words of buttons, white with a dark ink edge so that they
+// read on every button colour.
+const char* kIconStroke =
+    "fill=\"#FFFFFF\" stroke=\"#263057\" stroke-width=\"6\" "
+    "stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+
+std::string next_arrow(int w, int h, engine::Color) {
+    return square(w, h,
+                  std::string("<path d=\"M90 50 L54 16 V36 H14 A4 4 0 0 0 10 40 V60 A4 4 0 0 0 14 "
+                              "64 H54 V84 Z\" ") +
+                      kIconStroke + "/>");
+}
+
+std::string play(int w, int h, engine::Color) {
+    return square(w, h, std::string("<path d=\"M26 12 L86 50 L26 88 Z\" ") + kIconStroke + "/>");
+}
+
+std::string home(int w, int h, engine::Color) {
+    return square(w, h,
+                  std::string("<path d=\"M50 10 L92 48 H80 V88 H60 V64 H40 V88 H20 V48 H8 Z\" ") +
+                      kIconStroke + "/>");
+}
+
+std::string again(int w, int h, engine::Color) {
+    // A circle of an arrow going round, its head at the top right.
+    return square(w, h,
+                  "<path d=\"M78 54 A28 28 0 1 1 64 26\" fill=\"none\" stroke=\"#263057\" "
+                  "stroke-width=\"22\" stroke-linecap=\"round\"/>"
+                  "<path d=\"M78 54 A28 28 0 1 1 64 26\" fill=\"none\" stroke=\"#FFFFFF\" "
+                  "stroke-width=\"10\" stroke-linecap=\"round\"/>" +
+                      std::string("<path d=\"M56 8 L86 24 L58 44 Z\" ") + kIconStroke + "/>");
+}
+
+std::string speaker(int w, int h, engine::Color) {
+    return square(w, h,
+                  std::string("<path d=\"M10 36 H30 L56 14 V86 L30 64 H10 Z\" ") + kIconStroke +
+                      "/>"
+                      "<path d=\"M68 34 A20 20 0 0 1 68 66 M78 22 A36 36 0 0 1 78 78\" "
+                      "fill=\"none\" stroke=\"#263057\" stroke-width=\"7\" "
+                      "stroke-linecap=\"round\"/>");
+}
+
 std::string gear(int w, int h, engine::Color) {
     std::string teeth;
     for (int i = 0; i < 8; ++i) {
@@ -317,6 +359,11 @@ const std::map<std::string, Body>& bodies() {
         {"trophy", trophy},
         {"cloud", cloud},
         {"back_arrow", back_arrow},
+        {"next_arrow", next_arrow},
+        {"play", play},
+        {"home", home},
+        {"again", again},
+        {"speaker", speaker},
         {"gear", gear},
         {"calendar", calendar},
         {"globe", globe},

@@ -248,6 +248,24 @@ ClipPtr make_click() {
     return make("click", mix.normalized(0.6f));
 }
 
+ClipPtr make_locked() {
+    const std::size_t n = samples_for(0.26);
+    Mixdown mix(n, false);
+    // Two low, round knocks, the second a little lower: "closed", not "wrong".
+    for (std::size_t i = 0; i < n; ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double v = 0.0;
+        for (auto [at, hz] : {std::pair<double, double>{0.0, 260.0}, {0.12, 200.0}}) {
+            if (t < at) continue;
+            double u = t - at;
+            double env = std::exp(-u / 0.035) * std::min(1.0, u / 0.002);
+            v += env * (std::sin(kTau * hz * u) + 0.25 * std::sin(kTau * 2.0 * hz * u));
+        }
+        mix.add(i, static_cast<float>(v));
+    }
+    return make("locked", mix.normalized(0.35f));
+}
+
 ClipPtr make_fanfare() {
     Mixdown mix(samples_for(1.5), false);
     // Up the C major chord, then a held top note with the whole chord under it.
@@ -402,6 +420,11 @@ ClipPtr click() {
 
 ClipPtr fanfare() {
     static const ClipPtr clip = make_fanfare();
+    return clip;
+}
+
+ClipPtr locked() {
+    static const ClipPtr clip = make_locked();
     return clip;
 }
 

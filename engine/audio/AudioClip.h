@@ -29,6 +29,8 @@ ClipPtr rattle();
 ClipPtr click();
 /// A bright arpeggio for stars and level-ups.
 ClipPtr fanfare();
+/// A soft, muffled double knock for a press on something locked.
+ClipPtr locked();
 /// Looping background music; track 1 or 2.
 ClipPtr music(int track);
 }  // namespace clips

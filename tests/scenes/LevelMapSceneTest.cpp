@@ -439,3 +439,33 @@ TEST_F(LevelMap, TabletMapFitsItsTilesIntoTheTabletCanvas) {
 }
 
 }  // namespace
+
+// The header names the operation beside the tier in the player's language, and a press on a
+// locked level knocks softly while an open one starts the run without it.
+TEST_F(LevelMap, HeaderNamesTheOperationAndALockedLevelKnocks) {
+    struct Case {
+        int sprache, modus;
+        const char* name;
+    };
+    for (const Case& c : {Case{1, 2, "Addition"}, Case{2, 3, "Division"}, Case{5, 4, "Вычитание"},
+                          Case{2, 2107, "Mixed"}}) {
+        prefs().set_int("sprache", c.sprache);
+        prefs().set_int("modus", c.modus);
+        load(scenes::kLevelMapPhone);
+        for (const char* panel : kTierPanels) {
+            EXPECT_EQ(text(std::string("Canvas/Tiers/") + panel + "/Mode"), c.name) << c.modus;
+        }
+    }
+
+    prefs().set_int("modus", 2);
+    load(scenes::kLevelMapPhone);
+    engine.events().take();
+    press(tile_path(0, 5));
+    auto knocks = engine.events().take();
+    ASSERT_EQ(knocks.size(), 1u);
+    EXPECT_NE(knocks[0].find("locked"), std::string::npos) << knocks[0];
+    press(tile_path(0, 1));
+    for (const std::string& e : engine.events().take()) {
+        EXPECT_EQ(e.find("locked"), std::string::npos) << e;
+    }
+}
