@@ -22,6 +22,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/Mascot.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
@@ -301,6 +302,7 @@ void build_daily_challenge(Scene& scene) {
                              96.0f, palette::white);
     title.set_outline(7.0f, Color::rgb(80, 40, 140, 200));
     translate(title, texts::daily_title);
+    scenery(scene, root, 2107, true);
 
     auto& back = kit::button(scene, root, "Back", "", {-855, -455}, {kTouch + 10, kTouch + 10},
                              palette::sea, nullptr);

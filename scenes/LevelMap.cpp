@@ -22,6 +22,7 @@
 #include "scenes/Art.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/Mascot.h"
 #include "scenes/Texts.h"
 #include "scenes/TierSlide.h"
 #include "scenes/Words.h"
@@ -317,6 +318,7 @@ void build_level_map(Scene& scene, Object& canvas, const LevelMapLayout& L) {
     // load then ends the map before the panel could ever be seen.
     loading_panel(scene, canvas, 0);
     canvas.add<game::screenshots>();
+    scenery(scene, canvas, scene.engine().prefs().get_int(game::keys::modus));
 }
 
 }  // namespace scenes

@@ -33,6 +33,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/Mascot.h"
 #include "scenes/RunParts.h"
 #include "scenes/Texts.h"
 
@@ -339,6 +340,8 @@ void build_level_run(Scene& scene) {
     // the next level or a retry finds "load2" taken and starts at once.
     loading_panel(scene, root, 2);
     run::result_icons(scene, root);
+    watch_run(mascot(scene, root, {-800, -170}, 230), root);
+    scenery(scene, root, prefs.get_int(game::keys::modus), prefs.get_int(game::keys::daily) == 2);
 }
 
 }  // namespace scenes

@@ -17,6 +17,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/Mascot.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
@@ -289,6 +290,7 @@ void build_main_menu(Scene& scene) {
         [&profile] { profile.spracheaendern(); }, 44.0f);
 
     kit::with_icon(scene, play, art::play);
+    mascot(scene, root, {330, -395}, 190);
     kit::with_icon(scene, language, art::globe);
     onboarding.play = &caption(play);
     onboarding.daily = &caption(daily);

@@ -22,6 +22,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/Mascot.h"
 #include "scenes/RunParts.h"
 #include "scenes/Texts.h"
 
@@ -228,6 +229,8 @@ void build_multiplication_run(Scene& scene) {
     guard.start2 = lost.panel;
     spiel.add<game::screenshots>();
     run::result_icons(scene, root);
+    watch_run(mascot(scene, root, {-800, -170}, 230), root);
+    scenery(scene, root, 1);
 }
 
 }  // namespace scenes

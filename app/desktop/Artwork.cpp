@@ -1,6 +1,7 @@
 #include "app/desktop/Artwork.h"
 
 #include "app/desktop/DailyArtwork.h"
+#include "app/desktop/MascotArtwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -380,6 +381,7 @@ const std::vector<std::string>& sprite_names() {
         std::vector<std::string> out;
         for (const auto& entry : bodies()) out.push_back(entry.first);
         for (const std::string& name : daily::names()) out.push_back(name);
+        for (const std::string& name : mascot::names()) out.push_back(name);
         std::sort(out.begin(), out.end());
         return out;
     }();
@@ -392,7 +394,10 @@ bool bakes_tint(const std::string& name) {
 
 std::string sprite_svg(const std::string& name, int width, int height, engine::Color tint) {
     auto found = bodies().find(name);
-    if (found == bodies().end()) return daily::svg(name, width, height);
+    if (found == bodies().end()) {
+        std::string own = mascot::svg(name, width, height);
+        return own.empty() ? daily::svg(name, width, height) : own;
+    }
     if (width <= 0 || height <= 0) return {};
     return found->second(width, height, tint);
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Object;
+class Scene;
+}  // namespace engine
+
+namespace scenes {
+
+/// Sumi, the game's helper, on a screen: it shows one of its poses and takes another when an
+/// object it watches appears (a tick on an answer, a cross, a result panel), with a short
+/// move of the engine's animator each time. Between moves it stands still, so an idle screen
+/// draws nothing new.
+class Mascot : public engine::Component {
+  public:
+    enum class Pose { Waiting, Happy, Oops, Cheering, Comforting };
+
+    engine::Image* image = nullptr;
+    engine::Animator* animator = nullptr;
+
+    const char* type_name() const override { return "Mascot"; }
+    /// Start hook: notes which watched objects already show, and greets with a little hop.
+    void start() override;
+    /// Per-frame hook: a watched object that has just appeared brings its pose.
+    void update() override;
+
+    /// When object appears, Sumi takes pose.
+    void when_shown(engine::Object& object, Pose pose);
+    /// Takes the pose now, with its move.
+    void show(Pose pose);
+    [[nodiscard]] Pose pose() const { return m_pose; }
+
+    /// The sprite of a pose.
+    [[nodiscard]] static const char* sprite(Pose pose);
+
+  private:
+    struct Watch {
+        engine::Object* object;
+        Pose pose;
+        bool shown;
+    };
+    std::vector<Watch> m_watch;
+    Pose m_pose = Pose::Waiting;
+};
+
+/// Sumi at pos (canvas units from the parent's centre), size units high, drawn above the
+/// screen's panels. Returns its component.
+Mascot& mascot(engine::Scene& scene, engine::Object& parent, engine::Vec2 pos, float size);
+
+/// Watches the answer marks and result panels of a level run under root: happy on a tick,
+/// "oops" on a cross, cheering on the won panel, comforting on the lost one.
+void watch_run(Mascot& sumi, engine::Object& root);
+
+/// The band of scenery of a mode's world along the bottom of the screen (modus as stored;
+/// daily for the daily challenge's evening), behind everything else under root.
+engine::Object& scenery(engine::Scene& scene, engine::Object& root, std::int32_t modus,
+                        bool daily = false);
+
+}  // namespace scenes
