@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -22,6 +23,8 @@ Object& canvas(Scene& scene, Color top, Color bottom) {
     c.background_top = top;
     c.background_bottom = bottom;
     root.set_size(c.reference_resolution());
+    // Every screen can be played with the keyboard.
+    root.add<engine::FocusRing>();
     return root;
 }
 

@@ -244,11 +244,21 @@ MemberRef parse_member_ref(const std::string& s) {
 
 std::optional<engine::Key> key_by_name(const std::string& name) {
     static const std::pair<const char*, engine::Key> names[] = {
-        {"A", engine::Key::A},         {"Escape", engine::Key::Escape},
-        {"1", engine::Key::Digit1},    {"2", engine::Key::Digit2},
-        {"3", engine::Key::Digit3},    {"4", engine::Key::Digit4},
-        {"Enter", engine::Key::Enter}, {"Backspace", engine::Key::Backspace},
-        {"Space", engine::Key::Space}, {"Tab", engine::Key::Tab},
+        {"A", engine::Key::A},
+        {"Escape", engine::Key::Escape},
+        {"1", engine::Key::Digit1},
+        {"2", engine::Key::Digit2},
+        {"3", engine::Key::Digit3},
+        {"4", engine::Key::Digit4},
+        {"Enter", engine::Key::Enter},
+        {"Backspace", engine::Key::Backspace},
+        {"Space", engine::Key::Space},
+        {"Tab", engine::Key::Tab},
+        {"BackTab", engine::Key::BackTab},
+        {"Left", engine::Key::Left},
+        {"Right", engine::Key::Right},
+        {"Up", engine::Key::Up},
+        {"Down", engine::Key::Down},
     };
     for (const auto& [n, k] : names) {
         if (name == n) return k;
@@ -663,7 +673,8 @@ std::string Console::cmd_key(const Tokens& t) {
     auto key = key_by_name(t[1]);
     if (!key) {
         fail("unknown key " + json_quote(t[1]) +
-             " (A, Escape, 1, 2, 3, 4, Enter, Backspace, Space, Tab)");
+             " (A, Escape, 1, 2, 3, 4, Enter, Backspace, Space, Tab, BackTab, Left, Right, Up, "
+             "Down)");
     }
     m_engine->input().queue_key(*key);
     return "ok";

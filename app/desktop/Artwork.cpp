@@ -481,6 +481,19 @@ engine::Color lighter(engine::Color c) {
     return mix(c, engine::Color::white(), 0.08f);
 }
 
+std::string focus_ring_svg(int width, int height, float radius, float line) {
+    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+    auto ring = [&](float inset, const char* colour) {
+        const float r = std::max(0.0f, radius - inset);
+        return "<rect x=\"" + num(inset) + "\" y=\"" + num(inset) + "\" width=\"" +
+               num(std::max(0.0f, fw - 2 * inset)) + "\" height=\"" +
+               num(std::max(0.0f, fh - 2 * inset)) + "\" rx=\"" + num(r) +
+               "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + num(line) + "\"/>";
+    };
+    return open_svg(width, height, fw, fh, true) + ring(line * 0.5f, "#1E2450") +
+           ring(line * 1.5f, "#FFFFFF") + "</svg>";
+}
+
 std::string disc_svg(int diameter) {
     float r = static_cast<float>(diameter) * 0.5f;
     return open_svg(diameter, diameter, static_cast<float>(diameter), static_cast<float>(diameter),

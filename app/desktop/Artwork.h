@@ -40,4 +40,8 @@ std::string shadow_band_svg(int panel_w, int radius, int shadow, float strength)
 /// A white disc of diameter pixels (slider knobs).
 std::string disc_svg(int diameter);
 
+/// The keyboard focus ring around a button of width x height pixels (the ring included):
+/// a dark line with a white one inside it, line pixels wide each.
+std::string focus_ring_svg(int width, int height, float radius, float line);
+
 }  // namespace desktop::artwork

@@ -244,7 +244,20 @@ void InputRouter::key_down(SDL_Keycode key, bool repeat) {
             input.queue_key(engine::Key::Space);
             break;
         case SDLK_TAB:
-            input.queue_key(engine::Key::Tab);
+            input.queue_key((SDL_GetModState() & KMOD_SHIFT) ? engine::Key::BackTab
+                                                             : engine::Key::Tab);
+            break;
+        case SDLK_LEFT:
+            input.queue_key(engine::Key::Left);
+            break;
+        case SDLK_RIGHT:
+            input.queue_key(engine::Key::Right);
+            break;
+        case SDLK_UP:
+            input.queue_key(engine::Key::Up);
+            break;
+        case SDLK_DOWN:
+            input.queue_key(engine::Key::Down);
             break;
         case SDLK_BACKSPACE:
             input.queue_key(engine::Key::Backspace);

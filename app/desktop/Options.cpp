@@ -78,8 +78,9 @@ const char* usage() {
            "                      the screenshot key A, the daily screen's clock controls)\n"
            "  --help              show this text\n"
            "\n"
-           "Keys: 1-4 answer, Esc pause, A screenshot (into the data directory), F11 full "
-           "screen, F12 inspector.\n";
+           "Keys: Tab, Shift+Tab and the arrows move the focus ring, Enter or Space press, Esc\n"
+           "goes back, 1-4 answer, A screenshot (into the data directory), F11 full screen,\n"
+           "F12 inspector.\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {

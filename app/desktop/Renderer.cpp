@@ -436,6 +436,26 @@ void Renderer::walk(const engine::Scene& scene, int width, int height) {
     }
 }
 
+void Renderer::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image) {
+    // A white ring inside a dark one a little outside the button: it shows on every colour.
+    const float grow = 10.0f * x.unit;
+    const float w = size.x * std::fabs(x.sx) + 2.0f * grow;
+    const float h = size.y * std::fabs(x.sy) + 2.0f * grow;
+    if (w < 1.0f || h < 1.0f) return;
+    const int bw = clamp_px(w), bh = clamp_px(h);
+    const float radius =
+        (image != nullptr ? image->corner_radius() * std::min(std::fabs(x.sx), std::fabs(x.sy))
+                          : 0.0f) +
+        grow;
+    const float line = std::max(2.0f, 6.0f * x.unit);
+    const std::string key = "focus:" + std::to_string(bw) + "x" + std::to_string(bh) + ":" +
+                            std::to_string(std::lround(radius)) + ":" +
+                            std::to_string(std::lround(line));
+    SDL_Texture* tex =
+        raster(key, bw, bh, [&] { return artwork::focus_ring_svg(bw, bh, radius, line); });
+    draw_raster(tex, x.cx, x.cy, w, h, x.rotation, 1.0f, false, false);
+}
+
 bool Renderer::paint(SDL_Rect r) {
     if (m_recording) {
         if (!m_clips.empty()) {
@@ -573,6 +593,7 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
     }
     if (!outside) {
         if (image) draw_image(object, *image, own);
+        if (button && button->focused) draw_focus_ring(own, object.size(), image);
         if (slider) draw_slider(*slider, self);
         if (field) draw_input(object, *field, self);
         if (label) draw_label(*label, self);
@@ -586,6 +607,7 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
         look.add(self.rotation);
         look.add(self.alpha);
         look.add(m_held == &object);
+        look.add(button != nullptr && button->focused);
         // What was drawn just before: a change of drawing order changes what is on top.
         look.add(m_previous);
         m_previous = &object;

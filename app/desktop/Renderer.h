@@ -109,6 +109,7 @@ class Renderer {
     void draw_slider(const engine::Slider& slider, const Xform& x);
     void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);
     void draw_label(const engine::Label& label, const Xform& x);
+    void draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image);
     void draw_background(const engine::Scene& scene, int width, int height);
 
     // Drawing primitives in pixels around a centre, rotated by degrees.

@@ -7,7 +7,23 @@
 namespace engine {
 
 /// Keys the game asks about.
-enum class Key { A, Escape, Digit1, Digit2, Digit3, Digit4, Enter, Backspace, Space, Tab };
+enum class Key {
+    A,
+    Escape,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Enter,
+    Backspace,
+    Space,
+    Tab,
+    BackTab,  // Shift and Tab
+    Left,
+    Right,
+    Up,
+    Down
+};
 
 /// Input queued by a front end or the console and delivered at the start of the next frame.
 class Input {

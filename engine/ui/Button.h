@@ -23,6 +23,8 @@ class Button : public Component {
     void set_interactable(bool i) { m_interactable = i; }
     /// Seconds left of the pressed look (set by press, run down by the front end).
     float pressed_glow = 0.0f;
+    /// Holds the keyboard's focus (drawn with a ring; see FocusRing).
+    bool focused = false;
 
     /// The smallest press area of a control, in canvas units, centred on it: a finger that
     /// lands just beside a small control still presses it. 140 units are 48 dp on the densest

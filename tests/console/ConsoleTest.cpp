@@ -261,7 +261,8 @@ TEST_F(ConsoleFixture, BadLinesAnswerOneErrorLine) {
         {"rand", "error: usage: rand V1 V2 ..."},
         {"key", "error: usage: key NAME"},
         {"key Esc",
-         "error: unknown key \"Esc\" (A, Escape, 1, 2, 3, 4, Enter, Backspace, Space, Tab)"},
+         "error: unknown key \"Esc\" (A, Escape, 1, 2, 3, 4, Enter, Backspace, Space, Tab, "
+         "BackTab, Left, Right, Up, Down)"},
         {"load", "error: usage: load N"},
         {"load zero", "error: bad integer \"zero\""},
         {"load 7", "error: unknown scene index 7"},

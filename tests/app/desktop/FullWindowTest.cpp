@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/app/desktop/Pictures.h"
@@ -165,6 +166,39 @@ TEST(FullWindow, ALevelStartFromTheMapShowsTheLoadingPanelOnItsFirstFrame) {
                 << walk::path_of(*top) << " at " << x << ", " << y;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FocusRingPicture, TheFocusedButtonWearsADarkAndWhiteRing) {
+    engine::Engine engine;
+    engine.log().set_echo(false);
+    scenes::register_all(engine.scenes());
+    walk::settled_player(engine, 2);
+    ASSERT_TRUE(engine.scenes().load_now(scenes::kMainMenu));
+    engine.frame(1.0f / 60.0f);
+    engine::Object* start = engine.scenes().active()->find("Canvas/Menu/Start");
+    ASSERT_NE(start, nullptr);
+    pictures::Canvas c(1600, 900);
+    c.draw(*engine.scenes().active());
+    SDL_FRect r;
+    ASSERT_TRUE(c.renderer().drawn_rect(start, r));
+    // Just outside the button's left edge, half-way down: the dark line of the ring.
+    const int x = static_cast<int>(r.x - 7.0f * c.unit());
+    const int y = static_cast<int>(r.y + r.h / 2);
+    const pictures::Rgba before = c.pixel(x, y);
+    EXPECT_FALSE(pictures::inky(before));
+
+    for (int i = 0; i < 40 && !start->get<engine::Button>()->focused; ++i) {
+        engine.input().queue_key(engine::Key::Tab);
+        engine.frame(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(start->get<engine::Button>()->focused);
+    c.draw(*engine.scenes().active());
+    c.save("focus_ring_main_menu");
+    EXPECT_TRUE(pictures::inky(c.pixel(x, y)));
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+#include "engine/ui/FocusRing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+namespace {
+
+Button* pressable(Object* o) {
+    Button* b = o->get<Button>();
+    if (b == nullptr || !b->enabled() || !b->interactable() || !o->active_in_hierarchy()) {
+        return nullptr;
+    }
+    return b;
+}
+
+// The ways back of the screens. The level run's own arrow is left out: Escape there pauses
+// (a pause menu binds it), it does not end the run.
+bool is_way_back(const Object& o) {
+    const std::string& n = o.name();
+    return n == "Back" || n == "Close" || n == "CloseWindow";
+}
+
+// The nearest button in a direction (dx, dy one of -1, 0, 1), favouring those in line.
+Object* nearest(const std::vector<Object*>& all, const Object& from, int dx, int dy) {
+    const Vec3 p = from.position();
+    Object* best = nullptr;
+    float best_score = 0.0f;
+    for (Object* o : all) {
+        if (o == &from) continue;
+        const Vec3 q = o->position();
+        const float along =
+            dx != 0 ? (q.x - p.x) * static_cast<float>(dx) : (q.y - p.y) * static_cast<float>(dy);
+        const float across = dx != 0 ? std::fabs(q.y - p.y) : std::fabs(q.x - p.x);
+        if (along <= 1.0f) continue;
+        const float score = along + 2.0f * across;
+        if (best == nullptr || score < best_score) {
+            best = o;
+            best_score = score;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void FocusRing::focus(Object* o) {
+    if (m_focus != nullptr) {
+        if (Button* b = m_focus->get<Button>()) b->focused = false;
+    }
+    m_focus = o;
+    if (m_focus != nullptr) {
+        if (Button* b = m_focus->get<Button>()) b->focused = true;
+    }
+}
+
+void FocusRing::update() {
+    std::vector<Object*> all;
+    for (Object* o : object().scene().objects()) {
+        if (pressable(o) != nullptr) all.push_back(o);
+    }
+    bool still_there = false;
+    bool pressed_elsewhere = false;
+    std::vector<const Object*> glowing;
+    for (Object* o : all) {
+        if (o == m_focus) still_there = true;
+        if (o->get<Button>()->pressed_glow <= 0.0f) continue;
+        glowing.push_back(o);
+        // Newly pressed, and not by this ring: a pointer or a finger did it.
+        const bool was = std::find(m_glowing.begin(), m_glowing.end(), o) != m_glowing.end();
+        if (!was && o != m_focus) pressed_elsewhere = true;
+    }
+    m_glowing = std::move(glowing);
+    if (!still_there || pressed_elsewhere) focus(nullptr);
+
+    const Input& input = engine().input();
+    for (int n = 1; n <= 4; ++n) {
+        const Key digit = n == 1   ? Key::Digit1
+                          : n == 2 ? Key::Digit2
+                          : n == 3 ? Key::Digit3
+                                   : Key::Digit4;
+        if (!input.key_down(digit)) continue;
+        for (Object* o : all) {
+            if (o->name() == "Answer" + std::to_string(n)) {
+                o->get<Button>()->press();
+                return;
+            }
+        }
+    }
+    if (all.empty()) return;
+    if (input.key_down(Key::Escape)) {
+        for (Object* o : all) {
+            if (is_way_back(*o)) {
+                o->get<Button>()->press();
+                return;
+            }
+        }
+    }
+    if ((input.key_down(Key::Enter) || input.key_down(Key::Space)) && m_focus != nullptr) {
+        m_focus->get<Button>()->press();
+        return;
+    }
+    const bool forward = input.key_down(Key::Tab);
+    const bool back = input.key_down(Key::BackTab);
+    const int dx = input.key_down(Key::Right) ? 1 : input.key_down(Key::Left) ? -1 : 0;
+    const int dy = input.key_down(Key::Down) ? 1 : input.key_down(Key::Up) ? -1 : 0;
+    if (!forward && !back && dx == 0 && dy == 0) return;
+    if (m_focus == nullptr) {
+        focus(back ? all.back() : all.front());
+        return;
+    }
+    std::size_t at = 0;
+    while (at < all.size() && all[at] != m_focus) ++at;
+    if (forward) {
+        focus(all[(at + 1) % all.size()]);
+    } else if (back) {
+        focus(all[(at + all.size() - 1) % all.size()]);
+    } else if (Object* next = nearest(all, *m_focus, dx, dy)) {
+        focus(next);
+    }
+}
+
+}  // namespace engine

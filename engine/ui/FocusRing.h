@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Button;
+class Object;
+
+/// Keyboard play on a screen: Tab and the arrow keys move a visible focus across the buttons
+/// that can be pressed, Enter or Space presses the focused one, Escape presses the screen's
+/// way back, and 1 to 4 press the answer buttons. The focus shows only once a key has moved
+/// it, and a press by pointer or touch takes it away again, so the two never fight.
+class FocusRing : public Component {
+  public:
+    const char* type_name() const override { return "FocusRing"; }
+    void update() override;
+
+    /// The focused button's object, or nullptr.
+    [[nodiscard]] Object* focused() const { return m_focus; }
+
+  private:
+    void focus(Object* o);
+
+    Object* m_focus = nullptr;
+    // Buttons that showed their pressed look last frame: a new one was pressed since.
+    std::vector<const Object*> m_glowing;
+};
+
+}  // namespace engine
