@@ -152,7 +152,7 @@ engine::Object& scenery(engine::Scene& scene, engine::Object& root, std::int32_t
                         bool daily) {
     // Wider than any screen's proportions, and reaching below the layout for tall tablets.
     engine::Object& band =
-        kit::picture(scene, root, "Welt", world_of(modus, daily), {0, 440}, {4000, 400});
+        kit::picture(scene, root, "Welt", world_of(modus, daily), {0, 540}, {4000, 600});
     band.set_layer(kSceneryLayer);
     return band;
 }

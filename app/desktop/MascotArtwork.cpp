@@ -168,7 +168,8 @@ std::string motif(const std::string& world, float x, float ground, int i) {
 // A band of a mode's world along the bottom of the screen: two soft hills (or waves) with the
 // world's motifs along them, in light colours so that text above them keeps its contrast.
 std::string world(const std::string& name, int w, int h) {
-    const float bw = 2000.0f, bh = 200.0f;
+    // The ground goes on below the layout's bottom edge for screens taller than 16:9.
+    const float bw = 2000.0f, bh = 300.0f;
     struct Look {
         const char* far;
         const char* near;
@@ -181,13 +182,13 @@ std::string world(const std::string& name, int w, int h) {
     if (name == "mixed") look = {"#F4D6F0", "#E9C0E6"};
     if (name == "daily") look = {"#B9B2EE", "#A49BE6"};
     std::string s = open(w, h, bw, bh);
-    s += "<path d=\"M0 120 Q250 70 500 110 T1000 100 T1500 110 T2000 96 V200 H0 Z\" fill=\"" +
+    s += "<path d=\"M0 120 Q250 70 500 110 T1000 100 T1500 110 T2000 96 V300 H0 Z\" fill=\"" +
          std::string(look.far) + "\"/>";
     for (int i = 0; i < 9; ++i) {
         const float x = 110.0f + 225.0f * static_cast<float>(i);
         s += motif(name, x, i % 2 == 0 ? 150.0f : 160.0f, i);
     }
-    s += "<path d=\"M0 160 Q300 130 600 156 T1200 150 T2000 156 V200 H0 Z\" fill=\"" +
+    s += "<path d=\"M0 160 Q300 130 600 156 T1200 150 T2000 156 V300 H0 Z\" fill=\"" +
          std::string(look.near) + "\"/>";
     return s + "</svg>";
 }
