@@ -11,6 +11,7 @@ void register_all(engine::SceneManager& scenes) {
     scenes.add(kModeSelection, "Mode selection", build_mode_selection);
     scenes.add(kDailyChallenge, "Daily challenge", build_daily_challenge);
     scenes.add(kLevelMapTablet, "Level map (tablet)", build_level_map_tablet);
+    scenes.add(kGrownUps, "Grown-ups", build_grown_ups);
 }
 
 }  // namespace scenes

@@ -14,6 +14,7 @@ inline constexpr int kLevelMapPhone = 2;
 inline constexpr int kModeSelection = 3;
 inline constexpr int kDailyChallenge = 4;
 inline constexpr int kLevelMapTablet = 5;
+inline constexpr int kGrownUps = 12;
 
 /// Registers every scene of the game under its build index.
 void register_all(engine::SceneManager& scenes);
@@ -25,5 +26,6 @@ void build_level_map_phone(engine::Scene& scene);
 void build_mode_selection(engine::Scene& scene);
 void build_daily_challenge(engine::Scene& scene);
 void build_level_map_tablet(engine::Scene& scene);
+void build_grown_ups(engine::Scene& scene);
 
 }  // namespace scenes
