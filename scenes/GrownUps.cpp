@@ -71,62 +71,63 @@ const Color kOperationColors[game::eltern::kOperations] = {palette::berry, palet
 
 // Answers, accuracy and median time per operation: a row of three small bar charts each.
 void build_operations(Scene& scene, Object& content, game::eltern& screen) {
-    auto& c = card(scene, content, "Operations", {-400, -95}, {1060, 640});
+    auto& c = card(scene, content, "Operations", {-440, -95}, {1000, 640});
     auto& heading =
-        text(scene, c, "Heading", texts::heading_answers, {-100, -280}, {820, 56}, 40.0f);
+        text(scene, c, "Heading", texts::heading_answers, {-30, -280}, {880, 56}, 40.0f);
     heading.set_align(engine::Align::Left);
-    const float columns[] = {-105.0f, 195.0f, 430.0f};
+    const float columns[] = {-90.0f, 185.0f, 410.0f};
     const Words* column_words[] = {&texts::last_7_days, &texts::last_30_days, &texts::median_time};
     for (int i = 0; i < 3; ++i) {
         auto& h = text(scene, c, "Column" + std::to_string(i), *column_words[i], {columns[i], -215},
-                       {i < 2 ? 280.0f : 190.0f, 44}, 28.0f, kSoftInk);
+                       {i < 2 ? 260.0f : 170.0f, 44}, 28.0f, kSoftInk);
         h.set_bold(false);
     }
-    screen.balkenbreite = 250.0f;
+    screen.balkenbreite = 240.0f;
     for (int op = 0; op < game::eltern::kOperations; ++op) {
         const auto k = static_cast<std::size_t>(op);
         const float y = -145.0f + static_cast<float>(op) * 85.0f;
-        auto& row = kit::group(scene, c, "Row" + std::to_string(op + 1), {0, y}, {1040, 80});
-        auto& dot = kit::panel(scene, row, "Dot", {-495, 0}, {22, 22}, kOperationColors[op], 11.0f);
+        auto& row = kit::group(scene, c, "Row" + std::to_string(op + 1), {0, y}, {980, 80});
+        auto& dot = kit::panel(scene, row, "Dot", {-470, 0}, {22, 22}, kOperationColors[op], 11.0f);
         dot.get<engine::Image>()->set_shadow(0.0f);
-        auto& name = text(scene, row, "Name", *kOperationNames[op], {-355, 0}, {250, 60}, 30.0f);
+        auto& name = text(scene, row, "Name", *kOperationNames[op], {-335, 0}, {230, 60}, 30.0f);
         name.set_align(engine::Align::Left);
         screen.text7[k] =
-            &kit::label(scene, row, "Text7", "–", {columns[0], -16}, {280, 40}, 28.0f);
-        screen.balken7[k] = &bar(scene, row, "Bar7", {columns[0], 20}, 250, 18, palette::grass);
+            &kit::label(scene, row, "Text7", "–", {columns[0], -16}, {260, 40}, 28.0f);
+        screen.balken7[k] = &bar(scene, row, "Bar7", {columns[0], 20}, 240, 18, palette::grass);
         screen.text30[k] =
-            &kit::label(scene, row, "Text30", "–", {columns[1], -16}, {280, 40}, 28.0f);
-        screen.balken30[k] = &bar(scene, row, "Bar30", {columns[1], 20}, 250, 18, palette::grass);
+            &kit::label(scene, row, "Text30", "–", {columns[1], -16}, {260, 40}, 28.0f);
+        screen.balken30[k] = &bar(scene, row, "Bar30", {columns[1], 20}, 240, 18, palette::grass);
         screen.textmedian[k] =
-            &kit::label(scene, row, "Median", "–", {columns[2], -16}, {190, 40}, 28.0f);
+            &kit::label(scene, row, "Median", "–", {columns[2], -16}, {170, 40}, 28.0f);
         // The median bar has the shorter column's length; it is drawn to the same scale.
         screen.balkenmedian[k] =
-            &bar(scene, row, "BarMedian", {columns[2], 20}, 250, 18, palette::sea);
+            &bar(scene, row, "BarMedian", {columns[2], 20}, 240, 18, palette::sea);
         row.find("BarMedian")->set_local_scale({0.7f, 1.0f, 1.0f});
     }
 }
 
 void build_facts(Scene& scene, Object& content, game::eltern& screen) {
-    auto& c = card(scene, content, "Facts", {-400, 390}, {1060, 260});
-    auto& heading = text(scene, c, "Heading", texts::heading_wrong, {-100, -95}, {820, 50}, 36.0f);
+    auto& c = card(scene, content, "Facts", {-440, 390}, {1000, 260});
+    auto& heading = text(scene, c, "Heading", texts::heading_wrong, {-30, -95}, {880, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
     for (int i = 0; i < game::eltern::kFacts; ++i) {
         auto& line = kit::label(scene, c, "Fact" + std::to_string(i + 1), "",
-                                {0, -45.0f + static_cast<float>(i) * 37.0f}, {1000, 36}, 29.0f);
+                                {-10, -48.0f + static_cast<float>(i) * 36.0f}, {900, 34}, 26.0f);
         line.set_align(engine::Align::Left);
         line.set_bold(false);
         screen.faktzeile[static_cast<std::size_t>(i)] = &line;
     }
-    // Shown under the heading while no fact has a wrong answer; the first fact line covers it.
-    auto& none = text(scene, c, "None", texts::no_wrong_yet, {0, 10}, {1000, 40}, 29.0f, kSoftInk);
+    // Shown instead of the lines while no question was answered wrong.
+    auto& none =
+        text(scene, c, "None", texts::no_wrong_yet, {-10, -48}, {900, 34}, 26.0f, kSoftInk);
     none.set_bold(false);
     none.set_align(engine::Align::Left);
-    none.object().set_layer(-1);
+    screen.keinfehler = &none.object();
 }
 
 // Minutes spent answering on each of the last seven days, as columns, and the daily streak.
 void build_week(Scene& scene, Object& root, game::eltern& screen) {
-    auto& c = card(scene, root, "Week", {560, -235}, {760, 360});
+    auto& c = card(scene, root, "Week", {530, -235}, {820, 360});
     auto& heading =
         text(scene, c, "Heading", texts::heading_minutes, {-150, -140}, {420, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
@@ -157,10 +158,10 @@ const Words* const kModeNames[game::eltern::kModes] = {
     &texts::mode_mixed};
 
 void build_levels(Scene& scene, Object& root, game::eltern& screen) {
-    auto& c = card(scene, root, "Levels", {560, 240}, {760, 560});
+    auto& c = card(scene, root, "Levels", {530, 240}, {820, 560});
     auto& heading = text(scene, c, "Heading", texts::heading_levels, {-60, -240}, {600, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
-    const float columns[] = {-20.0f, 150.0f, 310.0f};
+    const float columns[] = {-55.0f, 120.0f, 295.0f};
     const Words* tiers[] = {&texts::tier_easy, &texts::tier_middle, &texts::tier_hard};
     for (int t = 0; t < game::eltern::kTiers; ++t) {
         auto& h = text(scene, c, "Tier" + std::to_string(t), *tiers[t], {columns[t], -185},
@@ -170,12 +171,12 @@ void build_levels(Scene& scene, Object& root, game::eltern& screen) {
     for (int m = 0; m < game::eltern::kModes; ++m) {
         const float y = -125.0f + static_cast<float>(m) * 60.0f;
         if (m % 2 == 0) {
-            auto& stripe = kit::panel(scene, c, "Stripe" + std::to_string(m), {0, y}, {720, 56},
+            auto& stripe = kit::panel(scene, c, "Stripe" + std::to_string(m), {0, y}, {780, 56},
                                       Color::rgb(244, 246, 252), 16.0f);
             stripe.get<engine::Image>()->set_shadow(0.0f);
         }
         auto& name =
-            text(scene, c, "Mode" + std::to_string(m), *kModeNames[m], {-245, y}, {250, 50}, 28.0f);
+            text(scene, c, "Mode" + std::to_string(m), *kModeNames[m], {-262, y}, {230, 50}, 28.0f);
         name.set_align(engine::Align::Left);
         for (int t = 0; t < game::eltern::kTiers; ++t) {
             auto& cell = kit::label(scene, c, "Cell" + std::to_string(m) + std::to_string(t), "",
@@ -188,7 +189,7 @@ void build_levels(Scene& scene, Object& root, game::eltern& screen) {
 
 // What the parent sees before the child has played: what will appear here.
 void build_empty_state(Scene& scene, Object& root, game::eltern& screen) {
-    auto& c = card(scene, root, "Empty", {-400, 145}, {1060, 760});
+    auto& c = card(scene, root, "Empty", {-440, 55}, {1000, 940});
     kit::picture(scene, c, "Star", art::star, {0, -220}, {200, 200});
     auto& title =
         text(scene, c, "Title", texts::nothing_yet, {0, -40}, {960, 80}, 56.0f, palette::grape);

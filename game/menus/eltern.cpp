@@ -86,6 +86,7 @@ void eltern::declare(engine::Fields& f) {
     f.add("serietext", serietext);
     f.add("exporttext", exporttext);
     for (int i = 0; i < kFacts; ++i) f.add("faktzeile" + std::to_string(i + 1), faktzeile[i]);
+    f.add("keinfehler", keinfehler);
     f.op("zurueck", [this] { zurueck(); });
     f.op("exportieren", [this] { exportieren(); });
 }
@@ -155,6 +156,7 @@ void eltern::start() {
         }
         set_text(faktzeile[k], fakt[k]);
     }
+    set_active(keinfehler, s.hardest.empty());
     const std::string comma = word(wort_komma, ".");
     float most = 0.0f;
     for (float m : s.minutes) most = std::max(most, m);
@@ -162,7 +164,9 @@ void eltern::start() {
         const auto k = static_cast<std::size_t>(d);
         minuten[k] = s.minutes[k];
         fill_up(tagbalken[k], tagbalkenhoehe, most > 0.0f ? s.minutes[k] / most : 0.0f);
-        set_text(tagwert[k], s.minutes[k] > 0.0f ? one_decimal(s.minutes[k], comma) : "");
+        // A day with a little play shows at least 0.1, not a misleading 0.0.
+        set_text(tagwert[k],
+                 s.minutes[k] > 0.0f ? one_decimal(std::max(s.minutes[k], 0.1f), comma) : "");
         const auto weekday = static_cast<std::size_t>(s.weekdays[k]);
         set_text(tagname[k], word(wochentag[weekday], "?"));
     }

@@ -62,6 +62,8 @@ class eltern : public engine::Component {
     std::array<engine::Object*, kOperations> balken30{};
     std::array<engine::Object*, kOperations> balkenmedian{};
     std::array<engine::Label*, kFacts> faktzeile{};
+    /// Shown while no question was answered wrong.
+    engine::Object* keinfehler = nullptr;
     std::array<engine::Object*, kDays> tagbalken{};
     std::array<engine::Label*, kDays> tagname{};
     std::array<engine::Label*, kDays> tagwert{};
