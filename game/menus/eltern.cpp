@@ -1,6 +1,7 @@
 #include "game/menus/eltern.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -92,15 +93,20 @@ void eltern::declare(engine::Fields& f) {
 }
 
 std::string eltern::fill(std::string text, std::initializer_list<std::string> args) {
-    int index = 0;
-    for (const std::string& arg : args) {
-        const std::string place = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = text.find(place); at != std::string::npos;
-             at = text.find(place, at + arg.size())) {
-            text.replace(at, place.size(), arg);
+    // One pass over the text, so that braces inside an argument (a file name) stay as they are.
+    const std::vector<std::string> values(args);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text.find('}', i);
+        if (text[i] == '{' && close != std::string::npos && close - i == 2 && text[i + 1] >= '0' &&
+            text[i + 1] <= '9' && static_cast<std::size_t>(text[i + 1] - '0') < values.size()) {
+            out += values[static_cast<std::size_t>(text[i + 1] - '0')];
+            i = close;
+        } else {
+            out += text[i];
         }
     }
-    return text;
+    return out;
 }
 
 std::string eltern::one_decimal(float value, const std::string& separator) {
