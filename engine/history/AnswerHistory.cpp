@@ -14,6 +14,7 @@ AnswerHistory::AnswerHistory(const Clock& clock) : m_clock(&clock) {}
 AnswerHistory::~AnswerHistory() = default;
 
 void AnswerHistory::record(const Answer& answer) {
+    if (!m_recording) return;
     record_at(m_clock->now(), answer);
 }
 

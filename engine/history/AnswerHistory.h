@@ -43,6 +43,16 @@ struct Answer {
 /// The answers a child gave, newest last, kept on the device for the grown-ups' screen and
 /// its export. The newest max_kept answers are kept; older ones go first.
 ///
+/// Every quiz screen records each accepted answer with one call, at the press, before it
+/// acts on it (the level run does it in mmultip::record_answer). A practice drill does:
+///
+///     engine().history().record({.mode = 1, .operation = 1, .tier = 0, .level = 0,
+///                                .kind = engine::RunKind::Drill, .drill = "mmsicher",
+///                                .question = aufgabe->text(), .answer = chosen->text(),
+///                                .correct = right, .seconds = seconds_on_this_question});
+///
+/// and the time stamp comes from the engine's clock.
+///
 /// Without a store file it lives in memory (tests, the console without --prefs). Attached to
 /// a SQLite store it keeps its rows in a table of their own in the same file, written in the
 /// same end-of-frame transaction as the preference keys, so a crash loses no more of the one
@@ -78,6 +88,9 @@ class AnswerHistory {
     void record_at(DateTime when, const Answer& answer);
     /// Forgets every answer (the file store clears its table at the next commit).
     void clear();
+    /// While off, record() keeps nothing (the benchmarks compare play with and without it).
+    void set_recording(bool on) { m_recording = on; }
+    [[nodiscard]] bool recording() const { return m_recording; }
 
     [[nodiscard]] std::size_t size() const { return m_entries.size(); }
     [[nodiscard]] bool empty() const { return m_entries.empty(); }
@@ -108,6 +121,7 @@ class AnswerHistory {
     std::vector<std::string> m_texts;
     std::unordered_map<std::string, std::uint32_t> m_text_ids;
     std::unique_ptr<SqliteHistory> m_file;
+    bool m_recording = true;
 };
 
 }  // namespace engine
