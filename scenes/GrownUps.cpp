@@ -71,7 +71,7 @@ const Color kOperationColors[game::eltern::kOperations] = {palette::berry, palet
 
 // Answers, accuracy and median time per operation: a row of three small bar charts each.
 void build_operations(Scene& scene, Object& content, game::eltern& screen) {
-    auto& c = card(scene, content, "Operations", {-440, -95}, {1000, 640});
+    auto& c = card(scene, content, "Operations", {-440, -80}, {1000, 640});
     auto& heading =
         text(scene, c, "Heading", texts::heading_answers, {-30, -280}, {880, 56}, 40.0f);
     heading.set_align(engine::Align::Left);
@@ -107,7 +107,7 @@ void build_operations(Scene& scene, Object& content, game::eltern& screen) {
 }
 
 void build_facts(Scene& scene, Object& content, game::eltern& screen) {
-    auto& c = card(scene, content, "Facts", {-440, 390}, {1000, 260});
+    auto& c = card(scene, content, "Facts", {-440, 405}, {1000, 250});
     auto& heading = text(scene, c, "Heading", texts::heading_wrong, {-30, -95}, {880, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
     for (int i = 0; i < game::eltern::kFacts; ++i) {
@@ -127,7 +127,7 @@ void build_facts(Scene& scene, Object& content, game::eltern& screen) {
 
 // Minutes spent answering on each of the last seven days, as columns, and the daily streak.
 void build_week(Scene& scene, Object& root, game::eltern& screen) {
-    auto& c = card(scene, root, "Week", {530, -235}, {820, 360});
+    auto& c = card(scene, root, "Week", {530, -225}, {820, 360});
     auto& heading =
         text(scene, c, "Heading", texts::heading_minutes, {-150, -140}, {420, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
@@ -158,7 +158,7 @@ const Words* const kModeNames[game::eltern::kModes] = {
     &texts::mode_mixed};
 
 void build_levels(Scene& scene, Object& root, game::eltern& screen) {
-    auto& c = card(scene, root, "Levels", {530, 240}, {820, 560});
+    auto& c = card(scene, root, "Levels", {530, 250}, {820, 560});
     auto& heading = text(scene, c, "Heading", texts::heading_levels, {-60, -240}, {600, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
     const float columns[] = {-55.0f, 120.0f, 295.0f};
@@ -189,7 +189,7 @@ void build_levels(Scene& scene, Object& root, game::eltern& screen) {
 
 // What the parent sees before the child has played: what will appear here.
 void build_empty_state(Scene& scene, Object& root, game::eltern& screen) {
-    auto& c = card(scene, root, "Empty", {-440, 55}, {1000, 940});
+    auto& c = card(scene, root, "Empty", {-440, 65}, {1000, 930});
     kit::picture(scene, c, "Star", art::star, {0, -220}, {200, 200});
     auto& title =
         text(scene, c, "Title", texts::nothing_yet, {0, -40}, {960, 80}, 56.0f, palette::grape);
@@ -203,14 +203,14 @@ void build_empty_state(Scene& scene, Object& root, game::eltern& screen) {
 }
 
 void build_top_bar(Scene& scene, Object& root, game::eltern& screen) {
-    auto& back = kit::button(scene, root, "Back", "", {-820, -470}, {120, 100}, palette::sea,
+    auto& back = kit::button(scene, root, "Back", "", {-840, -470}, {140, 135}, palette::sea,
                              [&screen] { screen.zurueck(); });
     kit::picture(scene, back, "Arrow", art::back_arrow, {0, 0}, {70, 70});
     auto& title = text(scene, root, "Title", texts::grownups, {-300, -470}, {800, 100}, 72.0f,
                        palette::white);
     title.set_outline(5.0f, Color::rgb(20, 60, 120, 200));
     auto& save = kit::button(
-        scene, root, "Export", "Als CSV speichern", {660, -470}, {440, 100}, palette::grape,
+        scene, root, "Export", "Als CSV speichern", {680, -470}, {440, 135}, palette::grape,
         [&screen] { screen.exportieren(); }, 40.0f);
     translate(caption(save), texts::save_csv);
     auto& status =
@@ -253,50 +253,51 @@ void build_grown_ups(Scene& scene) {
 void add_grown_ups_entry(Scene& scene, Object& root) {
     auto& gate = root.add<game::elterntor>();
     auto& entry = kit::button(
-        scene, root, "GrownUps", "Für Eltern", {400, 440}, {400, 100}, palette::sea,
+        scene, root, "GrownUps", "Für Eltern", {400, 440}, {400, 135}, palette::sea,
         [&gate] { gate.oeffnen(); }, 40.0f);
     translate(caption(entry), texts::grownups);
 
     auto& overlay = kit::panel(scene, root, "Gate", {0, 0}, {1920, 1080}, kDim, 0.0f);
     overlay.set_layer(55);
-    auto& c = kit::panel(scene, overlay, "Card", {0, 0}, {900, 940}, palette::white, 48.0f);
+    auto& c = kit::panel(scene, overlay, "Card", {0, 0}, {960, 1050}, palette::white, 48.0f);
     c.get<engine::Image>()->set_shadow(14.0f);
     auto& title =
-        text(scene, c, "Title", texts::gate_title, {0, -400}, {760, 80}, 56.0f, palette::grape);
+        text(scene, c, "Title", texts::gate_title, {0, -455}, {760, 80}, 56.0f, palette::grape);
     title.set_bold(true);
     auto& prompt =
-        text(scene, c, "Prompt", texts::gate_prompt, {0, -330}, {760, 50}, 34.0f, kSoftInk);
+        text(scene, c, "Prompt", texts::gate_prompt, {0, -385}, {760, 50}, 34.0f, kSoftInk);
     prompt.set_bold(false);
-    gate.aufgabe = &kit::label(scene, c, "Sum", "", {0, -255}, {760, 90}, 72.0f);
-    auto& display = kit::panel(scene, c, "Display", {0, -155}, {360, 90}, kTrack, 24.0f);
+    gate.aufgabe = &kit::label(scene, c, "Sum", "", {0, -315}, {760, 90}, 72.0f);
+    auto& display = kit::panel(scene, c, "Display", {0, -215}, {360, 90}, kTrack, 24.0f);
     display.get<engine::Image>()->set_shadow(0.0f);
     gate.anzeige = &kit::label(scene, display, "Digits", "", {0, 0}, {340, 80}, 60.0f);
     auto& again =
-        text(scene, c, "Again", texts::gate_wrong, {0, -85}, {800, 44}, 30.0f, palette::red);
+        text(scene, c, "Again", texts::gate_wrong, {0, -145}, {800, 44}, 30.0f, palette::red);
     again.set_bold(false);
     gate.nochmal = &again.object();
 
-    // A number pad of big keys: 1-9, then delete, 0 and OK.
+    // A number pad of keys big enough for any finger (135 canvas units are 48 dp on the
+    // phone profiles): 1-9, then delete, 0 and OK.
     for (int digit = 1; digit <= 9; ++digit) {
-        const float x = -150.0f + static_cast<float>((digit - 1) % 3) * 150.0f;
-        const float y = 0.0f + static_cast<float>((digit - 1) / 3) * 130.0f;
+        const float x = -155.0f + static_cast<float>((digit - 1) % 3) * 155.0f;
+        const float y = -40.0f + static_cast<float>((digit - 1) / 3) * 145.0f;
         kit::button(
-            scene, c, "Key" + std::to_string(digit), std::to_string(digit), {x, y}, {130, 110},
+            scene, c, "Key" + std::to_string(digit), std::to_string(digit), {x, y}, {145, 135},
             palette::sea, [&gate, digit] { gate.ziffer(digit); }, 56.0f);
     }
     kit::button(
-        scene, c, "Delete", "⌫", {-150, 390}, {130, 110}, palette::grey,
+        scene, c, "Delete", "⌫", {-155, 395}, {145, 135}, palette::grey,
         [&gate] { gate.loeschen(); }, 52.0f);
     kit::button(
-        scene, c, "Key0", "0", {0, 390}, {130, 110}, palette::sea, [&gate] { gate.ziffer(0); },
+        scene, c, "Key0", "0", {0, 395}, {145, 135}, palette::sea, [&gate] { gate.ziffer(0); },
         56.0f);
     kit::button(
-        scene, c, "Ok", "OK", {150, 390}, {130, 110}, palette::grass, [&gate] { gate.pruefen(); },
+        scene, c, "Ok", "OK", {155, 395}, {145, 135}, palette::grass, [&gate] { gate.pruefen(); },
         52.0f);
     Object* o = &overlay;
     kit::button(
-        scene, c, "Close", "✕", {390, -400}, {90, 90}, palette::grey, [o] { o->set_active(false); },
-        50.0f);
+        scene, c, "Close", "✕", {395, -435}, {135, 135}, palette::grey,
+        [o] { o->set_active(false); }, 50.0f);
     gate.panel = &overlay;
     overlay.set_active(false);
 }

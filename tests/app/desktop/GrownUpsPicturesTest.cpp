@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -65,6 +66,11 @@ TEST_F(GrownUpsPictures, AfterAWeekTheChartsShowTheFigures) {
                              "Canvas/Levels", "Canvas/Export", "Canvas/Back"}) {
         EXPECT_TRUE(inside(c, card)) << card;
     }
+    for (const char* button : {"Canvas/Export", "Canvas/Back"}) {
+        SDL_FRect r;
+        ASSERT_TRUE(c.renderer().drawn_rect(&object(button), r));
+        EXPECT_GE(std::min(r.w, r.h), 135.0f * c.unit() - 2.0f) << button;
+    }
     // Multiplication's accuracy bar is filled to 59 % of its track.
     SDL_FRect fill;
     SDL_FRect track;
@@ -97,10 +103,15 @@ TEST_F(GrownUpsPictures, TheGateCoversTheMenuWithABigNumberPad) {
     c.save("grown_ups_gate");
     EXPECT_TRUE(inside(c, "Canvas/Gate/Card"));
     EXPECT_EQ(object("Canvas/Gate/Card/Title").get<engine::Label>()->text(), "Grown-ups only");
-    // Every key is at least 48 dp on a phone: the smallest is 110 canvas units high.
-    SDL_FRect key;
-    ASSERT_TRUE(c.renderer().drawn_rect(&object("Canvas/Gate/Card/Key5"), key));
-    EXPECT_GT(key.h, 110.0f * c.unit() - 2.0f);
+    // Every control is at least 48 dp on the phone profiles: 135 canvas units, the most a
+    // notched phone (458 dpi, 1.04 pixels a unit) needs.
+    for (const char* path :
+         {"Canvas/Gate/Card/Key5", "Canvas/Gate/Card/Ok", "Canvas/Gate/Card/Close",
+          "Canvas/Gate/Card/Delete", "Canvas/GrownUps"}) {
+        SDL_FRect key;
+        ASSERT_TRUE(c.renderer().drawn_rect(&object(path), key)) << path;
+        EXPECT_GE(std::min(key.w, key.h), 135.0f * c.unit() - 2.0f) << path;
+    }
 }
 
 }  // namespace
