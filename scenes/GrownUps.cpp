@@ -24,8 +24,11 @@ using engine::Scene;
 using engine::Vec2;
 namespace palette = kit::palette;
 
-// Secondary text on the white cards, dark enough to read (about 6:1).
+// Text colours on the white cards, each at least 6:1 against them (the palette's own purple
+// and red reach only about 4:1 on white).
 const Color kSoftInk = Color::rgb(84, 90, 118);
+const Color kDeepGrape = Color::rgb(104, 64, 196);
+const Color kDeepRed = Color::rgb(180, 36, 36);
 const Color kTrack = Color::rgb(232, 236, 246);
 const Color kDim = Color::rgb(20, 30, 60, 170);
 
@@ -131,8 +134,7 @@ void build_week(Scene& scene, Object& root, game::eltern& screen) {
     auto& heading =
         text(scene, c, "Heading", texts::heading_minutes, {-150, -140}, {420, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
-    auto& streak =
-        kit::label(scene, c, "Streak", "", {200, -140}, {320, 50}, 32.0f, palette::grape);
+    auto& streak = kit::label(scene, c, "Streak", "", {200, -140}, {320, 50}, 32.0f, kDeepGrape);
     streak.set_align(engine::Align::Right);
     screen.serietext = &streak;
     screen.tagbalkenhoehe = 170.0f;
@@ -192,7 +194,7 @@ void build_empty_state(Scene& scene, Object& root, game::eltern& screen) {
     auto& c = card(scene, root, "Empty", {-440, 65}, {1000, 930});
     kit::picture(scene, c, "Star", art::star, {0, -220}, {200, 200});
     auto& title =
-        text(scene, c, "Title", texts::nothing_yet, {0, -40}, {960, 80}, 56.0f, palette::grape);
+        text(scene, c, "Title", texts::nothing_yet, {0, -40}, {960, 80}, 56.0f, kDeepGrape);
     title.set_bold(true);
     auto& body = text(scene, c, "Text", texts::nothing_yet_text, {0, 130}, {900, 220}, 38.0f);
     body.set_bold(false);
@@ -262,7 +264,7 @@ void add_grown_ups_entry(Scene& scene, Object& root) {
     auto& c = kit::panel(scene, overlay, "Card", {0, 0}, {960, 1050}, palette::white, 48.0f);
     c.get<engine::Image>()->set_shadow(14.0f);
     auto& title =
-        text(scene, c, "Title", texts::gate_title, {0, -455}, {760, 80}, 56.0f, palette::grape);
+        text(scene, c, "Title", texts::gate_title, {0, -455}, {760, 80}, 56.0f, kDeepGrape);
     title.set_bold(true);
     auto& prompt =
         text(scene, c, "Prompt", texts::gate_prompt, {0, -385}, {760, 50}, 34.0f, kSoftInk);
@@ -271,8 +273,7 @@ void add_grown_ups_entry(Scene& scene, Object& root) {
     auto& display = kit::panel(scene, c, "Display", {0, -215}, {360, 90}, kTrack, 24.0f);
     display.get<engine::Image>()->set_shadow(0.0f);
     gate.anzeige = &kit::label(scene, display, "Digits", "", {0, 0}, {340, 80}, 60.0f);
-    auto& again =
-        text(scene, c, "Again", texts::gate_wrong, {0, -145}, {800, 44}, 30.0f, palette::red);
+    auto& again = text(scene, c, "Again", texts::gate_wrong, {0, -145}, {800, 44}, 30.0f, kDeepRed);
     again.set_bold(false);
     gate.nochmal = &again.object();
 
