@@ -192,7 +192,7 @@ inline constexpr Words heading_minutes{"Minuten pro Tag",  "Minutes per day", "M
 inline constexpr Words daily_streak{
     "Tägliche Serie: {0}",    "Daily streak: {0}", "Racha diaria: {0}",
     "Serie giornaliera: {0}", "Серия дней: {0}",   "Sequência diária: {0}",
-    "Série du jour : {0}",    "Günlük seri: {0}",  "Dagar i rad: {0}"};
+    "Jours d'affilée : {0}",  "Günlük seri: {0}",  "Dagar i rad: {0}"};
 inline constexpr Words heading_levels{
     "Level und Sterne",   "Levels and stars",       "Niveles y estrellas",
     "Livelli e stelle",   "Уровни и звёзды",        "Níveis e estrelas",

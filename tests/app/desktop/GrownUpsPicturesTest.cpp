@@ -115,3 +115,23 @@ TEST_F(GrownUpsPictures, TheGateCoversTheMenuWithABigNumberPad) {
 }
 
 }  // namespace
+
+namespace {
+
+// The longest texts of the nine languages still fit their cards.
+TEST_F(GrownUpsPictures, LongerLanguagesFitTheirCards) {
+    scripted::play_week(engine);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int language : {1, 5, 7}) {
+        engine.prefs().set_int("sprache", language);
+        ASSERT_TRUE(engine.scenes().load_now(scenes::kGrownUps));
+        pictures::Canvas c(1280, 720);
+        c.draw(*engine.scenes().active());
+        c.save("grown_ups_week_" + std::to_string(language));
+        for (const char* card : {"Canvas/Content/Operations", "Canvas/Week", "Canvas/Levels"}) {
+            EXPECT_TRUE(inside(c, card)) << card << " in language " << language;
+        }
+    }
+}
+
+}  // namespace
