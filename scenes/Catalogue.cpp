@@ -17,6 +17,7 @@ void register_all(engine::SceneManager& scenes) {
     scenes.add(kAdditionDrill, "Addition drill", build_addition_drill);
     scenes.add(kPowersDrill, "Squares and cubes drill", build_powers_drill);
     scenes.add(kPractice, "Practice", build_practice);
+    scenes.add(kGrownUps, "Grown-ups", build_grown_ups);
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "game/state/systemlanguage.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
+#include "scenes/GrownUps.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -308,6 +309,7 @@ void build_main_menu(Scene& scene) {
     build_reset_dialog(scene, root, profile, onboarding);
     build_language_panel(scene, root);
     build_onboarding(scene, root, onboarding);
+    add_grown_ups_entry(scene, root);
     root.add<game::screenshots>();
 }
 

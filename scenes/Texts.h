@@ -241,3 +241,146 @@ inline constexpr Words practice_credit{
     "Varje rätt svar ger 2 sekunder till!"};
 
 }  // namespace scenes::texts
+
+// Grown-ups' screen and its parental gate.
+namespace scenes::texts {
+
+inline constexpr Words grownups{"Für Eltern",       "For grown-ups",    "Para adultos",
+                                "Per i grandi",     "Для взрослых",     "Para adultos",
+                                "Pour les parents", "Yetişkinler için", "För vuxna"};
+inline constexpr Words gate_title{"Nur für Erwachsene",  "Grown-ups only",      "Solo para adultos",
+                                  "Solo per adulti",     "Только для взрослых", "Só para adultos",
+                                  "Réservé aux adultes", "Sadece yetişkinler",  "Endast för vuxna"};
+inline constexpr Words gate_prompt{
+    "Bitte geben Sie das Ergebnis ein:", "Please type the answer:", "Escriba el resultado:",
+    "Inserisca il risultato:",           "Введите ответ:",          "Digite o resultado:",
+    "Saisissez le résultat :",           "Sonucu girin:",           "Skriv in svaret:"};
+inline constexpr Words gate_wrong{"Nicht ganz. Hier ist eine neue Aufgabe.",
+                                  "Not quite. Here is a new one.",
+                                  "No es correcto. Aquí tiene otra.",
+                                  "Non proprio. Eccone un'altra.",
+                                  "Неверно. Вот новый пример.",
+                                  "Não é bem isso. Aqui está outra.",
+                                  "Pas tout à fait. En voici une autre.",
+                                  "Tam değil. İşte yeni bir işlem.",
+                                  "Inte riktigt. Här är ett nytt tal."};
+inline constexpr Words save_csv{"Als CSV speichern",  "Save as CSV",       "Guardar como CSV",
+                                "Salva come CSV",     "Сохранить в CSV",   "Salvar como CSV",
+                                "Enregistrer en CSV", "CSV olarak kaydet", "Spara som CSV"};
+inline constexpr Words heading_answers{
+    "Antworten und Treffer", "Answers and accuracy", "Respuestas y aciertos",
+    "Risposte e precisione", "Ответы и точность",    "Respostas e acertos",
+    "Réponses et réussite",  "Cevaplar ve doğruluk", "Svar och träffsäkerhet"};
+inline constexpr Words last_7_days{"Letzte 7 Tage",    "Last 7 days",      "Últimos 7 días",
+                                   "Ultimi 7 giorni",  "Последние 7 дней", "Últimos 7 dias",
+                                   "7 derniers jours", "Son 7 gün",        "Senaste 7 dagarna"};
+inline constexpr Words last_30_days{"Letzte 30 Tage",    "Last 30 days",      "Últimos 30 días",
+                                    "Ultimi 30 giorni",  "Последние 30 дней", "Últimos 30 dias",
+                                    "30 derniers jours", "Son 30 gün",        "Senaste 30 dagarna"};
+inline constexpr Words median_time{"Zeit (Median)",   "Time (median)",   "Tiempo (mediana)",
+                                   "Tempo (mediana)", "Время (медиана)", "Tempo (mediana)",
+                                   "Temps (médiane)", "Süre (medyan)",   "Tid (median)"};
+inline constexpr Words heading_wrong{
+    "Am häufigsten falsch", "Most often wrong",  "Fallos más frecuentes",
+    "Sbagliati più spesso", "Чаще всего ошибки", "Erros mais frequentes",
+    "Le plus souvent faux", "En sık yanlış",     "Oftast fel"};
+inline constexpr Words no_wrong_yet{"Noch keine falschen Antworten.",
+                                    "No wrong answers yet.",
+                                    "Todavía no hay respuestas falsas.",
+                                    "Ancora nessuna risposta sbagliata.",
+                                    "Пока нет неверных ответов.",
+                                    "Ainda não há respostas erradas.",
+                                    "Pas encore de mauvaise réponse.",
+                                    "Henüz yanlış cevap yok.",
+                                    "Inga fel svar än."};
+inline constexpr Words fact_wrong{
+    "{0}: {1} von {2} falsch · {3}", "{0}: {1} of {2} wrong · {3}",
+    "{0}: {1} de {2} mal · {3}",     "{0}: {1} su {2} sbagliate · {3}",
+    "{0}: {1} из {2} неверно · {3}", "{0}: {1} de {2} erradas · {3}",
+    "{0} : {1} sur {2} faux · {3}",  "{0}: {2} cevapta {1} yanlış · {3}",
+    "{0}: {1} av {2} fel · {3}"};
+inline constexpr Words answers_share{"{0} · {1} %", "{0} · {1}%",  "{0} · {1} %",
+                                     "{0} · {1}%",  "{0} · {1} %", "{0} · {1}%",
+                                     "{0} · {1} %", "{0} · %{1}",  "{0} · {1} %"};
+inline constexpr Words seconds{"{0} s", "{0} s", "{0} s",  "{0} s", "{0} с",
+                               "{0} s", "{0} s", "{0} sn", "{0} s"};
+inline constexpr Words decimal_separator{",", ".", ",", ",", ",", ",", ",", ",", ","};
+inline constexpr Words heading_minutes{"Minuten pro Tag",  "Minutes per day", "Minutos por día",
+                                       "Minuti al giorno", "Минут в день",    "Minutos por dia",
+                                       "Minutes par jour", "Günlük dakika",   "Minuter per dag"};
+inline constexpr Words daily_streak{
+    "Tägliche Serie: {0}",    "Daily streak: {0}", "Racha diaria: {0}",
+    "Serie giornaliera: {0}", "Серия дней: {0}",   "Sequência diária: {0}",
+    "Jours d'affilée : {0}",  "Günlük seri: {0}",  "Dagar i rad: {0}"};
+inline constexpr Words heading_levels{
+    "Level und Sterne",   "Levels and stars",       "Niveles y estrellas",
+    "Livelli e stelle",   "Уровни и звёзды",        "Níveis e estrelas",
+    "Niveaux et étoiles", "Seviyeler ve yıldızlar", "Nivåer och stjärnor"};
+inline constexpr Words tier_easy{"Leicht", "Easy",   "Fácil", "Facile", "Легко",
+                                 "Fácil",  "Facile", "Kolay", "Lätt"};
+inline constexpr Words tier_middle{"Mittel", "Medium", "Medio", "Medio", "Средне",
+                                   "Médio",  "Moyen",  "Orta",  "Medel"};
+inline constexpr Words tier_hard{"Schwer",  "Hard",      "Difícil", "Difficile", "Сложно",
+                                 "Difícil", "Difficile", "Zor",     "Svår"};
+inline constexpr Words levels_stars{
+    "{0} offen · {1} ★",   "{0} open · {1} ★",  "{0} abiertos · {1} ★",
+    "{0} aperti · {1} ★",  "{0} откр. · {1} ★", "{0} abertos · {1} ★",
+    "{0} ouverts · {1} ★", "{0} açık · {1} ★",  "{0} öppna · {1} ★"};
+inline constexpr Words saved_to{"Gespeichert: {0}", "Saved: {0}",      "Guardado: {0}",
+                                "Salvato: {0}",     "Сохранено: {0}",  "Salvo: {0}",
+                                "Enregistré : {0}", "Kaydedildi: {0}", "Sparat: {0}"};
+inline constexpr Words save_failed{"Die Datei konnte nicht gespeichert werden.",
+                                   "Could not save the file.",
+                                   "No se pudo guardar el archivo.",
+                                   "Impossibile salvare il file.",
+                                   "Не удалось сохранить файл.",
+                                   "Não foi possível salvar o arquivo.",
+                                   "Impossible d'enregistrer le fichier.",
+                                   "Dosya kaydedilemedi.",
+                                   "Filen kunde inte sparas."};
+inline constexpr Words nothing_yet{"Noch nichts zu sehen",
+                                   "Nothing to show yet",
+                                   "Aún no hay nada",
+                                   "Ancora niente da vedere",
+                                   "Пока пусто",
+                                   "Ainda não há nada",
+                                   "Rien à afficher pour l'instant",
+                                   "Henüz gösterilecek bir şey yok",
+                                   "Inget att visa än"};
+inline constexpr Words nothing_yet_text{
+    "Sobald Ihr Kind spielt, sehen Sie hier, was es übt, wie oft es richtig liegt, welche "
+    "Aufgaben ihm schwerfallen und wie lange es jeden Tag spielt.",
+    "Once your child plays, you will see here what they practise, how often they are right, "
+    "which sums they find hard and how long they play each day.",
+    "Cuando su hijo juegue, verá aquí qué practica, cuántas veces acierta, qué cuentas le "
+    "cuestan y cuánto juega cada día.",
+    "Quando suo figlio gioca, qui vedrà cosa esercita, quante volte risponde bene, quali "
+    "calcoli trova difficili e quanto gioca ogni giorno.",
+    "Когда ваш ребёнок начнёт играть, здесь появится, что он тренирует, как часто отвечает "
+    "верно, какие примеры ему трудны и сколько он играет каждый день.",
+    "Quando seu filho jogar, você verá aqui o que ele pratica, quantas vezes acerta, quais "
+    "contas acha difíceis e quanto tempo joga por dia.",
+    "Dès que votre enfant joue, vous verrez ici ce qu'il travaille, combien de fois il a "
+    "juste, quels calculs lui posent problème et combien de temps il joue chaque jour.",
+    "Çocuğunuz oynadıkça burada neyi çalıştığını, ne sıklıkla doğru bildiğini, hangi "
+    "işlemleri zor bulduğunu ve her gün ne kadar oynadığını göreceksiniz.",
+    "När ditt barn spelar ser du här vad det övar på, hur ofta det svarar rätt, vilka tal det "
+    "tycker är svåra och hur länge det spelar varje dag."};
+inline constexpr Words stays_on_device{
+    "Alles bleibt auf diesem Gerät.",     "Everything stays on this device.",
+    "Todo se queda en este dispositivo.", "Tutto resta su questo dispositivo.",
+    "Всё остаётся на этом устройстве.",   "Tudo fica neste dispositivo.",
+    "Tout reste sur cet appareil.",       "Her şey bu cihazda kalır.",
+    "Allt stannar på den här enheten."};
+// Weekdays, Monday first.
+inline constexpr Words weekdays[7] = {
+    {"Mo", "Mon", "lun", "lun", "пн", "seg", "lun", "Pzt", "mån"},
+    {"Di", "Tue", "mar", "mar", "вт", "ter", "mar", "Sal", "tis"},
+    {"Mi", "Wed", "mié", "mer", "ср", "qua", "mer", "Çar", "ons"},
+    {"Do", "Thu", "jue", "gio", "чт", "qui", "jeu", "Per", "tor"},
+    {"Fr", "Fri", "vie", "ven", "пт", "sex", "ven", "Cum", "fre"},
+    {"Sa", "Sat", "sáb", "sab", "сб", "sáb", "sam", "Cmt", "lör"},
+    {"So", "Sun", "dom", "dom", "вс", "dom", "dim", "Paz", "sön"},
+};
+
+}  // namespace scenes::texts

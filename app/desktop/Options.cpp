@@ -74,6 +74,9 @@ const char* usage() {
            "  --stats             print start-up and frame times when quitting\n"
            "  --developer         show the developer tools (experience and wipe buttons,\n"
            "                      the screenshot key A, the daily screen's clock controls)\n"
+           "  --export-history FILE\n"
+           "                      write the answer history kept in the store (what the\n"
+           "                      grown-ups' screen shows) to FILE as CSV, then quit\n"
            "  --help              show this text\n"
            "\n"
            "Keys: 1-4 answer, Esc pause, A screenshot (into the data directory), F11 full "
@@ -176,6 +179,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         } else if (arg == "--developer") {
             if (!flag()) return false;
             o.developer = true;
+        } else if (arg == "--export-history") {
+            if (!take(o.export_history)) return false;
         } else {
             error = "unknown option \"" + args[i] + "\" (see --help)";
             return false;

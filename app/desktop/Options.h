@@ -37,6 +37,8 @@ struct Options {
     bool stats = false;
     /// Show and bind the developer tools.
     bool developer = false;
+    /// Write the answer history of the store as CSV to this file and quit (no window).
+    std::string export_history;
 };
 
 /// The text of --help.

@@ -17,10 +17,15 @@ Engine::~Engine() {
     // Scenes go first: their components may still stop sounds or write to the store.
     m_scenes.unload();
     commit_store();
+    // The history's statements live on the store's database, so they go before it closes.
+    m_history.detach();
 }
 
 void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
-    if (prefs) m_prefs = std::move(prefs);
+    if (!prefs) return;
+    m_history.detach();
+    m_prefs = std::move(prefs);
+    m_history.attach(*m_prefs, m_log);
 }
 
 void Engine::open_url(const std::string& url) {

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/history/AnswerHistory.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
@@ -47,6 +48,8 @@ class Engine {
     Log& log() { return m_log; }
     EventLog& events() { return m_events; }
     PreferenceStore& prefs() { return *m_prefs; }
+    /// The answers the child gave, kept in the store's file with the keys (see AnswerHistory).
+    AnswerHistory& history() { return m_history; }
     /// The source of every draw of the game's own rules.
     Random& random() { return m_random; }
     /// A separate source for decorative effects, so that queued draws stay exact.
@@ -87,6 +90,7 @@ class Engine {
     Random m_random;
     Random m_fx_random{20240607u};
     Clock m_clock;
+    AnswerHistory m_history{m_clock};
     Device m_device;
     AudioSystem m_audio;
     std::unique_ptr<Browser> m_browser;

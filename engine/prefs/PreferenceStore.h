@@ -33,6 +33,9 @@ class PreferenceStore {
         virtual bool save(
             bool clear_first,
             const std::map<std::string, std::optional<Value>, std::less<>>& changes) = 0;
+        /// Whether the back end holds writes of its own (rows of another table in the same
+        /// file) that the next commit must save even when no key changed.
+        [[nodiscard]] virtual bool pending() const { return false; }
     };
 
     /// A store that lives in memory only.
@@ -67,11 +70,16 @@ class PreferenceStore {
     [[nodiscard]] std::size_t size() const { return m_values.size(); }
 
     /// Whether there are writes not yet committed.
-    [[nodiscard]] bool dirty() const { return m_clear_pending || !m_changes.empty(); }
+    [[nodiscard]] bool dirty() const {
+        return m_clear_pending || !m_changes.empty() || (m_backend && m_backend->pending());
+    }
     /// Writes pending changes to the back end in one transaction. Returns false when the
     /// back end failed (the changes stay pending and are tried again at the next commit).
     bool commit();
     [[nodiscard]] bool persistent() const { return m_backend != nullptr; }
+    /// The persistent back end, or nullptr for a memory store (other tables of the same file
+    /// join its commits through it).
+    [[nodiscard]] Backend* backend() const { return m_backend.get(); }
 
   private:
     void put(std::string_view key, Value v);

@@ -389,7 +389,10 @@ bool SqliteBackend::save(
         }
         ok = ok && run(m_upsert);
     }
+    // A companion's rows go into the same transaction as the keys.
+    ok = ok && (m_companion == nullptr || m_companion->write(m_db));
     ok = ok && run(m_commit);
+    if (m_companion != nullptr) m_companion->finished(ok);
     if (!ok) {
         // A failed statement or COMMIT leaves the transaction open; undo it so that the next
         // commit starts clean with the same pending changes.

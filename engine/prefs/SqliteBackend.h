@@ -46,6 +46,27 @@ class SqliteBackend : public PreferenceStore::Backend {
               const std::map<std::string, std::optional<PreferenceStore::Value>, std::less<>>&
                   changes) override;
 
+    /// Writes to a table of its own in the same file that join every save's transaction, so
+    /// the file never holds the one without the other (the answer history).
+    class Companion {
+      public:
+        virtual ~Companion() = default;
+        /// Whether it has writes waiting for the next save.
+        [[nodiscard]] virtual bool pending() const = 0;
+        /// Writes them inside the save's open transaction; false rolls the whole save back.
+        virtual bool write(sqlite3* db) = 0;
+        /// The save's transaction was committed (true) or rolled back (false).
+        virtual void finished(bool committed) = 0;
+    };
+    /// Joins a companion to the saves (nullptr detaches it); it must outlive the back end or
+    /// be detached first.
+    void set_companion(Companion* companion) { m_companion = companion; }
+    /// The open database, for a companion to prepare its statements on.
+    [[nodiscard]] sqlite3* handle() const { return m_db; }
+    [[nodiscard]] bool pending() const override {
+        return m_companion != nullptr && m_companion->pending();
+    }
+
     /// The schema version this build writes and reads.
     static constexpr int schema_version = 1;
 
@@ -62,6 +83,7 @@ class SqliteBackend : public PreferenceStore::Backend {
     sqlite3_stmt* m_delete = nullptr;
     sqlite3_stmt* m_delete_all = nullptr;
     sqlite3_stmt* m_select_all = nullptr;
+    Companion* m_companion = nullptr;
     /// The rows read while checking the file at open, handed out by the first load().
     std::optional<std::map<std::string, PreferenceStore::Value, std::less<>>> m_loaded;
 };

@@ -213,6 +213,7 @@ class mmultip : public RunController {
 
   private:
     void answer(std::int32_t k);
+    void record_answer(std::int32_t k);
     void prepare_bounds(const char* suffix);
     void next_question_delay(std::int32_t button, engine::Object* mark);
     void won_sequence();
@@ -238,6 +239,11 @@ class mmultip : public RunController {
     [[nodiscard]] std::string answer_text(std::int32_t which) const;
     void put(std::int32_t button, const std::string& text);
     [[nodiscard]] engine::Label* answer_label(std::int32_t button) const;
+
+    // For the answer history: the run's own mode (modus follows each question in a mixed
+    // run) and the seconds the open question has been waiting for an answer.
+    std::int32_t m_run_mode = 0;
+    float m_answer_seconds = 0.0f;
 };
 
 }  // namespace game

@@ -287,3 +287,30 @@ TEST_F(RunnerFixture, LogEchoIsOffUnlessVerbose) {
 }
 
 }  // namespace
+
+namespace {
+
+// The answers of a run are kept in the store file with the keys; a later run reads the
+// grown-ups' screen's figures back through the console. Three wrong answers after 0.5 s, 1 s
+// and at once: a median of 0.5 s and 1.5 s (0.025 minutes) of answering today.
+TEST_F(RunnerFixture, TheGrownUpsFiguresOfARunInAnEarlierSessionAreReadable) {
+    const std::string store = (dir / "store.db").string();
+    const std::string clock = "clock 2026-12-23T08:00:00.0000000+01:00\n";
+    const Result play = run_console({"--prefs", store},
+                                    clock +
+                                        "prefs set modus int 1\nprefs set splevel int 3\n"
+                                        "prefs set levellos int 3\nprefs set s1 int 2\n"
+                                        "prefs set s2 int 9\nload 1\nframe 13 0.25\nframe 2 0.25\n"
+                                        "set mmultip.h 4\ncall mmultip.eins\nframe 4 0.25\n"
+                                        "call mmultip.zwei\ncall mmultip.drei\nframe\n");
+    EXPECT_EQ(play.status, 0) << play.out << play.err;
+    const Result look =
+        run_console({"--prefs", store}, clock +
+                                            "load 12\nget eltern.leer\nget eltern.antworten\n"
+                                            "get eltern.antworten7_1\nget eltern.quote7_1\n"
+                                            "get eltern.quote7_2\nget eltern.median_1\n"
+                                            "get eltern.minuten7\nget eltern.offen1_0\n");
+    EXPECT_EQ(look.out, "ok\nok\nfalse\n3\n3\n0\n-1\n0.5\n0.025\n3\n") << look.err;
+}
+
+}  // namespace

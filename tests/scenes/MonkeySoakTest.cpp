@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
@@ -21,6 +22,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/menus/eltern.h"
+#include "game/menus/elterntor.h"
 #include "game/quiz/mmultip.h"
 #include "game/state/Progress.h"
 #include "game/variants/addieren.h"
@@ -65,6 +68,10 @@ class Monkey {
         engine.log().set_echo(false);
         engine.device().set(device);
         engine.random().seed(seed);
+        // The grown-ups' screen's export writes here.
+        char folder[] = "/tmp/starsums-monkey-XXXXXX";
+        if (mkdtemp(folder) != nullptr) m_folder = folder;
+        engine.settings().data_dir = m_folder;
         scenes::register_all(engine.scenes());
         engine.scenes().set_on_scene_started([this](engine::Scene& s) {
             ++tally.entered[s.index()];
@@ -105,6 +112,11 @@ class Monkey {
             if (!check()) return false;
         }
         return true;
+    }
+
+    ~Monkey() {
+        std::error_code ignored;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
     }
 
     engine::Engine engine;
@@ -170,6 +182,15 @@ class Monkey {
         if (buttons.empty()) {
             m_last = "press (nothing to press)";
             frames(1, 1.0f / 60.0f);
+            return;
+        }
+        // A grown-up at the gate types the right product now and then.
+        game::elterntor* gate = engine.scenes().active()->first<game::elterntor>();
+        if (gate != nullptr && gate->panel != nullptr && gate->panel->active_in_hierarchy() &&
+            pick(10) < 4) {
+            m_last = "gate: the right product";
+            for (char c : std::to_string(gate->a * gate->b)) gate->ziffer(c - '0');
+            gate->pruefen();
             return;
         }
         // Lean toward the buttons that lead on, so the monkey plays whole runs.
@@ -373,8 +394,20 @@ class Monkey {
     bool check() {
         auto& prefs = engine.prefs();
         const int index = engine.scenes().active_index();
-        if (index < 0 || index > scenes::kPractice) {
+        if (index < 0 || index > scenes::kGrownUps) {
             return fail("active scene " + std::to_string(index));
+        }
+        if (engine.history().size() > engine::AnswerHistory::max_kept) {
+            return fail("history holds " + std::to_string(engine.history().size()));
+        }
+        if (m_cleared && !engine.history().empty()) return fail("a wipe left the history");
+        if (const game::eltern* grown = engine.scenes().active()->first<game::eltern>()) {
+            for (int op = 0; op < game::eltern::kOperations; ++op) {
+                if (grown->richtig7[op] > grown->antworten7[op] ||
+                    grown->antworten7[op] > grown->antworten30[op] || grown->quote30[op] > 100) {
+                    return fail("grown-ups' figures of operation " + std::to_string(op + 1));
+                }
+            }
         }
 
         if (const auto* v = prefs.find(game::keys::volume)) {
@@ -422,6 +455,7 @@ class Monkey {
     }
 
     std::mt19937 m_rng;
+    std::string m_folder;
     int m_step = 0;
     std::string m_last = "start";
     game::mmultip* m_run = nullptr;

@@ -161,3 +161,53 @@ TEST_F(Executable, AScriptDrivesTheConsoleAndTheScreenshotKeyWritesEnlargedPictu
 }
 
 }  // namespace
+
+namespace {
+
+// The answer history of a store, written as CSV without a window; a store that does not
+// exist is not made by it.
+TEST_F(Executable, ExportHistoryWritesTheStoresAnswersAsCsv) {
+    const std::string csv = dir + "/answers.csv";
+    Outcome none = run("", "--export-history " + csv + " --prefs " + prefs);
+    EXPECT_EQ(none.status, 0) << none.output;
+    EXPECT_NE(none.output.find("wrote 0 answers"), std::string::npos) << none.output;
+    EXPECT_FALSE(exists(prefs));
+    {
+        std::ifstream in(csv, std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first,
+                  "\xEF\xBB\xBF"
+                  "date_time,run,mode,operation,tier,level,drill,question,"
+                  "answer,correct,seconds\r");
+    }
+
+    // A run in the game: three wrong answers on the first question lose it.
+    const std::string script = dir + "/play.txt";
+    std::ofstream(script) << "prefs set anfang int 2\nprefs set anfang3 int 2\n"
+                             "prefs set modus int 1\nprefs set splevel int 3\n"
+                             "prefs set levellos int 3\nprefs set s1 int 2\nprefs set s2 int 9\n"
+                             "load 1\nframe 200\nset mmultip.h 4\ncall mmultip.eins\n"
+                             "call mmultip.zwei\ncall mmultip.drei\nframe\n";
+    Outcome play = run(kHeadless, "--frames 20 --script " + script + " --prefs " + prefs);
+    ASSERT_EQ(play.status, 0) << play.output;
+    Outcome three = run("", "--export-history=" + csv + " --prefs " + prefs);
+    EXPECT_EQ(three.status, 0) << three.output;
+    EXPECT_NE(three.output.find("wrote 3 answers"), std::string::npos) << three.output;
+    std::ifstream in(csv, std::ios::binary);
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (rows++ == 0) continue;
+        EXPECT_NE(line.find(",level,multiplication,multiplication,easy,3,,"), std::string::npos)
+            << line;
+        EXPECT_NE(line.find(",0,"), std::string::npos) << line;
+    }
+    EXPECT_EQ(rows, 4);
+
+    Outcome unwritable = run("", "--export-history /proc/starsums/answers.csv --prefs " + prefs);
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.output.find("cannot write"), std::string::npos) << unwritable.output;
+}
+
+}  // namespace
