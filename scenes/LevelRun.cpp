@@ -33,6 +33,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/PauseMenu.h"
 #include "scenes/Texts.h"
 
 // The level run: a top bar with level, progress, score, time and hearts; the question card;
@@ -188,8 +189,8 @@ void build_level_run(Scene& scene) {
 
     auto& level_badge =
         kit::panel(scene, top, "LevelBadge", {-848, 0}, {160, 104}, palette::sun, 30.0f);
-    caption(scene, level_badge, "LevelCaption", "Level", {0, -28}, {150, 40}, 30.0f,
-            palette::white);
+    auto& level_caption = caption(scene, level_badge, "LevelCaption", "Level", {0, -28}, {150, 40},
+                                  30.0f, palette::white);
     auto& leveltext =
         caption(scene, level_badge, "leveltext", "1", {0, 16}, {150, 64}, 58.0f, palette::white);
     leveltext.set_outline(3.0f, Color::rgb(0, 0, 0, 80));
@@ -208,9 +209,9 @@ void build_level_run(Scene& scene) {
     kit::picture(scene, top, "Uhr", art::countdown, {-60, 0}, {84, 84});
     auto& timertext =
         caption(scene, top, "timertext", "1:00", {60, 0}, {170, 80}, 60.0f, palette::white);
-    auto& time_bar = kit::bar(scene, top, "timerSlider", {300, 0}, {280, 38}, palette::grass);
+    auto& time_bar = kit::bar(scene, top, "timerSlider", {255, 0}, {190, 38}, palette::grass);
     time_bar.back_color = Color::rgb(255, 255, 255, 90);
-    auto& plusx = kit::group(scene, top, "plusx", {530, 0}, {150, 90});
+    auto& plusx = kit::group(scene, top, "plusx", {430, 0}, {150, 90});
     kit::picture(scene, plusx, "Plus", art::plus, {-36, 0}, {70, 70});
     caption(scene, plusx, "PlusText", "5 s", {34, 0}, {90, 60}, 38.0f, palette::grass);
     plusx.set_active(false);
@@ -218,7 +219,7 @@ void build_level_run(Scene& scene) {
     std::array<engine::Animator*, 3> hearts{};
     for (int i = 0; i < 3; ++i) {
         auto& heart = kit::picture(scene, top, "Herz" + std::to_string(i + 1), art::heart,
-                                   {680.0f + 100.0f * static_cast<float>(i), 0}, {88, 80});
+                                   {700.0f + 95.0f * static_cast<float>(i), 0}, {88, 80});
         auto& a = heart.add<engine::Animator>();
         kit::clips::break_on_los(a);
         hearts[static_cast<std::size_t>(i)] = &a;
@@ -545,6 +546,7 @@ void build_level_run(Scene& scene) {
     spiel.add<game::screenshots>();
 
     // The scene's captions in the player's language ("falsch" stays as it is in every one).
+    translate(level_caption, texts::level_badge);
     translate(frage_caption, texts::question);
     translate(punkte_caption, texts::points);
     translate(next_hint, texts::tap_right_answer);
@@ -564,7 +566,10 @@ void build_level_run(Scene& scene) {
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
     // this scene, which then loads itself once more behind the loading panel. A reload for
     // the next level or a retry finds "load2" taken and starts at once.
-    loading_panel(scene, root, 2);
+    auto& loader = loading_panel(scene, root, 2);
+
+    pause_menu(scene, root, top, {575, 0},
+               {&antworten, &musik, {&lose, &geschafft, loader.find("LoadingPanel")}});
 }
 
 }  // namespace scenes

@@ -250,7 +250,6 @@ int run_game(const Options& options) {
         (void)have_font;
 
         engine::Engine engine;
-        engine.log().set_echo(true);
 
         // The store: a file in the user's data directory, or an in-memory store when no file
         // can be made there (the game still plays; progress is lost at quit).
@@ -262,6 +261,12 @@ int run_game(const Options& options) {
         }
         engine.settings().data_dir = data_dir;
         engine.settings().developer = options.developer;
+        // The log lines are for whoever looks into a problem later: they go to a bounded file
+        // beside the store. The terminal shows errors (a player starting the game from one
+        // wants to know why something failed) and, with --verbose, everything.
+        const std::string log_path = data_dir + "/starsums.log";
+        if (!engine.log().open_file(log_path)) say("cannot write the log file " + log_path);
+        engine.log().set_echo(options.verbose ? engine::Log::Echo::All : engine::Log::Echo::Errors);
         if (auto store = engine::PreferenceStore::open_file(store_path, engine.log())) {
             engine.set_prefs(std::move(store));
         } else {
@@ -272,8 +277,9 @@ int run_game(const Options& options) {
         const char* base = SDL_GetBasePath();
         std::string base_dir = base ? base : "";
         SDL_free(const_cast<char*>(base));
-        engine.settings().web_address =
-            options.link.empty() ? bundled_about_url(base_dir) : options.link;
+        const std::string about = bundled_about_url(base_dir);
+        engine.settings().web_address = options.link.empty() ? about : options.link;
+        if (!about.empty()) engine.settings().terms_address = about + "#terms";
 
         engine::SdlAudioBackend* audio = nullptr;
         if (auto backend = engine::SdlAudioBackend::open(engine.log())) {

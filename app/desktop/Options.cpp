@@ -74,10 +74,12 @@ const char* usage() {
            "  --stats             print start-up and frame times when quitting\n"
            "  --developer         show the developer tools (experience and wipe buttons,\n"
            "                      the screenshot key A, the daily screen's clock controls)\n"
+           "  --verbose           also print the game's log lines here (they always go to\n"
+           "                      starsums.log in the data directory; errors are printed anyway)\n"
            "  --help              show this text\n"
            "\n"
-           "Keys: 1-4 answer, Esc pause, A screenshot (into the data directory), F11 full "
-           "screen, F12 inspector.\n";
+           "Keys: 1-4 answer, Esc pause, A screenshot (with --developer, into the data "
+           "directory), F11 full screen, F12 inspector.\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -176,6 +178,9 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         } else if (arg == "--developer") {
             if (!flag()) return false;
             o.developer = true;
+        } else if (arg == "--verbose") {
+            if (!flag()) return false;
+            o.verbose = true;
         } else {
             error = "unknown option \"" + args[i] + "\" (see --help)";
             return false;

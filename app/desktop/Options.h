@@ -37,6 +37,8 @@ struct Options {
     bool stats = false;
     /// Show and bind the developer tools.
     bool developer = false;
+    /// Print every log line to the terminal, not only the errors.
+    bool verbose = false;
 };
 
 /// The text of --help.

@@ -145,7 +145,16 @@ class Monkey {
             frames(1, 1.0f / 60.0f);
             return;
         }
-        // Lean toward the buttons that lead on, so the monkey plays whole runs.
+        // Lean toward the buttons that lead on, so the monkey plays whole runs: a paused run
+        // is mostly resumed, and the pause button is found now and then, not at every press.
+        if (m_run != nullptr && engine.game_paused() && pick(10) < 8) {
+            for (engine::Button* b : buttons) {
+                if (b->object().name() == "Weiter") {
+                    press(*b);
+                    return;
+                }
+            }
+        }
         if (m_run != nullptr) {
             if (m_run->o == 2 && pick(10) < 7) {
                 const std::string want = "Answer" + std::to_string(m_run->h);
@@ -169,6 +178,10 @@ class Monkey {
         }
         engine::Button* b =
             buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))];
+        if (b->object().name() == "PauseButton" && pick(4) != 0) {
+            m_last = "press (thought better of pausing)";
+            return;
+        }
         // The wipes are rare: a child who finds them presses them, but not every time.
         if (clears_store(*b) && pick(5) != 0) {
             b = buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))];
@@ -324,6 +337,14 @@ class Monkey {
         auto& prefs = engine.prefs();
         const int index = engine.scenes().active_index();
         if (index < 0 || index > 5) return fail("active scene " + std::to_string(index));
+
+        // Time stands still exactly while the pause menu is open, and the menu then shows.
+        const bool paused = engine.game_paused();
+        if (paused != (engine.time().time_scale() == 0.0f)) return fail("pause and time apart");
+        if (paused) {
+            const engine::Object* menu = engine.scenes().active()->find("Canvas/Pause/PauseMenuUi");
+            if (menu == nullptr || !menu->active_in_hierarchy()) return fail("paused, no menu");
+        }
 
         if (const auto* v = prefs.find(game::keys::volume)) {
             if (const float* f = std::get_if<float>(v)) {
