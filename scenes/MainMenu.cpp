@@ -85,7 +85,7 @@ void build_profile(Scene& scene, Object& root, game::level& profile, game::anfan
     // The age the level ranges are built for, under the badge; pressing it opens the age
     // dialog.
     auto& age = kit::button(
-        scene, card, "ChangeAge", "Alter ändern(0)", {-330, 215}, {340, kTouch}, kSoftGrape,
+        scene, card, "ChangeAge", "Alter ändern(0)", {110, 190}, {520, kTouch}, kSoftGrape,
         [&settings] { settings.alter(); }, 34.0f);
     age.get<engine::Image>()->set_shadow(6.0f);
     auto& age_text = caption(age);
@@ -111,11 +111,11 @@ void build_profile(Scene& scene, Object& root, game::level& profile, game::anfan
     // the console still reaches both operations.
     if (!scene.engine().settings().developer) return;
     kit::button(
-        scene, card, "PlusXp", "+10 XP", {20, 215}, {220, 130}, palette::grape,
-        [&profile] { profile.pluszwei(); }, 32.0f);
+        scene, card, "PlusXp", "+10 XP", {-400, 215}, {130, 110}, palette::grape,
+        [&profile] { profile.pluszwei(); }, 28.0f);
     kit::button(
-        scene, card, "Wipe", "Dev reset", {270, 215}, {240, 130}, palette::grey,
-        [&profile] { profile.vollreset(); }, 30.0f);
+        scene, card, "Wipe", "Dev reset", {-260, 215}, {130, 110}, kSlate,
+        [&profile] { profile.vollreset(); }, 24.0f);
 }
 
 void build_reset_dialog(Scene& scene, Object& root, game::level& profile,
@@ -148,9 +148,9 @@ void close_button(Scene& scene, Object& card, Object& dialog, engine::Vec2 pos) 
 // The language panel: every language under its own name, one press away.
 Object& build_language_panel(Scene& scene, Object& root) {
     Object* card = nullptr;
-    auto& panel = dialog(scene, root, "Language", {1420, 880}, card);
-    kit::picture(scene, *card, "Globe", art::globe, {-330, -340}, {120, 120});
-    auto& caption = kit::label(scene, *card, "Caption", "Sprache ändern", {60, -340}, {820, 110},
+    auto& panel = dialog(scene, root, "Language", {1420, 820}, card);
+    kit::picture(scene, *card, "Globe", art::globe, {-330, -300}, {120, 120});
+    auto& caption = kit::label(scene, *card, "Caption", "Sprache ändern", {60, -300}, {820, 110},
                                64.0f, palette::ink);
     // The component sits on the always active root, so the caption is in the right language
     // before the panel is first opened.
@@ -175,7 +175,7 @@ Object& build_language_panel(Scene& scene, Object& root) {
     for (int i = 0; i < 9; ++i) {
         const Choice& choice = choices[i];
         const engine::Vec2 pos{-445.0f + 445.0f * static_cast<float>(i % 3),
-                               -160.0f + 175.0f * static_cast<float>(i / 3)};
+                               -120.0f + 175.0f * static_cast<float>(i / 3)};
         std::function<void()> press;
         if (choice.number == 1) {
             press = [c] { c->deutsch(); };
@@ -192,7 +192,7 @@ Object& build_language_panel(Scene& scene, Object& root) {
             kit::picture(scene, b, "Star", art::star, {175, -58}, {74, 74});
         }
     }
-    close_button(scene, *card, panel, {620, -350});
+    close_button(scene, *card, panel, {620, -320});
     return panel;
 }
 
@@ -484,7 +484,9 @@ void build_main_menu(Scene& scene) {
         scene, root, "About", "Über Starsums", {-660, 450}, {440, kTouch}, palette::sea,
         [&profile] { profile.link(); }, 40.0f);
     auto& about = *root.find("About");
-    kit::picture(scene, about, "Info", art::info, {-250, 0}, {80, 80});
+    kit::picture(scene, about, "Info", art::info, {-165, 0}, {84, 84});
+    caption(about).object().set_local_position({45, 0, 0});
+    caption(about).object().set_size({330, kTouch});
     translate(caption(about), texts::about);
     auto& reset = kit::button(
         scene, root, "Reset", "Daten zurücksetzen", {-140, 450}, {520, kTouch}, kSlate,

@@ -27,6 +27,7 @@ constexpr float kTouch = 140.0f;
 
 const Color kDimmer = Color::rgb(24, 28, 70, 215);
 const Color kHintInk = Color::rgb(70, 76, 112);
+const Color kSoftGrape = Color::rgb(236, 230, 255);
 
 engine::Label& caption_of(Object& button) {
     return *button.find("Text")->get<engine::Label>();
@@ -48,7 +49,7 @@ Object& icon_button(Scene& scene, Object& parent, const std::string& name, const
 }
 
 void build_volume_row(Scene& scene, Object& card, game::pause& menu) {
-    auto& heading = kit::label(scene, card, "MusikText", texts::music_volume.de, {0, -95},
+    auto& heading = kit::label(scene, card, "MusikText", texts::music_volume.de, {0, -115},
                                {700, 70}, 48.0f, palette::ink);
     heading.set_bold(true);
     translate(heading, texts::music_volume);
@@ -61,7 +62,7 @@ void build_volume_row(Scene& scene, Object& card, game::pause& menu) {
                              [p] { p->max(); });
     kit::picture(scene, loud, "Icon", art::speaker, {0, 0}, {96, 96});
 
-    auto& slider = kit::bar(scene, card, "Lautstaerke", {0, 10}, {560, 110}, palette::grass);
+    auto& slider = kit::bar(scene, card, "Lautstaerke", {0, 20}, {620, 110}, palette::grass);
     slider.back_color = Color::rgb(226, 232, 246);
     slider.interactive = true;
     slider.set_min(0.0f);
@@ -91,10 +92,10 @@ game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 bu
     // The dimmer covers the whole screen, so a press beside the card reaches nothing below.
     auto& ui = kit::panel(scene, holder, "PauseMenuUi", {0, 0}, {1920, 1080}, kDimmer, 0.0f);
     menu.pauseMenuUi = &ui;
-    auto& card = kit::panel(scene, ui, "Card", {0, 0}, {1100, 800}, palette::white, 56.0f);
+    auto& card = kit::panel(scene, ui, "Card", {0, 0}, {1200, 800}, palette::white, 56.0f);
     card.get<engine::Image>()->set_shadow(16.0f);
 
-    kit::picture(scene, card, "Icon", art::pause, {-330, -300}, {120, 120});
+    kit::picture(scene, card, "Icon", art::pause, {-230, -300}, {120, 120});
     auto& heading = kit::label(scene, card, "Titel", texts::paused.de, {60, -300}, {700, 130},
                                100.0f, palette::grape);
     heading.set_bold(true);
