@@ -44,6 +44,8 @@ const Color kSoftGrape = Color::rgb(236, 230, 255);
 const Color kHintInk = Color::rgb(70, 76, 112);
 // A quiet button colour that still carries white captions at 4.5:1.
 const Color kSlate = Color::rgb(108, 116, 138);
+// The linked words of the terms line: a link blue that reads at 5:1 on white.
+const Color kLinkBlue = Color::rgb(20, 110, 180);
 // Every control a child presses is at least this tall (48 dp on the phone profiles).
 constexpr float kTouch = 140.0f;
 
@@ -311,26 +313,26 @@ void build_link_notice(Scene& scene, Object& root) {
 // The first-run panel: the player's name and age, over everything else until it is done.
 void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     Object* card = nullptr;
-    auto& panel = dialog(scene, root, "Onboarding", {1240, 960}, card);
+    auto& panel = dialog(scene, root, "Onboarding", {1240, 1060}, card);
     panel.set_layer(60);
     onboarding.panelalter = &panel;
 
-    kit::picture(scene, *card, "StarLeft", art::star, {-500, -380}, {130, 130});
-    kit::picture(scene, *card, "StarRight", art::star, {500, -380}, {130, 130});
-    auto& title = kit::label(scene, *card, "Title", "Willkommen!", {0, -385}, {820, 130}, 100.0f,
+    kit::picture(scene, *card, "StarLeft", art::star, {-500, -435}, {130, 130});
+    kit::picture(scene, *card, "StarRight", art::star, {500, -435}, {130, 130});
+    auto& title = kit::label(scene, *card, "Title", "Willkommen!", {0, -440}, {820, 130}, 100.0f,
                              palette::grape);
     title.set_bold(true);
     title.set_outline(5.0f, Color::rgb(255, 255, 255, 230));
     translate(title, texts::welcome);
 
     // Name: caption, field, hint and the "n/10" counter.
-    auto& name_caption = kit::label(scene, *card, "Spielername", "Dein Name", {0, -270}, {900, 70},
+    auto& name_caption = kit::label(scene, *card, "Spielername", "Dein Name", {0, -330}, {900, 70},
                                     50.0f, palette::ink);
     name_caption.set_bold(true);
     onboarding.Spielernamet = &name_caption;
     onboarding.spielername = &words_on(name_caption.object(), texts::your_name);
 
-    auto& field_object = kit::group(scene, *card, "NameInput", {0, -175}, {760, 110});
+    auto& field_object = kit::group(scene, *card, "NameInput", {0, -235}, {760, 110});
     auto& field = field_object.add<engine::InputField>();
     field.set_character_limit(10);
     field.placeholder = "…";
@@ -341,19 +343,19 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     watcher.input = &field;
     onboarding.sname = &watcher;
 
-    auto& hint = kit::label(scene, *card, "HierEingeben", "Hier eingeben", {-230, -95}, {420, 50},
-                            32.0f, palette::grey);
+    auto& hint = kit::label(scene, *card, "HierEingeben", "Hier eingeben", {-230, -155}, {420, 50},
+                            32.0f, kHintInk);
     hint.set_align(engine::Align::Left);
     onboarding.hiereingebent = &hint;
     onboarding.hiersp = &words_on(hint.object(), texts::type_it_here);
     auto& counter =
-        kit::label(scene, *card, "Vonzehn", "0/10", {300, -95}, {160, 50}, 32.0f, palette::grey);
+        kit::label(scene, *card, "Vonzehn", "0/10", {300, -155}, {160, 50}, 32.0f, kHintInk);
     counter.set_align(engine::Align::Right);
     watcher.vonzehn = &counter;
 
     // Age: caption, the big number in a sun badge and the slider; the whole row wiggles when
     // the player tries to finish without choosing an age.
-    auto& row = kit::group(scene, *card, "AgeRow", {0, 75}, {1000, 260});
+    auto& row = kit::group(scene, *card, "AgeRow", {0, 20}, {1000, 260});
     auto& age_caption =
         kit::label(scene, row, "Altert", "ALTER:", {-160, -50}, {360, 90}, 64.0f, palette::grape);
     age_caption.set_bold(true);
@@ -396,7 +398,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     onboarding.animator = &hint_anim;
 
     // The friendly line that goes with the hint, where the slider's caption was.
-    auto& line = kit::label(scene, *card, "AlterHinweis", texts::move_the_slider.de, {0, 205},
+    auto& line = kit::label(scene, *card, "AlterHinweis", texts::move_the_slider.de, {0, 192},
                             {1100, 56}, 40.0f, palette::berry);
     translate(line, texts::move_the_slider);
     line.object().set_active(false);
@@ -408,10 +410,10 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     // Terms of use: two lines, the linked words standing out.
     auto& terms =
         kit::label(scene, *card, "Nutzungsbedingungen", "Wenn du weitermachst, akzeptierst du die",
-                   {0, 255}, {1100, 44}, 30.0f, palette::ink);
+                   {0, 248}, {1100, 44}, 30.0f, palette::ink);
     onboarding.nutzungsbedienungen = &terms;
     auto& terms_link = kit::label(scene, *card, "Nutz2", "Nutzungsbedingungen", {0, 298},
-                                  {1100, 44}, 30.0f, palette::sea);
+                                  {1100, 120}, 30.0f, kLinkBlue);
     terms_link.set_bold(true);
     onboarding.nutz2 = &terms_link;
     // The linked words open the shipped terms page.
@@ -423,7 +425,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     });
 
     auto& done = kit::button(
-        scene, *card, "Fertig", "Fertig!", {0, 390}, {520, kTouch}, palette::grass,
+        scene, *card, "Fertig", "Fertig!", {0, 440}, {520, kTouch}, palette::grass,
         [&onboarding] { onboarding.fertig(); }, 64.0f);
     done.get<engine::Image>()->set_gradient(palette::grass, Color::rgb(50, 150, 64));
     translate(caption(done), texts::done);

@@ -55,10 +55,10 @@ void build_volume_row(Scene& scene, Object& card, game::pause& menu) {
     translate(heading, texts::music_volume);
 
     game::pause* p = &menu;
-    auto& quiet = kit::button(scene, card, "Leise", "", {-390, 10}, {kTouch, kTouch}, palette::sea,
+    auto& quiet = kit::button(scene, card, "Leise", "", {-440, 20}, {kTouch, kTouch}, kSoftGrape,
                               [p] { p->leise(); });
     kit::picture(scene, quiet, "Icon", art::speaker_off, {0, 0}, {96, 96});
-    auto& loud = kit::button(scene, card, "Laut", "", {390, 10}, {kTouch, kTouch}, palette::sea,
+    auto& loud = kit::button(scene, card, "Laut", "", {440, 20}, {kTouch, kTouch}, kSoftGrape,
                              [p] { p->max(); });
     kit::picture(scene, loud, "Icon", art::speaker, {0, 0}, {96, 96});
 
@@ -107,10 +107,10 @@ game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 bu
     build_volume_row(scene, card, menu);
 
     icon_button(
-        scene, card, "Menue", art::home, {-250, 250}, {420, 150}, palette::sea, [p] { p->menue(); },
+        scene, card, "Menue", art::home, {-300, 250}, {440, 150}, palette::sea, [p] { p->menue(); },
         texts::menu);
     auto& resume = icon_button(
-        scene, card, "Weiter", art::star, {230, 250}, {500, 150}, palette::grass,
+        scene, card, "Weiter", art::star, {240, 250}, {600, 150}, palette::grass,
         [p] { p->Resume(); }, texts::keep_playing);
     resume.get<engine::Image>()->set_gradient(palette::grass, Color::rgb(50, 150, 64));
     ui.set_active(false);

@@ -100,6 +100,15 @@ TEST_P(SettingsPictures, VolumePanel) {
     picture("volume-panel", "Canvas/Volume/Card");
 }
 
+TEST_P(SettingsPictures, FirstRunHintAtTheAgeSlider) {
+    engine.prefs().remove("anfang3");
+    ASSERT_TRUE(engine.scenes().load_now(scenes::kMainMenu));
+    press("Canvas/Onboarding/Card/Fertig");
+    for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
+    EXPECT_TRUE(object("Canvas/Onboarding/Card/AlterHinweis").active_in_hierarchy());
+    picture("onboarding-hint", "Canvas/Onboarding/Card");
+}
+
 TEST_P(SettingsPictures, PauseMenuOfALevelRun) {
     auto& p = engine.prefs();
     p.set_int("modus", 2);
