@@ -437,6 +437,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     name_panel.set_layer(61);
     auto& ask = kit::label(scene, *name_card, "Caption", "Dein Name", {0, -110}, {820, 90}, 56.0f);
     ask.set_bold(true);
+    translate(ask, texts::your_name);
     kit::button(
         scene, *name_card, "Weiter", "OK", {0, 100}, {360, kTouch}, palette::grass,
         [&onboarding] { onboarding.namefertig(); }, 60.0f);

@@ -161,7 +161,7 @@ std::string bundled_about_url(const std::string& base_dir) {
 
 int run_game(const Options& options) {
     const Clock::time_point started = Clock::now();
-    // The generated sounds take a while to make; a helper thread makes them while the window
+    // The generated sounds take a while to make; two helper threads make them while the window
     // opens and the first screen shows, so a screen that plays them starts at once. (Each clip
     // is made once; a screen that asks for one still being made waits for it.)
     std::thread sound_maker([] {
@@ -169,16 +169,19 @@ int run_game(const Options& options) {
         engine::clips::correct();
         engine::clips::wrong();
         engine::clips::rattle();
+    });
+    // The menu plays either tune at once, so the second one is made beside the first.
+    std::thread second_sound_maker([] {
+        engine::clips::music(2);
         engine::clips::click();
         engine::clips::fanfare();
-        engine::clips::music(2);
     });
     struct Joiner {
         std::thread& t;
         ~Joiner() {
             if (t.joinable()) t.join();
         }
-    } join_sound_maker{sound_maker};
+    } join_sound_maker{sound_maker}, join_second_sound_maker{second_sound_maker};
 
     if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
