@@ -4,28 +4,28 @@
 // Image with an empty sprite name is a plain rounded panel in its colour.
 namespace art {
 
-inline constexpr const char* star = "star";                // filled gold star
-inline constexpr const char* star_empty = "star_empty";    // outlined grey star
-inline constexpr const char* heart = "heart";              // red heart
-inline constexpr const char* lock = "lock";                // padlock
-inline constexpr const char* mark_right = "mark_right";    // green round tick
-inline constexpr const char* mark_wrong = "mark_wrong";    // red round cross
-inline constexpr const char* praise = "praise";            // "super" burst with a smiling star
-inline constexpr const char* countdown = "countdown";      // round clock face for the countdown
-inline constexpr const char* plus = "plus";                // "+" badge
-inline constexpr const char* button = "button";            // glossy rounded button face
-inline constexpr const char* trophy = "trophy";            // cup for the won panel
-inline constexpr const char* cloud = "cloud";              // soft background cloud
-inline constexpr const char* back_arrow = "back_arrow";    // left arrow
-inline constexpr const char* gear = "gear";                // settings
-inline constexpr const char* calendar = "calendar";        // daily challenge
-inline constexpr const char* globe = "globe";              // language
-inline constexpr const char* info = "info";                // about / web link
-inline constexpr const char* medal = "medal";              // rank badge
-inline constexpr const char* music = "music";              // two joined music notes
-inline constexpr const char* speaker = "speaker";          // loudspeaker with sound waves
-inline constexpr const char* speaker_off = "speaker_off";  // loudspeaker, crossed out
-inline constexpr const char* pause = "pause";              // two round pause bars
-inline constexpr const char* home = "home";                // little house (main menu)
+inline constexpr const char* star = "star";              // filled gold star
+inline constexpr const char* star_empty = "star_empty";  // outlined grey star
+inline constexpr const char* heart = "heart";            // red heart
+inline constexpr const char* lock = "lock";              // padlock
+inline constexpr const char* mark_right = "mark_right";  // green round tick
+inline constexpr const char* mark_wrong = "mark_wrong";  // red round cross
+inline constexpr const char* praise = "praise";          // "super" burst with a smiling star
+inline constexpr const char* countdown = "countdown";    // round clock face for the countdown
+inline constexpr const char* plus = "plus";              // "+" badge
+inline constexpr const char* button = "button";          // glossy rounded button face
+inline constexpr const char* trophy = "trophy";          // cup for the won panel
+inline constexpr const char* cloud = "cloud";            // soft background cloud
+inline constexpr const char* back_arrow = "back_arrow";  // left arrow
+inline constexpr const char* gear = "gear";              // settings
+inline constexpr const char* calendar = "calendar";      // daily challenge
+inline constexpr const char* globe = "globe";            // language
+inline constexpr const char* info = "info";              // about / web link
+inline constexpr const char* medal = "medal";            // rank badge
+inline constexpr const char* music = "music";            // two joined music notes
+inline constexpr const char* speaker = "speaker";        // loudspeaker with sound waves
+inline constexpr const char* mute = "mute";              // loudspeaker, crossed out
+inline constexpr const char* pause = "pause";            // two round pause bars
+inline constexpr const char* home = "home";              // little house (main menu)
 
 }  // namespace art

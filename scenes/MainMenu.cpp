@@ -249,7 +249,7 @@ void build_volume_panel(Scene& scene, Object& root, game::menueui& volume) {
     title.set_bold(true);
     translate(title, texts::volume);
 
-    kit::picture(scene, *card, "Leise", art::speaker_off, {-470, 0}, {100, 100});
+    kit::picture(scene, *card, "Leise", art::mute, {-470, 0}, {100, 100});
     kit::picture(scene, *card, "Laut", art::speaker, {470, 0}, {100, 100});
     auto& slider = kit::bar(scene, *card, "Slider", {0, 0}, {760, 110}, palette::grass);
     slider.back_color = Color::rgb(230, 234, 246);

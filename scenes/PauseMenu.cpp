@@ -57,7 +57,7 @@ void build_volume_row(Scene& scene, Object& card, game::pause& menu) {
     game::pause* p = &menu;
     auto& quiet = kit::button(scene, card, "Leise", "", {-440, 20}, {kTouch, kTouch}, kSoftGrape,
                               [p] { p->leise(); });
-    kit::picture(scene, quiet, "Icon", art::speaker_off, {0, 0}, {96, 96});
+    kit::picture(scene, quiet, "Icon", art::mute, {0, 0}, {96, 96});
     auto& loud = kit::button(scene, card, "Laut", "", {440, 20}, {kTouch, kTouch}, kSoftGrape,
                              [p] { p->max(); });
     kit::picture(scene, loud, "Icon", art::speaker, {0, 0}, {96, 96});
@@ -84,8 +84,13 @@ game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 bu
     menu.sperren = parts.blockers;
 
     game::pause* p = &menu;
+    // Over a finished run the result panels cover the button; a press that still reaches it
+    // (a script, say) must not stop the panels' counters.
+    auto pause_if_running = [p] {
+        if (p->may_pause()) p->pausel();
+    };
     auto& button = kit::button(scene, bar, "PauseButton", "", button_pos,
-                               {kTouch - 10, kTouch - 10}, palette::white, [p] { p->pausel(); });
+                               {kTouch - 10, kTouch - 10}, palette::white, pause_if_running);
     button.get<engine::Image>()->set_corner_radius((kTouch - 10) / 2);
     kit::picture(scene, button, "Icon", art::pause, {0, 0}, {110, 110});
 

@@ -327,7 +327,7 @@ std::string speaker(int w, int h, engine::Color) {
                       "stroke-linecap=\"round\"/>");
 }
 
-std::string speaker_off(int w, int h, engine::Color) {
+std::string mute(int w, int h, engine::Color) {
     return square(w, h,
                   speaker_body() +
                       "<path d=\"M62 36 L88 64 M88 36 L62 64\" stroke=\"#E04848\" "
@@ -374,7 +374,7 @@ const std::map<std::string, Body>& bodies() {
         {"medal", medal},
         {"music", music},
         {"speaker", speaker},
-        {"speaker_off", speaker_off},
+        {"mute", mute},
         {"pause", pause},
         {"home", home},
     };

@@ -157,6 +157,8 @@ TEST_F(PauseMenu, TheAppGoingAwayPausesARunningLevelOnly) {
     engine.application_pause(true);
     EXPECT_FALSE(paused());
     engine.application_pause(false);
+    press("Canvas/Oben/PauseButton");  // covered by the panel, but a script can reach it
+    EXPECT_FALSE(paused());
     key(engine::Key::Escape);
     EXPECT_FALSE(paused());
     EXPECT_EQ(engine.time().time_scale(), 1.0f);
