@@ -40,6 +40,10 @@ namespace palette = kit::palette;
 
 const Color kDim = Color::rgb(20, 30, 60, 170);
 const Color kSoftGrape = Color::rgb(236, 230, 255);
+// Headings and captions on white or soft cards: darker than the buttons' colours, so they
+// read at 4.5:1 and more.
+const Color kDeepGrape = Color::rgb(112, 70, 205);
+const Color kDeepBerry = Color::rgb(196, 40, 96);
 // Captions on white cards that are not ink: dark enough for 4.5:1.
 const Color kHintInk = Color::rgb(70, 76, 112);
 // A quiet button colour that still carries white captions at 4.5:1.
@@ -76,7 +80,7 @@ void build_profile(Scene& scene, Object& root, game::level& profile, game::anfan
 
     kit::picture(scene, card, "Medal", art::medal, {-330, -70}, {230, 230});
     auto& rang =
-        kit::label(scene, card, "Rank", "ANFÄNGER", {-330, 95}, {320, 80}, 46.0f, palette::grape);
+        kit::label(scene, card, "Rank", "ANFÄNGER", {-330, 95}, {320, 80}, 46.0f, kDeepGrape);
     rang.set_bold(true);
     profile.rang = &rang;
     // The image whose artwork may differ outside German: there is one medal for every
@@ -91,7 +95,7 @@ void build_profile(Scene& scene, Object& root, game::level& profile, game::anfan
         [&settings] { settings.alter(); }, 34.0f);
     age.get<engine::Image>()->set_shadow(6.0f);
     auto& age_text = caption(age);
-    age_text.set_color(palette::grape);
+    age_text.set_color(kDeepGrape);
     age_text.set_outline(0.0f, palette::white);
     onboarding.alter2 = &age_text;
 
@@ -206,7 +210,7 @@ Object& build_age_dialog(Scene& scene, Object& root) {
     age.panel = &panel;
 
     auto& title = kit::label(scene, *card, "Aendern", "Alter ändern", {0, -280}, {900, 110}, 72.0f,
-                             palette::grape);
+                             kDeepGrape);
     title.set_bold(true);
     age.aendern = &title;
 
@@ -245,7 +249,7 @@ void build_volume_panel(Scene& scene, Object& root, game::menueui& volume) {
     volume.panel = &panel;
     kit::picture(scene, *card, "Icon", art::speaker, {-300, -200}, {120, 120});
     auto& title = kit::label(scene, *card, "Titel", texts::volume.de, {60, -200}, {700, 110}, 72.0f,
-                             palette::grape);
+                             kDeepGrape);
     title.set_bold(true);
     translate(title, texts::volume);
 
@@ -319,8 +323,8 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
 
     kit::picture(scene, *card, "StarLeft", art::star, {-500, -435}, {130, 130});
     kit::picture(scene, *card, "StarRight", art::star, {500, -435}, {130, 130});
-    auto& title = kit::label(scene, *card, "Title", "Willkommen!", {0, -440}, {820, 130}, 100.0f,
-                             palette::grape);
+    auto& title =
+        kit::label(scene, *card, "Title", "Willkommen!", {0, -440}, {820, 130}, 100.0f, kDeepGrape);
     title.set_bold(true);
     title.set_outline(5.0f, Color::rgb(255, 255, 255, 230));
     translate(title, texts::welcome);
@@ -357,7 +361,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     // the player tries to finish without choosing an age.
     auto& row = kit::group(scene, *card, "AgeRow", {0, 20}, {1000, 260});
     auto& age_caption =
-        kit::label(scene, row, "Altert", "ALTER:", {-160, -50}, {360, 90}, 64.0f, palette::grape);
+        kit::label(scene, row, "Altert", "ALTER:", {-160, -50}, {360, 90}, 64.0f, kDeepGrape);
     age_caption.set_bold(true);
     onboarding.altert = &age_caption;
     auto& badge = kit::panel(scene, row, "Badge", {170, -50}, {170, 170}, palette::sun, 85.0f);
@@ -399,7 +403,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
 
     // The friendly line that goes with the hint, where the slider's caption was.
     auto& line = kit::label(scene, *card, "AlterHinweis", texts::move_the_slider.de, {0, 192},
-                            {1100, 56}, 40.0f, palette::berry);
+                            {1100, 56}, 40.0f, kDeepBerry);
     translate(line, texts::move_the_slider);
     line.object().set_active(false);
     auto& age_hint = root.add<AgeHint>();

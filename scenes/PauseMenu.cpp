@@ -28,6 +28,8 @@ constexpr float kTouch = 140.0f;
 const Color kDimmer = Color::rgb(24, 28, 70, 215);
 const Color kHintInk = Color::rgb(70, 76, 112);
 const Color kSoftGrape = Color::rgb(236, 230, 255);
+// Darker than the buttons' grape, so the heading reads at 4.5:1 on the white card.
+const Color kDeepGrape = Color::rgb(112, 70, 205);
 
 engine::Label& caption_of(Object& button) {
     return *button.find("Text")->get<engine::Label>();
@@ -102,7 +104,7 @@ game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 bu
 
     kit::picture(scene, card, "Icon", art::pause, {-230, -300}, {120, 120});
     auto& heading = kit::label(scene, card, "Titel", texts::paused.de, {60, -300}, {700, 130},
-                               100.0f, palette::grape);
+                               100.0f, kDeepGrape);
     heading.set_bold(true);
     translate(heading, texts::paused);
     auto& hint = kit::label(scene, card, "Hinweis", texts::pause_hint.de, {0, -200}, {1000, 60},

@@ -286,9 +286,13 @@ class Monkey {
             m_last = "frame 0.5 s";
             frames(1, 0.5f);
         } else if (r < 90) {
-            const bool a = pick(2) == 0;
-            m_last = a ? "key A" : "key Escape";
-            engine.input().queue_key(a ? engine::Key::A : engine::Key::Escape);
+            const engine::Key keys[] = {engine::Key::A,      engine::Key::Escape,
+                                        engine::Key::Digit1, engine::Key::Digit2,
+                                        engine::Key::Digit3, engine::Key::Digit4};
+            const char* names[] = {"A", "Escape", "1", "2", "3", "4"};
+            const int k = pick(6);
+            m_last = std::string("key ") + names[k];
+            engine.input().queue_key(keys[k]);
             frames(1, 1.0f / 60.0f);
         } else {
             write_odd_value();
