@@ -425,7 +425,9 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     terms_link.object().add<engine::Button>().on_press([sc] {
         engine::Engine& e = sc->engine();
         const std::string& terms = e.settings().terms_address;
-        e.open_url(terms.empty() ? e.settings().web_address : terms);
+        const std::string& page = terms.empty() ? e.settings().web_address : terms;
+        // With no page known there is nothing a browser could show.
+        if (!page.empty()) e.open_url(page);
     });
 
     auto& done = kit::button(

@@ -314,6 +314,15 @@ TEST_F(Settings, TheTermsOfUseWordsOpenTheShippedTermsPage) {
     press("Canvas/Onboarding/Card/Nutz2");
     EXPECT_EQ(engine.events().take(),
               std::vector<std::string>{"browser file:///opt/starsums/about.html#terms"});
+
+    // Without a terms page of its own the about page serves; with neither, nothing opens.
+    engine.settings().terms_address.clear();
+    press("Canvas/Onboarding/Card/Nutz2");
+    EXPECT_EQ(engine.events().take(),
+              std::vector<std::string>{"browser file:///opt/starsums/about.html"});
+    engine.settings().web_address.clear();
+    press("Canvas/Onboarding/Card/Nutz2");
+    EXPECT_TRUE(engine.events().take().empty());
 }
 
 class FailingBrowser : public engine::Browser {
