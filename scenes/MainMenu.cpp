@@ -88,7 +88,7 @@ void build_profile(Scene& scene, Object& root, game::level& profile, game::anfan
     onboarding.image = card.find("Medal")->get<engine::Image>();
     onboarding.sprite = art::medal;
 
-    // The age the level ranges are built for, under the badge; pressing it opens the age
+    // The age the level ranges are built for, under the bar; pressing it opens the age
     // dialog.
     auto& age = kit::button(
         scene, card, "ChangeAge", "Alter ändern(0)", {110, 190}, {520, kTouch}, kSoftGrape,

@@ -111,6 +111,10 @@ std::pair<int, int> window_size_for(const DeviceProfile& profile, int max_w, int
             std::max(1, static_cast<int>(profile.height * k + 0.5))};
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+namespace {
+
+// Whether an executable of this name is in one of the PATH folders.
 bool program_on_path(const std::string& name) {
     const char* path = std::getenv("PATH");
     if (path == nullptr) return false;
@@ -126,6 +130,9 @@ bool program_on_path(const std::string& name) {
     }
     return false;
 }
+
+}  // namespace
+#endif
 
 bool SdlBrowser::open(const std::string& url) {
     if (url.empty()) {

@@ -58,9 +58,6 @@ engine::DeviceInfo device_info(SDL_Window* window, const DeviceProfile* profile)
 std::pair<int, int> window_size_for(const DeviceProfile& profile, int max_w, int max_h);
 
 /// Opens addresses with the system's browser through SDL.
-/// Whether an executable of this name is in one of the PATH folders.
-bool program_on_path(const std::string& name);
-
 /// Opens addresses with the system's browser (xdg-open on Linux).
 class SdlBrowser : public engine::Browser {
   public:

@@ -32,7 +32,6 @@ class Log {
     /// Echoes every line to standard error (true, the default) or none (false).
     void set_echo(bool echo) { m_echo = echo ? Echo::All : Echo::None; }
     void set_echo(Echo echo) { m_echo = echo; }
-    [[nodiscard]] Echo echo() const { return m_echo; }
 
     /// Also writes every line to the file at path (appending). When the file grows past
     /// max_bytes it becomes path + ".1" (replacing an older one) and a new file starts, so
