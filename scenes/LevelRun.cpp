@@ -568,7 +568,7 @@ void build_level_run(Scene& scene) {
     // the next level or a retry finds "load2" taken and starts at once.
     auto& loader = loading_panel(scene, root, 2);
 
-    pause_menu(scene, root, top, {575, 0},
+    pause_menu(scene, root, top, {575, 6},
                {&antworten, &musik, {&lose, &geschafft, loader.find("LoadingPanel")}});
 }
 

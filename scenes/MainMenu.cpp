@@ -147,8 +147,8 @@ void build_reset_dialog(Scene& scene, Object& root, game::level& profile,
 void close_button(Scene& scene, Object& card, Object& dialog, engine::Vec2 pos) {
     Object* d = &dialog;
     kit::button(
-        scene, card, "Close", "✕", pos, {kTouch - 20, kTouch - 20}, kSlate,
-        [d] { d->set_active(false); }, 56.0f);
+        scene, card, "Close", "✕", pos, {kTouch, kTouch}, kSlate, [d] { d->set_active(false); },
+        56.0f);
 }
 
 // The language panel: every language under its own name, one press away.
@@ -417,7 +417,7 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
                    {0, 248}, {1100, 44}, 30.0f, palette::ink);
     onboarding.nutzungsbedienungen = &terms;
     auto& terms_link = kit::label(scene, *card, "Nutz2", "Nutzungsbedingungen", {0, 298},
-                                  {1100, 120}, 30.0f, kLinkBlue);
+                                  {1100, kTouch}, 30.0f, kLinkBlue);
     terms_link.set_bold(true);
     onboarding.nutz2 = &terms_link;
     // The linked words open the shipped terms page.

@@ -91,9 +91,9 @@ game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 bu
     auto pause_if_running = [p] {
         if (p->may_pause()) p->pausel();
     };
-    auto& button = kit::button(scene, bar, "PauseButton", "", button_pos,
-                               {kTouch - 10, kTouch - 10}, palette::white, pause_if_running);
-    button.get<engine::Image>()->set_corner_radius((kTouch - 10) / 2);
+    auto& button = kit::button(scene, bar, "PauseButton", "", button_pos, {kTouch, kTouch},
+                               palette::white, pause_if_running);
+    button.get<engine::Image>()->set_corner_radius(kTouch / 2);
     kit::picture(scene, button, "Icon", art::pause, {0, 0}, {110, 110});
 
     // The dimmer covers the whole screen, so a press beside the card reaches nothing below.

@@ -38,8 +38,8 @@ class SettingsPictures : public ::testing::TestWithParam<int> {
     std::string text(const std::string& path) { return object(path).get<engine::Label>()->text(); }
     std::string language() const { return GetParam() == 1 ? "de" : "ru"; }
     // Draws the scene, saves it, and checks that the card at card_path is a big white card
-    // and that the buttons below buttons_under are drawn at least 48 dp tall and wide on a
-    // phone (120 of the 1080 canvas units).
+    // and that the buttons below buttons_under are drawn at least 48 dp tall and wide on every
+    // phone profile (137 of the 1080 canvas units on the notched phone, 120 on the others).
     void picture(const std::string& name, const std::string& card_path,
                  std::string buttons_under = "") {
         if (buttons_under.empty()) buttons_under = card_path;
@@ -56,8 +56,8 @@ class SettingsPictures : public ::testing::TestWithParam<int> {
             if (!o.active_in_hierarchy() || o.path().rfind(buttons_under, 0) != 0) continue;
             SDL_FRect r;
             ASSERT_TRUE(c.renderer().drawn_rect(&o, r)) << o.path();
-            EXPECT_GE(r.h / c.unit(), 119.0f) << o.path();
-            EXPECT_GE(r.w / c.unit(), 119.0f) << o.path();
+            EXPECT_GE(r.h / c.unit(), 137.0f) << o.path();
+            EXPECT_GE(r.w / c.unit(), 137.0f) << o.path();
         }
     }
 
@@ -121,6 +121,9 @@ TEST_P(SettingsPictures, PauseMenuOfALevelRun) {
     pictures::Canvas bar(1600, 900);
     bar.draw(scene());
     bar.save("level-run-top-bar-" + language());
+    SDL_FRect button;
+    ASSERT_TRUE(bar.renderer().drawn_rect(&object("Canvas/Oben/PauseButton"), button));
+    EXPECT_GE(button.h / bar.unit(), 137.0f);
     press("Canvas/Oben/PauseButton");
     engine.frame(1.0f / 60.0f);
     EXPECT_EQ(text("Canvas/Pause/PauseMenuUi/Card/Titel"), GetParam() == 1 ? "Pause" : "Пауза");
