@@ -255,7 +255,7 @@ void build_grown_ups(Scene& scene) {
 void add_grown_ups_entry(Scene& scene, Object& root) {
     auto& gate = root.add<game::elterntor>();
     auto& entry = kit::button(
-        scene, root, "GrownUps", "Für Eltern", {400, 440}, {400, 135}, palette::sea,
+        scene, root, "GrownUps", "Für Eltern", {400, 450}, {400, 140}, palette::sea,
         [&gate] { gate.oeffnen(); }, 40.0f);
     translate(caption(entry), texts::grownups);
 

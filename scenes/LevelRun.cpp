@@ -34,6 +34,7 @@
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/RunParts.h"
+#include "scenes/PauseMenu.h"
 #include "scenes/Texts.h"
 
 // The level run: a top bar with level, progress, score, time and hearts; the question card;
@@ -337,7 +338,10 @@ void build_level_run(Scene& scene) {
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
     // this scene, which then loads itself once more behind the loading panel. A reload for
     // the next level or a retry finds "load2" taken and starts at once.
-    loading_panel(scene, root, 2);
+    auto& loader = loading_panel(scene, root, 2);
+
+    pause_menu(scene, root, top, {575, 6},
+               {&antworten, &musik, {&lose, &geschafft, loader.find("LoadingPanel")}});
 }
 
 }  // namespace scenes

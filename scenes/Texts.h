@@ -383,4 +383,38 @@ inline constexpr Words weekdays[7] = {
     {"So", "Sun", "dom", "dom", "вс", "dom", "dim", "Paz", "sön"},
 };
 
+// Settings, the pause menu, the language panel and the first-run hints.
+inline constexpr Words level_badge{"Level", "Level",  "Nivel",  "Livello", "Уровень",
+                                   "Nível", "Niveau", "Seviye", "Nivå"};
+inline constexpr Words volume{"Lautstärke", "Volume", "Volumen", "Volume", "Громкость",
+                              "Volume",     "Volume", "Ses",     "Volym"};
+inline constexpr Words paused{"Pause",   "Paused",   "Pausa", "Pausa", "Пауза",
+                              "Pausado", "En pause", "Mola",  "Paus"};
+inline constexpr Words keep_playing{"Weiterspielen", "Keep playing",  "Seguir jugando",
+                                    "Continua",      "Играть дальше", "Continuar",
+                                    "Continuer",     "Devam et",      "Spela vidare"};
+inline constexpr Words pause_hint{
+    "Die Zeit wartet auf dich.", "The clock waits for you.", "El reloj te espera.",
+    "Il tempo ti aspetta.",      "Время ждёт тебя.",         "O relógio espera por você.",
+    "Le temps t'attend.",        "Saat seni bekliyor.",      "Klockan väntar på dig."};
+inline constexpr Words music_volume{"Musik",  "Music",   "Música", "Musica", "Музыка",
+                                    "Música", "Musique", "Müzik",  "Musik"};
+inline constexpr Words your_age{"Dein Alter", "Your age", "Tu edad", "La tua età", "Твой возраст",
+                                "Sua idade",  "Ton âge",  "Yaşın",   "Din ålder"};
+inline constexpr Words move_the_slider{
+    "Schieb den Regler auf dein Alter!",   "Slide the bar to your age!",
+    "¡Mueve la barra hasta tu edad!",      "Sposta la barra sulla tua età!",
+    "Передвинь ползунок на свой возраст!", "Deslize a barra até a sua idade!",
+    "Glisse la barre jusqu'à ton âge !",   "Çubuğu yaşına kaydır!",
+    "Dra reglaget till din ålder!"};
+inline constexpr Words page_not_opened{"Die Seite ging nicht auf. Du findest sie hier:",
+                                       "The page did not open. You can find it here:",
+                                       "La página no se abrió. La encuentras aquí:",
+                                       "La pagina non si è aperta. La trovi qui:",
+                                       "Страница не открылась. Она лежит здесь:",
+                                       "A página não abriu. Você a encontra aqui:",
+                                       "La page ne s'est pas ouverte. Elle se trouve ici :",
+                                       "Sayfa açılmadı. Onu burada bulabilirsin:",
+                                       "Sidan öppnades inte. Du hittar den här:"};
+
 }  // namespace scenes::texts

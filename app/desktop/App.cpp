@@ -161,7 +161,7 @@ std::string bundled_about_url(const std::string& base_dir) {
 
 int run_game(const Options& options) {
     const Clock::time_point started = Clock::now();
-    // The generated sounds take a while to make; a helper thread makes them while the window
+    // The generated sounds take a while to make; two helper threads make them while the window
     // opens and the first screen shows, so a screen that plays them starts at once. (Each clip
     // is made once; a screen that asks for one still being made waits for it.)
     std::thread sound_maker([] {
@@ -169,16 +169,19 @@ int run_game(const Options& options) {
         engine::clips::correct();
         engine::clips::wrong();
         engine::clips::rattle();
+    });
+    // The menu plays either tune at once, so the second one is made beside the first.
+    std::thread second_sound_maker([] {
+        engine::clips::music(2);
         engine::clips::click();
         engine::clips::fanfare();
-        engine::clips::music(2);
     });
     struct Joiner {
         std::thread& t;
         ~Joiner() {
             if (t.joinable()) t.join();
         }
-    } join_sound_maker{sound_maker};
+    } join_sound_maker{sound_maker}, join_second_sound_maker{second_sound_maker};
 
     if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -250,7 +253,6 @@ int run_game(const Options& options) {
         (void)have_font;
 
         engine::Engine engine;
-        engine.log().set_echo(true);
 
         // The store: a file in the user's data directory, or an in-memory store when no file
         // can be made there (the game still plays; progress is lost at quit).
@@ -262,6 +264,12 @@ int run_game(const Options& options) {
         }
         engine.settings().data_dir = data_dir;
         engine.settings().developer = options.developer;
+        // The log lines are for whoever looks into a problem later: they go to a bounded file
+        // beside the store. The terminal shows errors (a player starting the game from one
+        // wants to know why something failed) and, with --verbose, everything.
+        const std::string log_path = data_dir + "/starsums.log";
+        if (!engine.log().open_file(log_path)) say("cannot write the log file " + log_path);
+        engine.log().set_echo(options.verbose ? engine::Log::Echo::All : engine::Log::Echo::Errors);
         if (auto store = engine::PreferenceStore::open_file(store_path, engine.log())) {
             engine.set_prefs(std::move(store));
         } else {
@@ -272,8 +280,9 @@ int run_game(const Options& options) {
         const char* base = SDL_GetBasePath();
         std::string base_dir = base ? base : "";
         SDL_free(const_cast<char*>(base));
-        engine.settings().web_address =
-            options.link.empty() ? bundled_about_url(base_dir) : options.link;
+        const std::string about = bundled_about_url(base_dir);
+        engine.settings().web_address = options.link.empty() ? about : options.link;
+        if (!about.empty()) engine.settings().terms_address = about + "#terms";
 
         engine::SdlAudioBackend* audio = nullptr;
         if (auto backend = engine::SdlAudioBackend::open(engine.log())) {

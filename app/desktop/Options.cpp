@@ -77,10 +77,12 @@ const char* usage() {
            "  --export-history FILE\n"
            "                      write the answer history kept in the store (what the\n"
            "                      grown-ups' screen shows) to FILE as CSV, then quit\n"
+           "  --verbose           also print the game's log lines here (they always go to\n"
+           "                      starsums.log in the data directory; errors are printed anyway)\n"
            "  --help              show this text\n"
            "\n"
-           "Keys: 1-4 answer, Esc pause, A screenshot (into the data directory), F11 full "
-           "screen, F12 inspector.\n";
+           "Keys: 1-4 answer, Esc pause, A screenshot (with --developer, into the data "
+           "directory), F11 full screen, F12 inspector.\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -181,6 +183,9 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             o.developer = true;
         } else if (arg == "--export-history") {
             if (!take(o.export_history)) return false;
+        } else if (arg == "--verbose") {
+            if (!flag()) return false;
+            o.verbose = true;
         } else {
             error = "unknown option \"" + args[i] + "\" (see --help)";
             return false;

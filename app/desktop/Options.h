@@ -39,6 +39,8 @@ struct Options {
     bool developer = false;
     /// Write the answer history of the store as CSV to this file and quit (no window).
     std::string export_history;
+    /// Print every log line to the terminal, not only the errors.
+    bool verbose = false;
 };
 
 /// The text of --help.

@@ -58,6 +58,7 @@ engine::DeviceInfo device_info(SDL_Window* window, const DeviceProfile* profile)
 std::pair<int, int> window_size_for(const DeviceProfile& profile, int max_w, int max_h);
 
 /// Opens addresses with the system's browser through SDL.
+/// Opens addresses with the system's browser (xdg-open on Linux).
 class SdlBrowser : public engine::Browser {
   public:
     explicit SdlBrowser(engine::Log& log) : m_log(&log) {}

@@ -28,9 +28,13 @@ void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
     m_history.attach(*m_prefs, m_log);
 }
 
-void Engine::open_url(const std::string& url) {
+bool Engine::open_url(const std::string& url) {
     m_events.add("browser " + url);
-    if (!m_browser->open(url)) m_log.error("could not open " + url);
+    if (m_browser->open(url)) return true;
+    m_log.error("could not open " + url);
+    ++m_failed_opens;
+    m_last_failed_url = url;
+    return false;
 }
 
 void Engine::save_screenshot(const std::string& file_name, int multiplier) {

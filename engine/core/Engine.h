@@ -26,6 +26,8 @@ struct Settings {
     /// Developer tools (experience and wipe buttons, the screenshot key, the daily screen's
     /// clock controls) are shown and bound only when this is set.
     bool developer = false;
+    /// The shipped terms-of-use page the first-run card links to; empty when none is known.
+    std::string terms_address;
 };
 
 /// The engine context: every service a component may use, reached through its object's scene.
@@ -66,8 +68,12 @@ class Engine {
     void set_browser(std::unique_ptr<Browser> b) { m_browser = std::move(b); }
     void set_screenshot(std::unique_ptr<Screenshot> s) { m_screenshot = std::move(s); }
 
-    /// Opens a web address: recorded as an event, then handed to the browser.
-    void open_url(const std::string& url);
+    /// Opens a web address: recorded as an event, then handed to the browser. Returns false
+    /// when no browser took it; the failure is counted and its address kept.
+    bool open_url(const std::string& url);
+    /// Opens that failed since the engine started, and the address of the last one.
+    [[nodiscard]] int failed_opens() const { return m_failed_opens; }
+    [[nodiscard]] const std::string& last_failed_url() const { return m_last_failed_url; }
     /// Saves a screenshot: recorded as an event, then handed to the screenshot facility.
     void save_screenshot(const std::string& file_name, int multiplier);
 
@@ -80,6 +86,10 @@ class Engine {
     /// ignored, so front ends may report every event that means it.
     void application_pause(bool paused);
     [[nodiscard]] bool application_paused() const { return m_app_paused; }
+
+    /// The pause menu's flag: it belongs to the whole app, so it outlives every scene, and it
+    /// is false when the app starts.
+    bool& game_paused() { return m_game_paused; }
 
   private:
     Time m_time;
@@ -98,6 +108,9 @@ class Engine {
     Settings m_settings;
     bool m_store_failing = false;
     bool m_app_paused = false;
+    bool m_game_paused = false;
+    int m_failed_opens = 0;
+    std::string m_last_failed_url;
     SceneManager m_scenes;
 };
 

@@ -197,6 +197,39 @@ TEST_F(RunnerFixture, LoadsTheGameScenes) {
     EXPECT_EQ(r.status, 0);
 }
 
+TEST_F(RunnerFixture, EscapePausesARunAsItDoesInTheWindow) {
+    const Result r = run_console({},
+                                 "prefs set modus int 2\n"
+                                 "prefs set s1add int 2\n"
+                                 "prefs set s2add int 9\n"
+                                 "load 1\n"
+                                 "frame 200\n"
+                                 "key Escape\n"
+                                 "frame\n"
+                                 "get pause.GameisPaused\n"
+                                 "get pause.pauseMenuUi\n"
+                                 "get timer.timerd\n"
+                                 "frame 600\n"
+                                 "get timer.timerd\n"
+                                 "key Escape\n"
+                                 "frame\n"
+                                 "get pause.GameisPaused\n");
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> out;
+        std::string::size_type at = 0, nl;
+        while ((nl = r.out.find('\n', at)) != std::string::npos) {
+            out.push_back(r.out.substr(at, nl - at));
+            at = nl + 1;
+        }
+        return out;
+    }();
+    ASSERT_EQ(lines.size(), 15u) << r.out;
+    EXPECT_EQ(lines[7], "true");
+    EXPECT_EQ(lines[8], "active");
+    EXPECT_EQ(lines[9], lines[11]) << "the clock waits while paused";
+    EXPECT_EQ(lines[14], "false");
+}
+
 TEST_F(RunnerFixture, PrefsFileKeepsKeysAcrossRuns) {
     const std::string store = (dir / "store.db").string();
     const Result first = run_console(

@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kSteps = 10000;
+constexpr int kSteps = 15000;
 
 // STARSUMS_MONKEY_STEPS=<n> plays longer (or shorter) for a soak by hand.
 int steps() {
@@ -193,6 +193,16 @@ class Monkey {
             gate->pruefen();
             return;
         }
+        // A paused run is mostly resumed, and the pause button is found now and then, not
+        // at every press.
+        if (m_answer != nullptr && engine.game_paused() && pick(10) < 8) {
+            for (engine::Button* b : buttons) {
+                if (b->object().name() == "Weiter") {
+                    press(*b);
+                    return;
+                }
+            }
+        }
         // Lean toward the buttons that lead on, so the monkey plays whole runs.
         if (m_answer != nullptr) {
             const bool open = m_answers_open == nullptr || *m_answers_open == 2;
@@ -218,6 +228,10 @@ class Monkey {
         }
         engine::Button* b =
             buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))];
+        if (b->object().name() == "PauseButton" && pick(4) != 0) {
+            m_last = "press (thought better of pausing)";
+            return;
+        }
         // The wipes are rare: a child who finds them presses them, but not every time.
         if (clears_store(*b) && pick(5) != 0) {
             b = buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))];
@@ -344,9 +358,13 @@ class Monkey {
             m_last = "frame 0.5 s";
             frames(1, 0.5f);
         } else if (r < 90) {
-            const bool a = pick(2) == 0;
-            m_last = a ? "key A" : "key Escape";
-            engine.input().queue_key(a ? engine::Key::A : engine::Key::Escape);
+            const engine::Key keys[] = {engine::Key::A,      engine::Key::Escape,
+                                        engine::Key::Digit1, engine::Key::Digit2,
+                                        engine::Key::Digit3, engine::Key::Digit4};
+            const char* names[] = {"A", "Escape", "1", "2", "3", "4"};
+            const int k = pick(6);
+            m_last = std::string("key ") + names[k];
+            engine.input().queue_key(keys[k]);
             frames(1, 1.0f / 60.0f);
         } else {
             write_odd_value();
@@ -408,6 +426,14 @@ class Monkey {
                     return fail("grown-ups' figures of operation " + std::to_string(op + 1));
                 }
             }
+        }
+
+        // Time stands still exactly while the pause menu is open, and the menu then shows.
+        const bool paused = engine.game_paused();
+        if (paused != (engine.time().time_scale() == 0.0f)) return fail("pause and time apart");
+        if (paused) {
+            const engine::Object* menu = engine.scenes().active()->find("Canvas/Pause/PauseMenuUi");
+            if (menu == nullptr || !menu->active_in_hierarchy()) return fail("paused, no menu");
         }
 
         if (const auto* v = prefs.find(game::keys::volume)) {

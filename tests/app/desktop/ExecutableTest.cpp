@@ -210,4 +210,40 @@ TEST_F(Executable, ExportHistoryWritesTheStoresAnswersAsCsv) {
     EXPECT_NE(unwritable.output.find("cannot write"), std::string::npos) << unwritable.output;
 }
 
+std::string file_text(const std::string& path) {
+    std::ifstream in(path);
+    std::string text, line;
+    while (std::getline(in, line)) text += line + "\n";
+    return text;
+}
+
+TEST_F(Executable, LogLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+    Outcome quiet = run(kHeadless, "--frames 3 --prefs " + prefs);
+    EXPECT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("spraache"), std::string::npos) << quiet.output;
+    const std::string log = file_text(dir + "/starsums.log");
+    EXPECT_NE(log.find("spraache"), std::string::npos) << log;
+
+    Outcome verbose = run(kHeadless, "--verbose --frames 3 --prefs " + prefs);
+    EXPECT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find("spraache"), std::string::npos) << verbose.output;
+}
+
+TEST_F(Executable, WithoutABrowserProgramThePageIsNamedInTheGame) {
+    // A PATH without xdg-open: the about button's press finds no browser to hand it to.
+    const std::string script = dir + "/about.txt";
+    std::ofstream(script) << "prefs set anfang int 2\n"
+                          << "prefs set anfang3 int 2\n"
+                          << "load 0\n"
+                          << "press Canvas/About\n"
+                          << "frame\n"
+                          << "get linkhinweis.panel\n"
+                          << "get linkhinweis.ort\n";
+    Outcome r = run(std::string(kHeadless) + " PATH=/nonexistent",
+                    "--frames 10 --script " + script + " --prefs " + prefs);
+    EXPECT_NE(r.output.find("xdg-open is not installed"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\nactive\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("about.html\""), std::string::npos) << r.output;
+}
+
 }  // namespace
