@@ -65,8 +65,8 @@ class addierenl : public engine::Component {
   private:
     void answer(std::int32_t k);
 
-    // For the answer history: the question as shown (the label may say "falsch" by the
-    // time it is answered) and the seconds it has been waiting for an answer.
+    // For the answer history: the question as shown (its base with the exponent raised
+    // beside it) and the seconds it has been waiting for an answer.
     std::string m_question;
     float m_answer_seconds = 0.0f;
 };
