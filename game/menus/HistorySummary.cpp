@@ -1,6 +1,7 @@
 #include "game/menus/HistorySummary.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/history/AnswerHistory.h"
 
@@ -44,6 +45,21 @@ bool harder(const HistorySummary::Fact& a, const HistorySummary::Fact& b) {
 }
 
 }  // namespace
+
+std::string HistorySummary::fact_key(const std::string& question) {
+    std::string key;
+    key.reserve(question.size() + 1);
+    for (const char c : question) {
+        if (c == ' ') continue;
+        if (c == '*') {
+            key += "×";
+        } else {
+            key += c;
+        }
+    }
+    if (key.size() > 2 && key.compare(key.size() - 2, 2, "=?") == 0) key.resize(key.size() - 2);
+    return key;
+}
 
 std::int64_t HistorySummary::day_of(const engine::DateTime& when) {
     // Ticks count from the local midnight of day 0, so whole days are local calendar days;
@@ -97,10 +113,29 @@ HistorySummary HistorySummary::of(const engine::AnswerHistory& history, engine::
         o.median30 = median(times[op]);
     }
 
+    // Questions written differently but with the same key are one fact; this runs over the
+    // distinct question texts only, not over the answers.
+    std::vector<Fact> merged;
+    std::unordered_map<std::string, std::size_t> merged_index;
     for (std::uint32_t id = 0; id < facts.size(); ++id) {
         const FactCount& f = facts[id];
-        if (f.wrong == 0) continue;
-        Fact fact{history.text(id), f.wrong, f.answers, f.last_wrong};
+        if (f.answers == 0) continue;
+        const auto [it, fresh] = merged_index.emplace(fact_key(history.text(id)), merged.size());
+        if (fresh) {
+            merged.push_back({history.text(id), f.wrong, f.answers, f.last_wrong});
+            continue;
+        }
+        Fact& m = merged[it->second];
+        if (f.wrong > 0 && (m.wrong == 0 || f.last_wrong.utc_ticks() > m.last_wrong.utc_ticks())) {
+            m.question = history.text(id);
+            m.last_wrong = f.last_wrong;
+        }
+        m.wrong += f.wrong;
+        m.answers += f.answers;
+    }
+
+    for (Fact& fact : merged) {
+        if (fact.wrong == 0) continue;
         if (static_cast<int>(s.hardest.size()) < kHardestShown) {
             s.hardest.push_back(std::move(fact));
             std::sort(s.hardest.begin(), s.hardest.end(), harder);

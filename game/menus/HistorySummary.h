@@ -37,8 +37,10 @@ class HistorySummary {
         float median30 = -1.0f;
     };
 
-    /// A question answered wrong at least once, over the whole history.
+    /// A question answered wrong at least once, over the whole history. Questions with the
+    /// same fact_key() are one fact (a drill's "7 * 8 = ?" and a level's "7 × 8 = ?").
     struct Fact {
+        /// The question as it was shown at the latest wrong answer.
         std::string question;
         std::int32_t wrong = 0;
         std::int32_t answers = 0;
@@ -62,6 +64,10 @@ class HistorySummary {
 
     /// Percent of right among answers, rounded half up; -1 for no answers.
     static std::int32_t percent(std::int32_t right, std::int32_t answers);
+    /// What a question is counted under among the facts: without spaces, "*" read as "×" and
+    /// without a closing "=?", so that the level runs' and the drills' ways of writing the
+    /// same fact ("12 + 30 = ?" and "12+30", "5² = ?" and "5²") come together.
+    static std::string fact_key(const std::string& question);
     /// The local calendar day number of a date-time (days since 0001-01-01).
     static std::int64_t day_of(const engine::DateTime& when);
 };

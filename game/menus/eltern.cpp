@@ -118,14 +118,25 @@ std::string eltern::one_decimal(float value, const std::string& separator) {
 }
 
 std::string eltern::fact_text(const std::string& question) {
+    // The drills write "*" for times; grown-ups read the sign the level runs show.
+    std::string text;
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        if (question[i] != '*') {
+            text += question[i];
+            continue;
+        }
+        if (!text.empty() && text.back() != ' ') text += ' ';
+        text += "×";
+        if (i + 1 < question.size() && question[i + 1] != ' ') text += ' ';
+    }
     for (const char* end : {" = ?", "=?"}) {
         const std::string tail = end;
-        if (question.size() > tail.size() &&
-            question.compare(question.size() - tail.size(), tail.size(), tail) == 0) {
-            return question.substr(0, question.size() - tail.size());
+        if (text.size() > tail.size() &&
+            text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+            return text.substr(0, text.size() - tail.size());
         }
     }
-    return question;
+    return text;
 }
 
 std::string eltern::word(const sprache* w, const char* fallback) const {

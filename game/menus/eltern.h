@@ -101,7 +101,8 @@ class eltern : public engine::Component {
                                           std::initializer_list<std::string> args);
     /// A number with one decimal, with the given separator (3.25 -> "3,3" with ",").
     [[nodiscard]] static std::string one_decimal(float value, const std::string& separator);
-    /// A question as a fact: the answer place at its end goes ("7 × 8 = ?" -> "7 × 8").
+    /// A question as a fact: the answer place at its end goes and "*" reads "×"
+    /// ("7 × 8 = ?" and "7 * 8 = ?" -> "7 × 8").
     [[nodiscard]] static std::string fact_text(const std::string& question);
 
   private:

@@ -173,9 +173,15 @@ TEST_F(GrownUpsScene, AScriptedWeekGivesItsAccuraciesMediansHardestFactsAndStrea
     EXPECT_EQ(sunday[7], "8 + 5 = ?");
     const std::vector<std::string>& drill = rows[1 + 3 + 3 + 11 + 4 + 11];
     EXPECT_EQ(drill[1], "drill");
+    EXPECT_EQ(drill[2], "multiplication");
+    EXPECT_EQ(drill[3], "multiplication");
     EXPECT_EQ(drill[4], "");
     EXPECT_EQ(drill[5], "");
     EXPECT_EQ(drill[6], "mmsicher");
+    // The drill writes its facts its own way; the screen counts them with the level's 7 × 8.
+    EXPECT_EQ(drill[7], "7 * 8 = ?");
+    EXPECT_EQ(drill[8], "57");
+    EXPECT_EQ(drill[9], "0");
     EXPECT_EQ(drill[10], "3.00");
     int wrong = 0;
     for (std::size_t i = 1; i < rows.size(); ++i) wrong += rows[i][9] == "0" ? 1 : 0;

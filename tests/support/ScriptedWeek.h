@@ -2,8 +2,8 @@
 
 // A scripted week of play for the grown-ups' screen: real level runs and daily runs in the
 // real level-run scene, with the clock moved day by day, the questions chosen by queued
-// draws and every answer given after an exact wait, plus a practice drill's answers as the
-// drill records them. The expected figures are worked out by hand in the tests that use it.
+// draws and every answer given after an exact wait, plus a few answers in the multiplication
+// drill's scene. The expected figures are worked out by hand in the tests that use it.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +92,35 @@ inline void play_run(engine::Engine& e, bool mixed, const std::vector<Question>&
     e.random().clear_queue();
 }
 
+/// One question of the multiplication drill ("x * y = ?") and the answers given to it.
+struct DrillQuestion {
+    std::int32_t x;
+    std::int32_t y;
+    std::vector<Press> presses;
+};
+
+/// Plays questions in the multiplication drill's scene (the factor range of the level chosen
+/// last), leaving it in the pause after the last right answer.
+inline void play_drill(engine::Engine& e, const std::vector<DrillQuestion>& questions) {
+    // Kind 1 ("x * y = ?"), the factors, z1 and gg, then the answers on buttons 1 to 4 in order.
+    auto queue = [&](const DrillQuestion& q) { e.random().queue({1, q.x, q.y, 1, 1, 1, 2, 3, 4}); };
+    queue(questions.front());
+    ASSERT_TRUE(e.scenes().load_now(scenes::kMultiplicationDrill));
+    for (std::size_t n = 0; n < questions.size(); ++n) {
+        for (const Press& p : questions[n].presses) {
+            for (int i = 0; i < p.quarters; ++i) e.frame(kDt);
+            engine::Object* button = e.scenes().active()->find("Canvas/Antworten/Answer" +
+                                                               std::to_string(p.right ? 4 : 1));
+            ASSERT_NE(button, nullptr);
+            if (p.right && n + 1 < questions.size()) queue(questions[n + 1]);
+            button->get<engine::Button>()->press();
+        }
+        // The next question comes 0.7 s after a right answer.
+        for (int i = 0; i < 3; ++i) e.frame(kDt);
+    }
+    e.random().clear_queue();
+}
+
 inline std::vector<Question> times(std::int32_t op, std::vector<std::pair<int, int>> facts,
                                    int quarters) {
     std::vector<Question> out;
@@ -163,25 +192,9 @@ inline void play_week(engine::Engine& e) {
     for (const Question& q : times(2, sums, 8)) sunday.push_back(q);
     play_run(e, true, sunday);
 
-    // Monday: a multiplication drill, recorded the way the drill screens do.
+    // Monday: the multiplication drill, which writes its facts as "7 * 8 = ?".
     e.clock().set(day(2026, 12, 21));
-    const std::pair<const char*, std::pair<bool, float>> drill[] = {{"7 × 8 = ?", {false, 3.0f}},
-                                                                    {"7 × 8 = ?", {true, 2.5f}},
-                                                                    {"6 × 9 = ?", {false, 4.0f}},
-                                                                    {"6 × 9 = ?", {true, 1.5f}}};
-    for (const auto& [question, result] : drill) {
-        e.history().record({.mode = 1,
-                            .operation = 1,
-                            .tier = 0,
-                            .level = 0,
-                            .kind = engine::RunKind::Drill,
-                            .drill = "mmsicher",
-                            .question = question,
-                            .answer = result.first ? "56" : "54",
-                            .correct = result.first,
-                            .seconds = result.second});
-        e.frame(kDt);
-    }
+    play_drill(e, {{7, 8, {{false, 12}, {true, 10}}}, {6, 9, {{false, 16}, {true, 6}}}});
 
     // Tuesday: the daily run again, won without a mistake.
     e.clock().set(day(2026, 12, 22));

@@ -100,6 +100,48 @@ TEST(HistorySummary, HardestFactsRankByMistakesThenShareThenRecency) {
     EXPECT_EQ(s.hardest[4].last_wrong.format_o(), at(12, 2, 11).format_o());
 }
 
+TEST(HistorySummary, TheDrillsAndTheLevelRunsWaysOfWritingAFactAreOneFact) {
+    struct Case {
+        const char* question;
+        const char* key;
+    };
+    const Case keys[] = {
+        {"7 × 8 = ?", "7×8"},
+        {"7 * 8 = ?", "7×8"},
+        {"3* ? =12", "3×?=12"},
+        {"3 × ? =12", "3×?=12"},
+        {"12+30", "12+30"},
+        {"12 + 30 = ?", "12+30"},
+        {"5²", "5²"},
+        {"5² = ?", "5²"},
+        {"√49=?", "√49"},
+        {"=?", "=?"},
+        {"", ""},
+    };
+    for (const Case& c : keys) EXPECT_EQ(HistorySummary::fact_key(c.question), c.key) << c.question;
+
+    engine::Clock clock;
+    engine::AnswerHistory h(clock);
+    h.record_at(at(12, 20, 10), answer(1, "7 × 8 = ?", false, 1));
+    h.record_at(at(12, 20, 11), answer(1, "7 × 8 = ?", true, 1));
+    h.record_at(at(12, 21, 10), answer(1, "7 * 8 = ?", false, 1));  // a drill, later
+    h.record_at(at(12, 21, 11), answer(1, "7 * 8 = ?", false, 1));
+    h.record_at(at(12, 19, 10), answer(5, "5² = ?", false, 1));
+    h.record_at(at(12, 22, 10), answer(5, "5²", true, 1));
+    h.record_at(at(12, 18, 10), answer(5, "5³", false, 1));
+    const HistorySummary s = HistorySummary::of(h, at(12, 23, 12));
+    ASSERT_EQ(s.hardest.size(), 3u);
+    EXPECT_EQ(s.hardest[0].question, "7 * 8 = ?");
+    EXPECT_EQ(s.hardest[0].wrong, 3);
+    EXPECT_EQ(s.hardest[0].answers, 4);
+    EXPECT_EQ(s.hardest[0].last_wrong.format_o(), at(12, 21, 11).format_o());
+    EXPECT_EQ(game::eltern::fact_text(s.hardest[0].question), "7 × 8");
+    // One of one wrong on 5³ is a larger share than one of two on 5² (both ways of writing it).
+    EXPECT_EQ(s.hardest[1].question, "5³");
+    EXPECT_EQ(s.hardest[2].question, "5² = ?");
+    EXPECT_EQ(s.hardest[2].answers, 2);
+}
+
 TEST(GrownUpsTexts, PlacesDecimalsAndFacts) {
     EXPECT_EQ(game::eltern::fill("{0}: {1} of {2}", {"7 × 8", "5", "9"}), "7 × 8: 5 of 9");
     EXPECT_EQ(game::eltern::fill("{0} · %{1}", {"{1}", "50"}), "{1} · %50");
@@ -109,6 +151,10 @@ TEST(GrownUpsTexts, PlacesDecimalsAndFacts) {
     EXPECT_EQ(game::eltern::fact_text("7 × 8 = ?"), "7 × 8");
     EXPECT_EQ(game::eltern::fact_text("√49=?"), "√49");
     EXPECT_EQ(game::eltern::fact_text("7 × ? =56"), "7 × ? =56");
+    EXPECT_EQ(game::eltern::fact_text("7 * 8 = ?"), "7 × 8");
+    EXPECT_EQ(game::eltern::fact_text("7* ? =56"), "7 × ? =56");
+    EXPECT_EQ(game::eltern::fact_text("5³"), "5³");
+    EXPECT_EQ(game::eltern::fact_text("*"), "×");
 }
 
 TEST(HistoryCsv, CellsAreQuotedAndFormulasDefused) {
