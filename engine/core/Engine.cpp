@@ -39,6 +39,13 @@ void Engine::frame(float real_dt) {
     m_input.deliver();
     if (Scene* s = m_scenes.active()) s->update();
     m_scenes.end_of_frame();
+    commit_at_frame_end();
+}
+
+void Engine::commit_at_frame_end() {
+    // A game action under way (a won run still being booked) lands in one commit when it ends;
+    // a scene that ended released its holds before this point.
+    if (m_prefs->held()) return;
     commit_store();
 }
 

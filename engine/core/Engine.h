@@ -31,8 +31,8 @@ struct Settings {
 /// There are no singletons; a test builds an Engine, registers scenes and steps frames.
 ///
 /// One frame (frame()): deliver queued input -> per-frame pass of the active scene -> apply a
-/// pending direct load / advance a background load -> commit the store if it changed. The
-/// front end draws after frame() returns.
+/// pending direct load / advance a background load -> commit the store if it changed and no
+/// hold keeps it back (PreferenceStore::Hold). The front end draws after frame() returns.
 class Engine {
   public:
     /// An engine with an in-memory store, the null audio back end and recording browser and
@@ -70,7 +70,7 @@ class Engine {
 
     /// Runs one frame of real_dt seconds.
     void frame(float real_dt);
-    /// Commits the store now (application pause and quit).
+    /// Commits the store now, holds or not (application pause and quit).
     void commit_store();
     /// The application went to the background (true) or came back (false): commits the store
     /// when going, then tells the active scene's components. A repeat of the same state is
@@ -79,6 +79,8 @@ class Engine {
     [[nodiscard]] bool application_paused() const { return m_app_paused; }
 
   private:
+    void commit_at_frame_end();
+
     Time m_time;
     Input m_input;
     Log m_log;

@@ -20,6 +20,32 @@ bool same_value(const PreferenceStore::Value& a, const PreferenceStore::Value& b
 
 }  // namespace
 
+PreferenceStore::Hold::Hold(const std::shared_ptr<int>& count) : m_count(count) {
+    ++*count;
+}
+
+PreferenceStore::Hold::Hold(Hold&& other) noexcept : m_count(std::move(other.m_count)) {
+    other.m_count.reset();
+}
+
+PreferenceStore::Hold& PreferenceStore::Hold::operator=(Hold&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_count = std::move(other.m_count);
+        other.m_count.reset();
+    }
+    return *this;
+}
+
+void PreferenceStore::Hold::release() {
+    if (std::shared_ptr<int> count = m_count.lock()) --*count;
+    m_count.reset();
+}
+
+PreferenceStore::Hold PreferenceStore::hold() {
+    return Hold(m_holds);
+}
+
 PreferenceStore::PreferenceStore(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) {
     if (m_backend) m_values = m_backend->load();
 }

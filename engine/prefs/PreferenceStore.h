@@ -35,6 +35,30 @@ class PreferenceStore {
             const std::map<std::string, std::optional<Value>, std::less<>>& changes) = 0;
     };
 
+    /// Keeps the end-of-frame commit back while one game action that spans frames is under way
+    /// (a won run from its last answer to the stored experience), so that all its writes
+    /// reach the file in one commit or not at all. Obtained from hold(); released by
+    /// release() or when it is destroyed, so a hold kept by a component ends with its scene
+    /// at the latest. Commits made on purpose (application pause, quit) ignore holds.
+    class Hold {
+      public:
+        Hold() = default;
+        Hold(Hold&& other) noexcept;
+        Hold& operator=(Hold&& other) noexcept;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { release(); }
+        /// Ends the hold (again is harmless).
+        void release();
+        [[nodiscard]] bool active() const { return !m_count.expired(); }
+
+      private:
+        friend class PreferenceStore;
+        explicit Hold(const std::shared_ptr<int>& count);
+        // Weak, so a hold that outlives its store (a replaced store) releases nothing.
+        std::weak_ptr<int> m_count;
+    };
+
     /// A store that lives in memory only.
     PreferenceStore() = default;
     /// A store backed by a persistent back end, loaded from it now.
@@ -66,6 +90,11 @@ class PreferenceStore {
     [[nodiscard]] std::vector<std::string> keys() const;
     [[nodiscard]] std::size_t size() const { return m_values.size(); }
 
+    /// Opens a hold (see Hold); the store is held while any hold is active.
+    [[nodiscard]] Hold hold();
+    /// Whether a hold asks the end-of-frame commit to wait.
+    [[nodiscard]] bool held() const { return *m_holds > 0; }
+
     /// Whether there are writes not yet committed.
     [[nodiscard]] bool dirty() const { return m_clear_pending || !m_changes.empty(); }
     /// Writes pending changes to the back end in one transaction. Returns false when the
@@ -80,6 +109,7 @@ class PreferenceStore {
     std::map<std::string, std::optional<Value>, std::less<>> m_changes;
     bool m_clear_pending = false;
     std::unique_ptr<Backend> m_backend;
+    std::shared_ptr<int> m_holds = std::make_shared<int>(0);
 };
 
 }  // namespace engine
