@@ -1,6 +1,7 @@
 #include "scenes/Catalogue.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/StoreNotice.h"
 
 namespace scenes {
 
@@ -11,6 +12,8 @@ void register_all(engine::SceneManager& scenes) {
     scenes.add(kModeSelection, "Mode selection", build_mode_selection);
     scenes.add(kDailyChallenge, "Daily challenge", build_daily_challenge);
     scenes.add(kLevelMapTablet, "Level map (tablet)", build_level_map_tablet);
+    // Every screen can tell the player when progress cannot be saved.
+    scenes.set_common_builder(add_store_banner);
 }
 
 }  // namespace scenes

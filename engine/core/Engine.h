@@ -77,6 +77,11 @@ class Engine {
     /// ignored, so front ends may report every event that means it.
     void application_pause(bool paused);
     [[nodiscard]] bool application_paused() const { return m_app_paused; }
+    /// Whether the last commit failed (its changes are pending and tried again).
+    [[nodiscard]] bool store_failing() const { return m_store_failing; }
+
+    /// Seconds between tries while commits fail.
+    static constexpr float store_retry_seconds = 1.0f;
 
   private:
     void commit_at_frame_end();
@@ -95,6 +100,8 @@ class Engine {
     std::unique_ptr<Screenshot> m_screenshot;
     Settings m_settings;
     bool m_store_failing = false;
+    PreferenceStore::Problem m_store_problem = PreferenceStore::Problem::None;
+    float m_store_retry_in = 0.0f;
     bool m_app_paused = false;
     SceneManager m_scenes;
 };
