@@ -534,7 +534,7 @@ std::map<std::string, PreferenceStore::Value, std::less<>> SqliteBackend::load()
         return rows;
     }
     std::string reason;
-    if (!read_rows(m_db, m_select_all, rows, reason)) rows.clear();
+    if (m_db == nullptr || !read_rows(m_db, m_select_all, rows, reason)) rows.clear();
     return rows;
 }
 
@@ -563,6 +563,28 @@ void SqliteBackend::set_lock_wait(int milliseconds) {
 }
 
 bool SqliteBackend::try_writable() {
+    // The keys are in memory already. The read-only connection goes first: connections of one
+    // process share the file's shared-memory index, and one opened read-only would keep the
+    // new connection from writing.
+    if (m_db != nullptr) {
+        finalize_statements();
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+    // SQLite gave the WAL and shared-memory files it made while reading the store's
+    // permissions of that time: when the store may be written now, so may the files this
+    // program made for it.
+    struct stat store_info {};
+    if (stat(m_path.c_str(), &store_info) == 0 && access(m_path.c_str(), W_OK) == 0) {
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::string side = m_path + suffix;
+            struct stat info {};
+            if (stat(side.c_str(), &info) == 0 && info.st_uid == geteuid() &&
+                (info.st_mode & 0777) != (store_info.st_mode & 0777)) {
+                chmod(side.c_str(), store_info.st_mode & 0777);
+            }
+        }
+    }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE,
                              nullptr);
@@ -583,8 +605,6 @@ bool SqliteBackend::try_writable() {
         }
         return false;
     }
-    finalize_statements();
-    sqlite3_close(m_db);
     m_db = db;
     std::string reason;
     if (!prepare_statements(reason)) {
