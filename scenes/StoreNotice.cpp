@@ -15,10 +15,10 @@ namespace scenes {
 void add_store_banner(engine::Scene& scene) {
     using namespace kit::palette;
     // A root of its own, laid out in the screen's canvas units, so it lies over every screen
-    // near the bottom edge, clear of the answer buttons' centre.
+    // along the bottom edge.
     engine::Object& root = scene.create("StoreNotice");
     auto& banner = root.add<game::StoreBanner>();
-    engine::Object& card = kit::panel(scene, root, "Banner", {0, 455}, {1640, 120},
+    engine::Object& card = kit::panel(scene, root, "Banner", {0, 482}, {1560, 108},
                                       engine::Color::rgb(38, 42, 78, 240));
     banner.banner = &card;
     const struct {
@@ -30,7 +30,7 @@ void add_store_banner(engine::Scene& scene) {
                  {"Locked", texts::store_locked, &banner.locked},
                  {"NoFile", texts::store_no_file, &banner.no_file}};
     for (const auto& t : texts) {
-        auto& label = kit::label(scene, card, t.name, t.words.de, {0, 0}, {1580, 110}, 36, white);
+        auto& label = kit::label(scene, card, t.name, t.words.de, {0, 0}, {1500, 100}, 32, white);
         translate(label, t.words);
         *t.field = &label.object();
         label.object().set_active(false);

@@ -157,13 +157,18 @@ bool PreferenceStore::commit() {
 }
 
 bool PreferenceStore::commit_within(double seconds) {
-    if (commit()) return true;
-    if (!m_backend) return false;
-    // Each try waits for the lock by itself; the loop bounds the whole wait.
+    // Each try waits for the lock by itself; the deadline bounds the whole wait.
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double>(seconds > 0.0 ? seconds : 0.0));
+    if (m_backend && dirty()) {
+        const auto budget =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        m_backend->set_lock_wait(static_cast<int>(budget.count()));
+    }
+    if (commit()) return true;
+    if (!m_backend) return false;
     while (m_backend->problem() == Problem::Locked && Clock::now() < deadline) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
