@@ -382,6 +382,7 @@ bool read_store(sqlite3* db, int objects,
 }
 
 }  // namespace
+
 SqliteBackend::Opened SqliteBackend::open_read_only(const std::string& path, const std::string& why,
                                                     int lock_wait_ms) {
     if (!exists(path)) return fail(Failure::CannotWrite, why);
@@ -444,6 +445,15 @@ SqliteBackend::Opened SqliteBackend::open(const std::string& path, int lock_wait
     int objects = 0;
     rc = count_objects(db, objects);
     if (rc == SQLITE_OK && objects == 0) {
+        // Nothing is written to a file that fails its check.
+        std::string damage;
+        rc = check_integrity(db, damage);
+        if (rc == SQLITE_OK && !damage.empty()) {
+            close_untouched(db);
+            return fail(Failure::NotAStore, damage);
+        }
+    }
+    if (rc == SQLITE_OK && objects == 0) {
         rc = create_schema_once(db);
         if (rc == SQLITE_OK) rc = count_objects(db, objects);
         if (rc != SQLITE_OK && !is_damage(rc)) {
@@ -482,7 +492,11 @@ SqliteBackend::Opened SqliteBackend::open(const std::string& path, int lock_wait
     if (!backend->prepare_statements(problem)) return fail(Failure::CannotWrite, problem);
     backend->m_loaded = std::move(rows);
     backend->m_full_wait = backend->m_lock_wait = lock_wait_ms;
-    if (rc != SQLITE_OK) backend->note_failure(rc, step);
+    if (rc != SQLITE_OK) {
+        backend->note_failure(rc, step);
+        // The open waited for the lock already; the first frames need not wait again.
+        if (backend->m_problem == Problem::Locked) backend->m_lock_wait = retry_lock_wait_ms;
+    }
     Opened opened;
     opened.backend = std::move(backend);
     return opened;
