@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/shell/StoreBanner.h"
 #include "game/state/systemlanguage.h"
@@ -21,6 +22,7 @@ void add_store_banner(engine::Scene& scene) {
     engine::Object& card = kit::panel(scene, root, "Banner", {0, 482}, {1560, 108},
                                       engine::Color::rgb(38, 42, 78, 240));
     banner.banner = &card;
+    card.add<engine::Button>().on_press([&banner] { banner.dismiss(); });
     const struct {
         const char* name;
         const Words& words;

@@ -436,7 +436,7 @@ SqliteBackend::Opened SqliteBackend::open(const std::string& path, int lock_wait
     // SQLite quietly opens a write-protected file read-only; such a store is read, not written.
     if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") == 1) {
         const std::string why =
-            rc != SQLITE_OK ? "cannot open: " + describe(db, rc) : "the file is read-only";
+            rc != SQLITE_OK ? "cannot open: " + describe(db, rc) : read_only_reason(path);
         sqlite3_close(db);
         return open_read_only(path, why, lock_wait_ms);
     }

@@ -35,6 +35,12 @@ void StoreBanner::declare(engine::Fields& fields) {
     fields.add("locked", locked);
     fields.add("no_file", no_file);
     fields.add("dauer", dauer);
+    fields.op("dismiss", [this] { dismiss(); });
+}
+
+void StoreBanner::dismiss() {
+    engine().prefs().notice().seconds_left = 0.0f;
+    show_for(Problem::None);
 }
 
 void StoreBanner::show_for(Problem p) {

@@ -31,6 +31,8 @@ class StoreBanner : public engine::Component {
     void start() override;
     /// Per-frame hook: starts, counts down and ends the notice.
     void update() override;
+    /// A tap on the banner ends the notice at once (it lies over the bottom buttons).
+    void dismiss();
 
   private:
     /// Shows the banner with the text for problem (None hides it).

@@ -86,6 +86,20 @@ TEST_F(StoreBannerScene, AReadOnlyStoreIsToldOnceInPlainWordsWhileItsProgressSho
     EXPECT_FALSE(banner_shown());
 }
 
+TEST_F(StoreBannerScene, ATapOnTheBannerClosesIt) {
+    state->problem = Problem::NoFile;
+    use_flaky_store();
+    load(scenes::kLevelRun);
+    frames(1);
+    ASSERT_TRUE(banner_shown());
+    EXPECT_TRUE(text_shown("NoFile"));
+    press("StoreNotice/Banner");
+    EXPECT_FALSE(banner_shown());
+    load(scenes::kMainMenu);
+    frames(2);
+    EXPECT_FALSE(banner_shown());
+}
+
 TEST_F(StoreBannerScene, AFullDiskIsToldWhenACommitFailsAndTheBannerGoesWhenSpaceComesBack) {
     use_flaky_store();
     load(scenes::kMainMenu);

@@ -145,14 +145,15 @@ constexpr std::int32_t kStartXp = 100;
     scenes::register_all(e.scenes());
     if (!e.scenes().load_now(scenes::kLevelRun)) _exit(3);
     auto* multi = e.scenes().active()->first<game::mmultip>();
-    const float dt = 1.0f / 60.0f;
+    // Tenth-of-a-second frames: the same steps in fewer frames, so 200 children stay quick.
+    const float dt = 0.1f;
     for (int i = 0; i < 400 && multi->lol != 3; ++i) e.frame(0.25f);
     auto answer = [&](int k) {
         std::string path = "Canvas/Antworten/Answer" + std::to_string(k);
         e.scenes().active()->find(path)->get<engine::Button>()->press();
     };
     for (int q = 0; q < 10; ++q) {
-        for (int i = 0; i < 300 && multi->o != 2; ++i) e.frame(dt);
+        for (int i = 0; i < 50 && multi->o != 2; ++i) e.frame(dt);
         if (multi->o != 2) _exit(4);
         if (q == 9) {
             char c = 'r';
@@ -161,7 +162,7 @@ constexpr std::int32_t kStartXp = 100;
         answer(multi->h);
         e.frame(dt);
     }
-    for (int i = 0; i < 60 * 12; ++i) e.frame(dt);
+    for (int i = 0; i < 120; ++i) e.frame(dt);
     e.scenes().active()->find(kWonAgain)->get<engine::Button>()->press();
     for (int i = 0; i < 5; ++i) e.frame(dt);
     char c = 'd';
