@@ -142,9 +142,8 @@ class PreferenceStore {
     /// what could not be saved, so no later commit waits again.
     void forget_pending();
     /// The keys with changes not yet in the file, in byte order (a pending delete-all is not
-    /// a key; see clear_pending()).
+    /// a key).
     [[nodiscard]] std::vector<std::string> pending_keys() const;
-    [[nodiscard]] bool clear_pending() const { return m_clear_pending; }
     [[nodiscard]] bool persistent() const { return m_backend != nullptr; }
 
     /// Why writes do not reach the file now (None for a working store and for a memory store

@@ -63,9 +63,6 @@ class SqliteBackend : public PreferenceStore::Backend {
     [[nodiscard]] std::string problem_text() const override;
     void set_lock_wait(int milliseconds) override;
 
-    /// Whether the file is open for reading only (it could not be written at open, or since).
-    [[nodiscard]] bool read_only() const { return m_read_only; }
-
     /// The schema version this build writes and reads.
     static constexpr int schema_version = 1;
 
