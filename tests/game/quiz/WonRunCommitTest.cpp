@@ -130,42 +130,47 @@ TEST_F(WonRunCommit, PauseAndQuitCommitWhatAHoldKeptBack) {
 }
 
 // ---- SIGKILL around the win ---------------------------------------------------------------
-// A child process plays a level run with a real store file up to the last question, says so,
-// then wins it and presses "play again"; the parent kills it at a random moment of that stretch.
-// The file must then hold the whole win or none of it. 200 kills in a few seconds.
+// This process plays a level run up to its last question, with the store in memory; then, 200
+// times, a child forked from that moment takes a real store file (a copy of the same keys),
+// wins the run and presses "play again", and is killed at a random moment of that stretch.
+// The file must then hold the whole win or none of it. About a second for the 200 kills.
 
 constexpr std::int32_t kStartXp = 100;
+// Tenth-of-a-second frames: the same steps in fewer frames.
+constexpr float kDt = 0.1f;
 
-[[noreturn]] void play_win_in_child(const std::string& file, int ready_fd) {
-    engine::Engine e;
-    e.log().set_echo(false);
+void press_in(engine::Engine& e, const std::string& path) {
+    e.scenes().active()->find(path)->get<engine::Button>()->press();
+}
+
+// Plays the run of e up to the moment its tenth question is open.
+bool play_to_the_last_question(engine::Engine& e) {
+    if (!e.scenes().load_now(scenes::kLevelRun)) return false;
+    auto* multi = e.scenes().active()->first<game::mmultip>();
+    for (int i = 0; i < 400 && multi->lol != 3; ++i) e.frame(0.25f);
+    for (int q = 0; q < 10; ++q) {
+        for (int i = 0; i < 50 && multi->o != 2; ++i) e.frame(kDt);
+        if (multi->o != 2) return false;
+        if (q == 9) return true;
+        press_in(e, "Canvas/Antworten/Answer" + std::to_string(multi->h));
+        e.frame(kDt);
+    }
+    return false;
+}
+
+[[noreturn]] void win_in_child(engine::Engine& e, const std::string& file, int ready_fd) {
+    // The store file only now: an SQLite connection must not cross a fork.
     auto store = PreferenceStore::open_file(file, e.log());
     if (!store) _exit(2);
     e.set_prefs(std::move(store));
-    scenes::register_all(e.scenes());
-    if (!e.scenes().load_now(scenes::kLevelRun)) _exit(3);
     auto* multi = e.scenes().active()->first<game::mmultip>();
-    // Tenth-of-a-second frames: the same steps in fewer frames, so 200 children stay quick.
-    const float dt = 0.1f;
-    for (int i = 0; i < 400 && multi->lol != 3; ++i) e.frame(0.25f);
-    auto answer = [&](int k) {
-        std::string path = "Canvas/Antworten/Answer" + std::to_string(k);
-        e.scenes().active()->find(path)->get<engine::Button>()->press();
-    };
-    for (int q = 0; q < 10; ++q) {
-        for (int i = 0; i < 50 && multi->o != 2; ++i) e.frame(dt);
-        if (multi->o != 2) _exit(4);
-        if (q == 9) {
-            char c = 'r';
-            if (write(ready_fd, &c, 1) != 1) _exit(5);
-        }
-        answer(multi->h);
-        e.frame(dt);
-    }
-    for (int i = 0; i < 120; ++i) e.frame(dt);
-    e.scenes().active()->find(kWonAgain)->get<engine::Button>()->press();
-    for (int i = 0; i < 5; ++i) e.frame(dt);
-    char c = 'd';
+    char c = 'r';
+    if (write(ready_fd, &c, 1) != 1) _exit(5);
+    press_in(e, "Canvas/Antworten/Answer" + std::to_string(multi->h));
+    for (int i = 0; i < 120; ++i) e.frame(kDt);
+    press_in(e, kWonAgain);
+    for (int i = 0; i < 5; ++i) e.frame(kDt);
+    c = 'd';
     if (write(ready_fd, &c, 1) != 1) _exit(6);
     // Waits to be killed, so every child ends the same way.
     for (;;) pause();
@@ -207,28 +212,24 @@ TEST(WonRunKill, TwoHundredKillsAroundTheWinLeaveNoHalfWrittenWin) {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
     const std::string base = dir + "/base.sqlite";
+    const std::pair<const char*, std::int32_t> keys[] = {
+        {"modus", 2},  {"levellosadd", 3}, {"leveladd", 3}, {"spleveladd", 3},
+        {"s1add", 2},  {"s2add", 10},      {"sschwadd", 2}, {"xp0", kStartXp},
+        {"max", 1000}, {"level0", 1},      {"anfang", 2},   {"anfang3", 2}};
     {
-        engine::Engine e;
-        e.log().set_echo(false);
-        auto store = PreferenceStore::open_file(base, e.log());
+        engine::Log log;
+        log.set_echo(false);
+        auto store = PreferenceStore::open_file(base, log);
         ASSERT_NE(store, nullptr);
-        store->set_int("modus", 2);
-        store->set_int("levellosadd", 3);
-        store->set_int("leveladd", 3);
-        store->set_int("spleveladd", 3);
-        store->set_int("s1add", 2);
-        store->set_int("s2add", 10);
-        store->set_int("sschwadd", 2);
-        store->set_int("xp0", kStartXp);
-        store->set_int("max", 1000);
-        store->set_int("level0", 1);
+        for (const auto& [key, value] : keys) store->set_int(key, value);
         ASSERT_TRUE(store->commit());
     }
-    // The sounds are made once here, so each child starts playing at once.
-    engine::clips::music(1);
-    engine::clips::correct();
-    engine::clips::wrong();
-    engine::clips::rattle();
+    engine::Engine e;
+    e.log().set_echo(false);
+    for (const auto& [key, value] : keys) e.prefs().set_int(key, value);
+    scenes::register_all(e.scenes());
+    ASSERT_TRUE(play_to_the_last_question(e));
+    // The sounds are made once here, so each child plays them at once.
     engine::clips::fanfare();
     engine::clips::click();
 
@@ -247,7 +248,7 @@ TEST(WonRunKill, TwoHundredKillsAroundTheWinLeaveNoHalfWrittenWin) {
         pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
-            play_win_in_child(file, fds[1]);
+            win_in_child(e, file, fds[1]);
         }
         close(fds[1]);
         char c = 0;
