@@ -417,4 +417,68 @@ inline constexpr Words page_not_opened{"Die Seite ging nicht auf. Du findest sie
                                        "Sayfa açılmadı. Onu burada bulabilirsin:",
                                        "Sidan öppnades inte. Du hittar den här:"};
 
+// --- Progress store notices (a banner over every screen, the "already running" window) ---
+inline constexpr Words store_read_only{
+    "Dein Fortschritt kann nicht gespeichert werden: Die Spielstand-Datei ist schreibgeschützt.",
+    "Your progress cannot be saved: the progress file is read-only.",
+    "Tu progreso no se puede guardar: el archivo de progreso es de solo lectura.",
+    "I tuoi progressi non possono essere salvati: il file dei progressi è di sola lettura.",
+    "Твой прогресс нельзя сохранить: файл прогресса доступен только для чтения.",
+    "O teu progresso não pode ser guardado: o ficheiro de progresso é só de leitura.",
+    "Ta progression ne peut pas être enregistrée : le fichier de progression est en lecture "
+    "seule.",
+    "İlerlemen kaydedilemiyor: ilerleme dosyası salt okunur.",
+    "Dina framsteg kan inte sparas: framstegsfilen är skrivskyddad."};
+inline constexpr Words store_disk_full{
+    "Dein Fortschritt kann gerade nicht gespeichert werden: Der Speicher ist voll.",
+    "Your progress cannot be saved right now: the disk is full.",
+    "Ahora mismo no se puede guardar tu progreso: el disco está lleno.",
+    "Al momento i tuoi progressi non possono essere salvati: il disco è pieno.",
+    "Сейчас прогресс нельзя сохранить: диск заполнен.",
+    "Neste momento o teu progresso não pode ser guardado: o disco está cheio.",
+    "Ta progression ne peut pas être enregistrée pour l'instant : le disque est plein.",
+    "İlerlemen şu anda kaydedilemiyor: disk dolu.",
+    "Dina framsteg kan inte sparas just nu: disken är full."};
+inline constexpr Words store_locked{
+    "Dein Fortschritt kann gerade nicht gespeichert werden: Ein anderes Programm benutzt die "
+    "Spielstand-Datei.",
+    "Your progress cannot be saved right now: another program is using the progress file.",
+    "Ahora mismo no se puede guardar tu progreso: otro programa está usando el archivo de "
+    "progreso.",
+    "Al momento i tuoi progressi non possono essere salvati: un altro programma sta usando il "
+    "file dei progressi.",
+    "Сейчас прогресс нельзя сохранить: файл прогресса занят другой программой.",
+    "Neste momento o teu progresso não pode ser guardado: outro programa está a usar o ficheiro "
+    "de progresso.",
+    "Ta progression ne peut pas être enregistrée pour l'instant : un autre programme utilise le "
+    "fichier de progression.",
+    "İlerlemen şu anda kaydedilemiyor: ilerleme dosyasını başka bir program kullanıyor.",
+    "Dina framsteg kan inte sparas just nu: ett annat program använder framstegsfilen."};
+inline constexpr Words store_no_file{
+    "Dein Fortschritt kann nicht gespeichert werden: Es konnte keine Spielstand-Datei angelegt "
+    "werden.",
+    "Your progress cannot be saved: no progress file could be made.",
+    "Tu progreso no se puede guardar: no se pudo crear el archivo de progreso.",
+    "I tuoi progressi non possono essere salvati: non è stato possibile creare il file dei "
+    "progressi.",
+    "Твой прогресс нельзя сохранить: не удалось создать файл прогресса.",
+    "O teu progresso não pode ser guardado: não foi possível criar o ficheiro de progresso.",
+    "Ta progression ne peut pas être enregistrée : impossible de créer le fichier de "
+    "progression.",
+    "İlerlemen kaydedilemiyor: ilerleme dosyası oluşturulamadı.",
+    "Dina framsteg kan inte sparas: ingen framstegsfil kunde skapas."};
+inline constexpr Words already_running{
+    "Starsums läuft schon.",     "Starsums is already running.", "Starsums ya está abierto.",
+    "Starsums è già aperto.",    "Starsums уже запущен.",        "O Starsums já está aberto.",
+    "Starsums est déjà ouvert.", "Starsums zaten açık.",         "Starsums körs redan."};
+inline constexpr Words closes_by_itself{"Dieses Fenster schließt sich von selbst.",
+                                        "This window closes by itself.",
+                                        "Esta ventana se cierra sola.",
+                                        "Questa finestra si chiude da sola.",
+                                        "Это окно закроется само.",
+                                        "Esta janela fecha-se sozinha.",
+                                        "Cette fenêtre se ferme toute seule.",
+                                        "Bu pencere kendiliğinden kapanır.",
+                                        "Det här fönstret stängs av sig självt."};
+
 }  // namespace scenes::texts

@@ -30,8 +30,10 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/StoreLock.h"
 #include "engine/ui/Button.h"
 #include "scenes/Catalogue.h"
+#include "scenes/StoreNotice.h"
 
 #ifndef STARSUMS_SOURCE_DIR
 #define STARSUMS_SOURCE_DIR ""
@@ -47,6 +49,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The notice of a second copy: outside the game's scene indexes, shown this long.
+constexpr int kAlreadyRunningScene = 1000;
+constexpr double kAlreadyRunningSeconds = 4.0;
 
 bool file_exists(const std::string& path) {
     struct stat info {};
@@ -270,11 +275,24 @@ int run_game(const Options& options) {
         const std::string log_path = data_dir + "/starsums.log";
         if (!engine.log().open_file(log_path)) say("cannot write the log file " + log_path);
         engine.log().set_echo(options.verbose ? engine::Log::Echo::All : engine::Log::Echo::Errors);
-        if (auto store = engine::PreferenceStore::open_file(store_path, engine.log())) {
-            engine.set_prefs(std::move(store));
+        // One copy of the game per store: a second one would bank its runs over the first's.
+        engine::StoreLock store_lock(store_path);
+        const bool already_running = store_lock.state() == engine::StoreLock::State::InUse;
+        if (already_running) {
+            say("Starsums is already running with the progress file " + store_path +
+                "; this copy closes");
         } else {
-            say("cannot open the store " + store_path +
-                "; progress is kept in memory only and is lost at quit");
+            if (store_lock.state() == engine::StoreLock::State::Unavailable) {
+                engine.log().info("No lock against a second copy of the game: " +
+                                  store_lock.reason());
+            }
+            if (auto store = engine::PreferenceStore::open_file(store_path, engine.log())) {
+                engine.set_prefs(std::move(store));
+            } else {
+                say("cannot open the store " + store_path +
+                    "; progress is kept in memory only and is lost at quit");
+                engine.prefs().set_no_file("no store file could be made at " + store_path);
+            }
         }
 
         const char* base = SDL_GetBasePath();
@@ -308,7 +326,12 @@ int run_game(const Options& options) {
             force_draw = true;
         });
         scenes::register_all(engine.scenes());
-        if (!engine.scenes().has(options.scene)) {
+        if (already_running) {
+            // Shown for a few seconds in place of the game, which the first copy is playing.
+            engine.scenes().add(kAlreadyRunningScene, "Already running",
+                                scenes::build_already_running);
+            engine.scenes().load_now(kAlreadyRunningScene);
+        } else if (!engine.scenes().has(options.scene)) {
             say("there is no scene " + std::to_string(options.scene));
             status = 2;
         } else {
@@ -319,7 +342,7 @@ int run_game(const Options& options) {
         std::vector<std::string> script;
         std::size_t script_at = 0;
         StdinLines stdin_lines;
-        if (status == 0 && (options.console || !options.script.empty())) {
+        if (status == 0 && !already_running && (options.console || !options.script.empty())) {
             console = std::make_unique<app::Console>(engine);
             if (!options.script.empty()) {
                 std::ifstream in(options.script);
@@ -368,7 +391,11 @@ int run_game(const Options& options) {
             }
         };
 
+        const Clock::time_point close_at =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(kAlreadyRunningSeconds));
         while (running) {
+            if (already_running && Clock::now() >= close_at) break;
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
@@ -574,7 +601,15 @@ int run_game(const Options& options) {
             }
         }
 
-        engine.commit_store();
+        // The last scene's components may still write as they go; then every change has to
+        // reach the file, or the player hears what was lost.
+        engine.scenes().unload();
+        if (already_running) {
+            status = 1;
+        } else if (std::string lost = engine.prefs().commit_at_quit(); !lost.empty()) {
+            say(lost);
+            if (status == 0) status = 1;
+        }
         if (options.stats) {
             char line[512];
             const double share = frame_no > 0

@@ -34,8 +34,8 @@ struct Settings {
 /// There are no singletons; a test builds an Engine, registers scenes and steps frames.
 ///
 /// One frame (frame()): deliver queued input -> per-frame pass of the active scene -> apply a
-/// pending direct load / advance a background load -> commit the store if it changed. The
-/// front end draws after frame() returns.
+/// pending direct load / advance a background load -> commit the store if it changed and no
+/// hold keeps it back (PreferenceStore::Hold). The front end draws after frame() returns.
 class Engine {
   public:
     /// An engine with an in-memory store, the null audio back end and recording browser and
@@ -79,19 +79,26 @@ class Engine {
 
     /// Runs one frame of real_dt seconds.
     void frame(float real_dt);
-    /// Commits the store now (application pause and quit).
+    /// Commits the store now, holds or not (application pause and quit).
     void commit_store();
     /// The application went to the background (true) or came back (false): commits the store
     /// when going, then tells the active scene's components. A repeat of the same state is
     /// ignored, so front ends may report every event that means it.
     void application_pause(bool paused);
     [[nodiscard]] bool application_paused() const { return m_app_paused; }
+    /// Whether the last commit failed (its changes are pending and tried again).
+    [[nodiscard]] bool store_failing() const { return m_store_failing; }
+
+    /// Seconds between tries while commits fail.
+    static constexpr float store_retry_seconds = 1.0f;
 
     /// The pause menu's flag: it belongs to the whole app, so it outlives every scene, and it
     /// is false when the app starts.
     bool& game_paused() { return m_game_paused; }
 
   private:
+    void commit_at_frame_end();
+
     Time m_time;
     Input m_input;
     Log m_log;
@@ -107,6 +114,8 @@ class Engine {
     std::unique_ptr<Screenshot> m_screenshot;
     Settings m_settings;
     bool m_store_failing = false;
+    PreferenceStore::Problem m_store_problem = PreferenceStore::Problem::None;
+    float m_store_retry_in = 0.0f;
     bool m_app_paused = false;
     bool m_game_paused = false;
     int m_failed_opens = 0;

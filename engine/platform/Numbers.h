@@ -31,9 +31,10 @@ namespace engine {
 /// Exact beyond the 32-bit range too (3e9 gives "3000000000"); NaN and the infinities give
 /// "NaN", "Infinity" and "-Infinity".
 [[nodiscard]] std::string format_0(float v);
-/// The shortest text that reads back to the same float ("134.4", "181.8", "112"), written
-/// as "%g" does in the "C" locale whatever the process locale ("-0", "3e+09", "1e-05");
-/// NaN and the infinities give "NaN", "Infinity" and "-Infinity", which parse_float reads.
+/// The shortest text that reads back to the same float ("134.4", "181.8", "112"), in plain
+/// decimal with a "." whatever the process locale ("-0", "3000000000", "0.00001", never an
+/// exponent); NaN and the infinities give "NaN", "Infinity" and "-Infinity", which
+/// parse_float reads.
 [[nodiscard]] std::string float_text(float v);
 /// At least `digits` digits, zero-padded, with a leading "-" for negatives ("05", "-05").
 [[nodiscard]] std::string zero_pad(std::int64_t v, int digits);

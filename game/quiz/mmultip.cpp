@@ -430,6 +430,8 @@ void mmultip::verloren() {
 
 void mmultip::nextlev() {
     auto& prefs = engine().prefs();
+    // Before the first write of the win, so nothing of it is committed alone.
+    if (!won_run_hold.active()) won_run_hold = prefs.hold();
     hide(allefalsch);
     if (daily == 2) {
         prefs.set_int(keys::verlorentimer, 1);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/quiz/RunController.h"
+#include "engine/core/Component.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 class Object;
@@ -166,6 +168,11 @@ class mmultip : public RunController {
     zahlenanimation3* za3 = nullptr;
     zahlenanimation4* za4 = nullptr;
     zahlenanimation5* za5 = nullptr;
+
+    /// Keeps the store's end-of-frame commit back from the winning answer until the post-run
+    /// menu has stored the experience (it releases it), so a won run reaches the file whole:
+    /// tier counter, stars, completion key, star total and experience together.
+    engine::PreferenceStore::Hold won_run_hold;
 
     const char* type_name() const override { return "mmultip"; }
     void declare(engine::Fields& fields) override;

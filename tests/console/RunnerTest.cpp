@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/prefs/StoreLock.h"
 
 namespace {
 
@@ -273,6 +276,44 @@ TEST_F(RunnerFixture, AStoreThatCannotBeCreatedFallsBackToMemory) {
     EXPECT_EQ(r.out, "ok\na=1\n");
     EXPECT_NE(r.err.find("in-memory store"), std::string::npos) << r.err;
     EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(RunnerFixture, AStoreLockedAtQuitIsReportedInOneLineAndFailsTheRun) {
+    const std::string store = (dir / "store.db").string();
+    ASSERT_EQ(run_console({"--prefs", store}, "prefs set a int 1\n").status, 0);
+    // Another program holds the file's write lock for the whole run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Result r = run_console({"--prefs", store}, "prefs get a\nprefs set xp0 int 5\n");
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.out, "a=1\nok\n");
+    EXPECT_EQ(r.status, 1);
+    std::size_t lost_lines = 0, at = 0;
+    while ((at = r.err.find("progress not saved", at)) != std::string::npos) {
+        ++lost_lines;
+        const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+        EXPECT_NE(line.find("another program is using it"), std::string::npos) << line;
+        EXPECT_NE(line.find("1 changed key (xp0)"), std::string::npos) << line;
+        ++at;
+    }
+    EXPECT_EQ(lost_lines, 1u) << r.err;
+}
+
+TEST_F(RunnerFixture, AStoreInUseByAGameOpensOnlyWithSharedStore) {
+    const std::string store = (dir / "store.db").string();
+    engine::StoreLock game(store);
+    ASSERT_EQ(game.state(), engine::StoreLock::State::Held);
+    const Result refused = run_console({"--prefs", store}, "prefs set a int 2\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("in use by a running game"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--shared-store"), std::string::npos) << refused.err;
+    const Result shared =
+        run_console({"--prefs", store, "--shared-store"}, "prefs set a int 2\nprefs get a\n");
+    EXPECT_EQ(shared.status, 0) << shared.err;
+    EXPECT_EQ(shared.out, "ok\na=2\n");
 }
 
 TEST_F(RunnerFixture, CommandLineProblems) {

@@ -8,10 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
+
+#include "engine/prefs/StoreLock.h"
 
 namespace {
 
@@ -158,6 +163,47 @@ TEST_F(Executable, AScriptDrivesTheConsoleAndTheScreenshotKeyWritesEnlargedPictu
     std::ofstream(script) << "prefs get name\n";
     Outcome again = run(kHeadless, "--frames 2 --script " + script + " --prefs " + prefs);
     EXPECT_NE(again.output.find("name=\"Ada\""), std::string::npos) << again.output;
+}
+
+TEST_F(Executable, ASecondCopyOnTheSameStoreSaysSoInALineAndInItsWindowAndCloses) {
+    // The first copy plays on until it is told to quit.
+    const pid_t first = fork();
+    if (first == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::string bin = STARSUMS_GAME_BIN;
+        execl(bin.c_str(), bin.c_str(), "--prefs", prefs.c_str(), "--frames", "100000",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool running = false;
+    for (int i = 0; i < 200 && !running; ++i) {
+        running = engine::StoreLock(prefs).state() == engine::StoreLock::State::InUse;
+        if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(running) << "the first copy never took its store";
+
+    const auto t0 = std::chrono::steady_clock::now();
+    Outcome second = run(kHeadless, "--frames 100000 --prefs " + prefs);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(second.status, 1);
+    const std::string line = "starsums: Starsums is already running with the progress file " +
+                             prefs + "; this copy closes\n";
+    EXPECT_NE(second.output.find(line), std::string::npos) << second.output;
+    EXPECT_LT(took, 10.0);
+    // What its window shows before it closes.
+    Outcome picture =
+        run(kHeadless, "--frames 3 --render-png " + dir + "/second.png --prefs " + prefs);
+    EXPECT_EQ(picture.status, 1);
+    EXPECT_EQ(png_size(dir + "/second.png"), std::make_pair(1280, 720));
+
+    // The first copy quits as usual and saved what it had.
+    kill(first, SIGTERM);
+    int raw = 0;
+    ASSERT_EQ(waitpid(first, &raw, 0), first);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+    EXPECT_EQ(engine::StoreLock(prefs).state(), engine::StoreLock::State::Held);
 }
 
 }  // namespace
