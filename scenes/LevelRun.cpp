@@ -33,8 +33,8 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
-#include "scenes/RunParts.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/RunParts.h"
 #include "scenes/Texts.h"
 
 // The level run: a top bar with level, progress, score, time and hearts; the question card;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/quiz/RunController.h"
 #include "engine/core/Component.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/quiz/RunController.h"
 
 namespace engine {
 class Object;
@@ -169,11 +169,6 @@ class mmultip : public RunController {
     zahlenanimation4* za4 = nullptr;
     zahlenanimation5* za5 = nullptr;
 
-    /// Keeps the store's end-of-frame commit back from the winning answer until the post-run
-    /// menu has stored the experience (it releases it), so a won run reaches the file whole:
-    /// tier counter, stars, completion key, star total and experience together.
-    engine::PreferenceStore::Hold won_run_hold;
-
     const char* type_name() const override { return "mmultip"; }
     void declare(engine::Fields& fields) override;
 
@@ -203,6 +198,7 @@ class mmultip : public RunController {
     float& score() override { return punkte; }
     std::int32_t& correct_answer_flag() override { return z; }
     std::int32_t point_base() const override { return richtigpunkte; }
+    bool menu_stores_experience() const override { return true; }
     engine::Animator* feedback_animator() const override { return animator; }
     bool won() const override { return jjj != 0; }
     /// Wins the run (tenth correct answer).

@@ -466,6 +466,8 @@ void addierenmm::verloren() {
 
 void addierenmm::nextlev() {
     auto& prefs = engine().prefs();
+    // Before the first write of the win, so nothing of it is committed alone.
+    if (!won_run_hold.active()) won_run_hold = prefs.hold();
     hide(allefalsch);
     uuu = 2;
     // Every won run counts in its tier, repeated levels included; this opens the next level.
