@@ -153,3 +153,46 @@ ensure_libs() {
 }
 
 ensure_libs
+[ "$mode" = "--libs" ] && exit 0
+
+# --- The core alone, with emscripten's clang and libc++ -------------------------------------
+web_build=build/web
+configure_web() {
+  emcmake cmake -S app/web -B "$web_build/cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DSTARSUMS_WEB_PREFIX="$prefix" >"$web_build/configure.log" 2>&1 ||
+    fail "configuring the web build (see $web_build/configure.log)"
+}
+mkdir -p "$web_build"
+configure_web
+if [ "$mode" = "--core" ]; then
+  cmake --build "$web_build/cmake" -j"$jobs" --target core 2>&1 | grep -E "error|warning" || true
+  cmake --build "$web_build/cmake" -j"$jobs" --target core >/dev/null 2>&1 ||
+    fail "engine/, game/ or scenes/ do not compile with emscripten's clang and libc++ 13"
+  say "engine/, game/, scenes/ and app/console/ compile with emscripten's clang and libc++"
+  exit 0
+fi
+
+# --- The site ---------------------------------------------------------------------------------
+cmake --build "$web_build/cmake" -j"$jobs" --target starsums >"$web_build/build.log" 2>&1 || {
+  grep -E "error" "$web_build/build.log" | head -20 >&2
+  fail "building the web game (see $web_build/build.log)"
+}
+site="$web_build/site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$web_build/cmake/starsums.js" "$web_build/cmake/starsums.wasm" "$web_build/cmake/starsums.data" "$site/"
+cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg data/about.html "$site/"
+# The offline copy is named after what it holds, so a new build replaces the old one.
+version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
+sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
+say "site in $site ($(du -sh "$site" | cut -f1), version $version)"
+
+case "$mode" in
+  --serve)
+    say "serving on http://127.0.0.1:8000/ (Ctrl-C stops)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$site" 8000
+    ;;
+  --test)
+    bash tests/web/run.sh "$site"
+    ;;
+esac

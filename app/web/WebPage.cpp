@@ -1,0 +1,97 @@
+#include "app/web/WebPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/desktop/Platform.h"
+
+namespace {
+
+// Returns malloc'ed UTF-8; the caller frees it.
+EM_JS(char*, js_device, (), {
+    var text = Module["starsumsDevice"]();
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+EM_JS(void, js_message, (const char* text), {
+    if (Module["showMessage"]) Module["showMessage"](UTF8ToString(text));
+});
+
+EM_JS(int, js_store_persistent, (), {
+    var store = Module["starsumsStore"];
+    return store && store.persistent ? 1 : 0;
+});
+
+EM_JS(char*, js_store_problem, (), {
+    var store = Module["starsumsStore"];
+    var text = store ? store.why : "no storage";
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+EM_JS(void, js_store_sync, (), { Module["starsumsSync"](); });
+
+EM_JS(void, js_frame_shown, (int frame), {
+    if (Module["onFrameShown"]) Module["onFrameShown"](frame);
+});
+
+EM_JS(void, js_full_screen, (), {
+    if (Module["toggleFullScreen"]) Module["toggleFullScreen"]();
+});
+
+std::string take(char* text) {
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+}  // namespace
+
+namespace web {
+
+engine::DeviceInfo page_device() {
+    engine::DeviceInfo info;
+    std::istringstream in(take(js_device()));
+    in >> info.width >> info.height >> info.dpi >> info.safe_area.x >> info.safe_area.y >>
+        info.safe_area.w >> info.safe_area.h;
+    in.ignore(1, '\n');
+    std::getline(in, info.platform);
+    std::getline(in, info.model);
+    if (info.width < 1) info.width = 1;
+    if (info.height < 1) info.height = 1;
+    info.language = desktop::system_language();
+    return info;
+}
+
+void page_message(const std::string& text) {
+    js_message(text.c_str());
+}
+
+bool store_persistent() {
+    return js_store_persistent() != 0;
+}
+
+std::string store_problem() {
+    return take(js_store_problem());
+}
+
+void store_sync() {
+    js_store_sync();
+}
+
+void page_frame_shown(long frame) {
+    js_frame_shown(static_cast<int>(frame));
+}
+
+void toggle_full_screen() {
+    js_full_screen();
+}
+
+}  // namespace web
