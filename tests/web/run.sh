@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Plays the built web game in headless Chromium against a local static server:
-#   tests/web/run.sh SITE_DIR [OUT_DIR]
+#   tests/web/run.sh SITE_DIR [OUT_DIR [SCRIPT]]
+# SCRIPT (default tests/web/play.mjs) gets the site's address, the browser and OUT_DIR.
 # playwright-core (driving Debian's chromium, never a browser of its own) comes from npm into
 # the same cache as the web libraries.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 site=$1
 out=${2:-build/web/test}
+script=${3:-tests/web/play.mjs}
 fail() {
   echo "web test: FAILED: $*" >&2
   exit 1
@@ -38,5 +40,5 @@ for _ in $(seq 100); do
 done
 [ -s "$port_file" ] || fail "the static server did not start within 10 s"
 
-PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/web/play.mjs \
+PLAYWRIGHT_DIR="$node_dir/node_modules" node "$script" \
   "http://127.0.0.1:$(cat "$port_file")/" "$browser" "$out"
