@@ -53,7 +53,7 @@ async function steadyFrame(query) {
   const scene = await cmd('scene');
   const frames = (await page.evaluate(() => window.starsums.frames)) - start;
   const gaps = raf.slice(1).map((t, i) => t - raf[i]);
-  await page.screenshot({ path: path.join(out, 'level-run-1920' + (query ? '-software' : '') + '.png') });
+  await page.screenshot({ path: path.join(out, 'level-run-1920' + query.replace(/&renderer=/, '-') + '.png') });
   await context.close();
   return { median: med, p95, timed: n, scene, frames, raf: median(gaps) };
 }
@@ -62,7 +62,7 @@ const cold = [];
 for (let i = 0; i < loads; i++) cold.push(await firstFrame(''));
 console.log(`first frame after navigation (cold, ${loads} loads): median ${median(cold).toFixed(0)} ms, ` +
             `min ${Math.min(...cold).toFixed(0)} ms, max ${Math.max(...cold).toFixed(0)} ms`);
-for (const [name, query] of [['WebGL renderer', ''], ['software renderer', '&renderer=software']]) {
+for (const [name, query] of [['WebGL renderer', '&renderer=webgl'], ['software renderer', '&renderer=software']]) {
   const s = await steadyFrame(query);
   console.log(`steady level-run frame at 1920x1080, ${name}: work median ${s.median.toFixed(2)} ms, ` +
               `95th percentile ${s.p95.toFixed(2)} ms (${s.timed} frames); animation frames every ` +

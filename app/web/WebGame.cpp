@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
 #include "game/state/Progress.h"
 #include "game/state/systemlanguage.h"
@@ -153,14 +154,9 @@ WebGame::~WebGame() {
 
 void WebGame::handle(const SDL_Event& e) {
     auto scale = [this](float& x, float& y) {
-        int ww = 1, wh = 1, pw = 1, ph = 1;
-        SDL_GetWindowSize(m_window, &ww, &wh);
-        if (SDL_GetRendererOutputSize(m_sdl, &pw, &ph) != 0) {
-            pw = ww;
-            ph = wh;
-        }
-        x *= static_cast<float>(pw) / static_cast<float>(std::max(ww, 1));
-        y *= static_cast<float>(ph) / static_cast<float>(std::max(wh, 1));
+        const auto [kx, ky] = pixel_scale();
+        x *= kx;
+        y *= ky;
     };
     switch (e.type) {
         case SDL_WINDOWEVENT:
@@ -245,6 +241,7 @@ void WebGame::step() {
         }
     }
     draw();
+    place_text_box();
     if (m_persistent) store_sync();
     ++m_frame;
 
@@ -323,19 +320,61 @@ std::string WebGame::console(const std::string& line) {
     return out;
 }
 
+std::pair<float, float> WebGame::pixel_scale() const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(m_sdl, &pw, &ph) != 0) return {1.0f, 1.0f};
+    return {static_cast<float>(std::max(pw, 1)) / static_cast<float>(std::max(ww, 1)),
+            static_cast<float>(std::max(ph, 1)) / static_cast<float>(std::max(wh, 1))};
+}
+
 std::string WebGame::where(const std::string& path) const {
     engine::Scene* scene = m_engine->scenes().active();
     engine::Object* object = m_console && scene ? scene->find(path) : nullptr;
     SDL_FRect r{};
     if (!object || !m_renderer->drawn_rect(object, r)) return "absent";
-    int ww = 1, wh = 1, pw = 1, ph = 1;
-    SDL_GetWindowSize(m_window, &ww, &wh);
-    if (SDL_GetRendererOutputSize(m_sdl, &pw, &ph) != 0) return "absent";
-    const float kx = static_cast<float>(std::max(ww, 1)) / static_cast<float>(std::max(pw, 1));
-    const float ky = static_cast<float>(std::max(wh, 1)) / static_cast<float>(std::max(ph, 1));
+    const auto [kx, ky] = pixel_scale();
     char line[96];
-    std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.1f", r.x * kx, r.y * ky, r.w * kx, r.h * ky);
+    std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.1f", r.x / kx, r.y / ky, r.w / kx, r.h / ky);
     return line;
+}
+
+void WebGame::place_text_box() {
+    // A phone shows its keyboard only for a text box of the page that the finger itself
+    // touched, so the page lays an invisible one over the game's input field.
+    std::string box;
+    if (engine::Scene* scene = m_engine->scenes().active()) {
+        for (engine::InputField* field : scene->all<engine::InputField>()) {
+            SDL_FRect r{};
+            if (!field->object().active_in_hierarchy() ||
+                !m_renderer->drawn_rect(&field->object(), r)) {
+                continue;
+            }
+            const auto [kx, ky] = pixel_scale();
+            char line[128];
+            std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.1f %zu", r.x / kx, r.y / ky,
+                          r.w / kx, r.h / ky, field->character_limit());
+            box = line;
+            break;
+        }
+    }
+    if (box == m_text_box) return;
+    m_text_box = box;
+    page_text_box(box);
+}
+
+std::string WebGame::type_into_field(int erase, const std::string& text, bool enter) {
+    for (int i = 0; i < erase; ++i) m_router->key_down(SDLK_BACKSPACE, false);
+    if (!text.empty()) m_router->text(text);
+    if (enter) m_router->key_down(SDLK_RETURN, false);
+    engine::InputField* field = m_router->focused();
+    return field ? field->text() : std::string();
+}
+
+void WebGame::tap(float x, float y) {
+    const auto [kx, ky] = pixel_scale();
+    m_router->pointer_down(x * kx, y * ky);
+    m_router->pointer_up(x * kx, y * ky);
 }
 
 std::string WebGame::frame_stats() const {

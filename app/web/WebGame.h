@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/Fonts.h"
@@ -20,7 +21,7 @@ class SdlAudioBackend;
 
 namespace web {
 
-/// What the page's address asks for (?developer, ?console, ?renderer=software|accelerated).
+/// What the page's address asks for (?developer, ?console, ?renderer=webgl|software).
 struct WebOptions {
     bool developer = false;
     bool console = false;
@@ -47,6 +48,12 @@ class WebGame {
     void page_hidden(bool hidden);
     /// Runs one console line (only with ?console) and returns its answer lines.
     std::string console(const std::string& line);
+    /// Text the page's own text box took (a phone's on-screen keyboard types there): it goes
+    /// to the game's input field that has the keyboard, after `erase` characters are erased.
+    /// Returns the field's text afterwards.
+    std::string type_into_field(int erase, const std::string& text, bool enter);
+    /// A tap at (x, y) in CSS pixels, as the page's text box passes it on to the game.
+    void tap(float x, float y);
     /// Where the object at the path was last drawn, in CSS pixels of the page ("x y w h"), or
     /// "absent" (only with ?console: tests press what the player sees).
     std::string where(const std::string& path) const;
@@ -58,6 +65,10 @@ class WebGame {
     void handle(const SDL_Event& e);
     void draw();
     void make_next_clip();
+    /// Lays the page's text box over the game's visible input field, or hides it.
+    void place_text_box();
+    /// Device pixels per CSS pixel of the canvas, across and down.
+    std::pair<float, float> pixel_scale() const;
 
     WebOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -77,6 +88,7 @@ class WebGame {
     double m_started_ms = 0.0;
     double m_last_ms = 0.0;
     int m_clips_made = 0;
+    std::string m_text_box;
     std::vector<double> m_step_ms;
     std::size_t m_step_at = 0;
 };

@@ -42,6 +42,10 @@ EM_JS(void, js_frame_shown, (int frame), {
     if (Module["onFrameShown"]) Module["onFrameShown"](frame);
 });
 
+EM_JS(void, js_text_box, (const char* rect), {
+    if (Module["placeTextBox"]) Module["placeTextBox"](UTF8ToString(rect));
+});
+
 EM_JS(void, js_full_screen, (), {
     if (Module["toggleFullScreen"]) Module["toggleFullScreen"]();
 });
@@ -88,6 +92,10 @@ void store_sync() {
 
 void page_frame_shown(long frame) {
     js_frame_shown(static_cast<int>(frame));
+}
+
+void page_text_box(const std::string& rect) {
+    js_text_box(rect.c_str());
 }
 
 void toggle_full_screen() {

@@ -25,6 +25,10 @@ void store_sync();
 /// Tells the page that a frame has been shown (the first one ends the loading screen).
 void page_frame_shown(long frame);
 
+/// Lays the page's invisible text box over "x y w h limit" (CSS pixels, and the field's
+/// character limit), or hides it for "".
+void page_text_box(const std::string& rect);
+
 /// Opens the page's element in full screen, or leaves full screen.
 void toggle_full_screen();
 

@@ -108,3 +108,20 @@ Module['starsumsSynced'] = function () {
   if (!store || !store.persistent) return false;
   return !store.busy && !store.again && storeSignature() === store.synced;
 };
+
+// Whether WebGL here is drawn by the processor in software (no graphics card, or one the
+// browser distrusts). Then SDL's software renderer, which draws only what changed, is quicker
+// than a WebGL canvas that is emulated pixel by pixel and composited again every frame.
+Module['starsumsEmulatedGL'] = function () {
+  try {
+    var gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return true;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return /SwiftShader|llvmpipe|softpipe|Software/i.test(name);
+  } catch (e) {
+    return true;
+  }
+};

@@ -1,5 +1,6 @@
 // starsums for the web: the game in the page's canvas. The page (index.html) loads this
-// program; the address's query (?developer, ?console, ?renderer=software) sets its options.
+// program; the address's query (?developer, ?console, ?renderer=webgl|software;
+// without it WebGL draws unless the browser emulates it in software) sets its options.
 
 #include <emscripten.h>
 
@@ -61,6 +62,18 @@ EMSCRIPTEN_KEEPALIVE const char* starsums_where(const char* path) {
     return answer.c_str();
 }
 
+/// Text from the page's text box for the focused input field (see WebGame::type_into_field).
+EMSCRIPTEN_KEEPALIVE const char* starsums_type(int erase, const char* text, int enter) {
+    static std::string answer;
+    answer = g_game ? g_game->type_into_field(erase, text ? text : "", enter != 0) : "";
+    return answer.c_str();
+}
+
+/// A tap at (x, y) in CSS pixels that the page's text box took.
+EMSCRIPTEN_KEEPALIVE void starsums_tap(float x, float y) {
+    if (g_game) g_game->tap(x, y);
+}
+
 /// The page went to the background (1) or came back (0).
 EMSCRIPTEN_KEEPALIVE void starsums_page_hidden(int hidden) {
     if (g_game) g_game->page_hidden(hidden != 0);
@@ -78,7 +91,9 @@ int main() {
     web::WebOptions options;
     options.developer = query_has("developer");
     options.console = query_has("console");
-    options.software = query_value("renderer") == "software";
+    const std::string renderer = query_value("renderer");
+    options.software = renderer == "software" ||
+                       (renderer != "webgl" && EM_ASM_INT({ return Module["starsumsEmulatedGL"]() ? 1 : 0; }));
     g_game = web::WebGame::start(options);
     if (!g_game) return 1;
     // The browser calls step() before every repaint; the program keeps running after main.
