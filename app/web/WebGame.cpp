@@ -64,9 +64,13 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     const engine::DeviceInfo device = page_device();
     const int css_w = std::max(1, EM_ASM_INT({ return window.innerWidth; }));
     const int css_h = std::max(1, EM_ASM_INT({ return window.innerHeight; }));
-    // Resizable: SDL then keeps the canvas as large as the page, in device pixels.
+    // Resizable: SDL then keeps the canvas as large as the page. WebGL draws in device pixels;
+    // SDL's software canvas only in CSS pixels (which the browser enlarges), as its picture
+    // is copied at that size.
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | (options.software ? 0u : Uint32{SDL_WINDOW_ALLOW_HIGHDPI});
     game->m_window = SDL_CreateWindow("Starsums", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                      css_w, css_h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                      css_w, css_h, flags);
     if (!game->m_window) {
         page_message(std::string("The game cannot open its canvas: ") + SDL_GetError());
         return nullptr;

@@ -98,6 +98,7 @@ async function pixelShares(context, png, rects) {
         gold: (r, gr, b) => r > 200 && gr > 140 && b < 110,
         dark: (r, gr, b) => r + gr + b < 200,
         saturated: (r, gr, b) => Math.max(r, gr, b) - Math.min(r, gr, b) > 60,
+        page: (r, gr, b) => Math.abs(r - 0x2b) < 6 && Math.abs(gr - 0x59) < 6 && Math.abs(b - 0xc3) < 6,
       };
       const result = {};
       for (const [name, r] of Object.entries(rects)) {
@@ -242,6 +243,7 @@ const cases = {
     check((await value(page, 'prefs get sprache')) === '1', 'the browser language did not become German');
     check((await cmd(page, 'prefs set name string "Ole"')) === 'ok', 'the memory store takes no writes');
     check((await value(page, 'prefs get name')) === '"Ole"', 'the memory store lost a write');
+    check((await cmd(page, 'get nosuch.field')).startsWith('error:'), 'a bad command gets no error line');
     await waitFrames(page, 10);
     clean(page);
     await context.close();
@@ -294,7 +296,14 @@ const cases = {
       await waitScene(page, 3);
       await tap(page, 'Canvas/Modes/Addition');
       await waitScene(page, map);
-      await page.screenshot({ path: path.join(out, 'map-' + device.viewport.width + '.png') });
+      await waitFrames(page, 3);
+      // The picture fills the whole page, whatever the pixel ratio.
+      const { width: w, height: h } = device.viewport;
+      const shot = await picture(context, page, 'map-' + w, {
+        corner: { x: w * 0.75 * device.deviceScaleFactor, y: h * 0.75 * device.deviceScaleFactor,
+                  w: w * 0.25 * device.deviceScaleFactor, h: h * 0.25 * device.deviceScaleFactor },
+      });
+      check(shot.corner.page < 0.2, 'the game does not fill the page: ' + JSON.stringify(shot.corner));
       clean(page);
       await context.close();
     }
