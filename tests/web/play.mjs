@@ -185,7 +185,11 @@ const cases = {
     check(menu.card.colours > 30, 'the welcome card shows no text or artwork');
     check(menu.corner.blue > 0.8, 'the background is not blue: ' + JSON.stringify(menu.corner));
 
+    const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    const silentBefore = await sound();
     await onboard(page);
+    await until('sound running after the first click (it was ' + silentBefore + ')',
+                async () => (await sound()) === 'running', 10000);
     await click(page, 'Canvas/Menu/Start');
     await waitScene(page, 3);
     await click(page, 'Canvas/Modes/Addition');
@@ -211,6 +215,10 @@ const cases = {
     await page.waitForFunction(() => window.starsums.frames >= 3, null, { timeout: 60000, polling: 50 });
     check(Number(await value(page, 'prefs get -999add')) === stars, 'the stars are gone after a reload');
     check((await value(page, 'prefs get name')) === '"Ada"', 'the name is gone after a reload');
+    const [about] = await Promise.all([context.waitForEvent('page', { timeout: 15000 }), click(page, 'Canvas/About')]);
+    await about.waitForLoadState('load');
+    check(about.url() === base + 'about.html', 'the about button opened ' + about.url());
+    await about.close();
     await click(page, 'Canvas/Menu/Start');
     await waitScene(page, 3);
     await click(page, 'Canvas/Modes/Addition');
@@ -244,6 +252,10 @@ const cases = {
     check((await cmd(page, 'prefs set name string "Ole"')) === 'ok', 'the memory store takes no writes');
     check((await value(page, 'prefs get name')) === '"Ole"', 'the memory store lost a write');
     check((await cmd(page, 'get nosuch.field')).startsWith('error:'), 'a bad command gets no error line');
+    check((await page.getAttribute('#full-screen', 'aria-label')) === 'Vollbild', 'no German full-screen button');
+    await page.click('#full-screen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 10000 });
+    await page.waitForFunction(() => document.getElementById('full-screen').hidden, null, { timeout: 10000 });
     await waitFrames(page, 10);
     clean(page);
     await context.close();
