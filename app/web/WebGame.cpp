@@ -11,8 +11,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "game/state/Progress.h"
 #include "game/state/systemlanguage.h"
 #include "scenes/Catalogue.h"
@@ -38,15 +38,24 @@ void run_down_glow(engine::Object& o, float dt) {
 
 const char* in_language(const scenes::Words& w, int number) {
     switch (number) {
-        case 1: return w.de;
-        case 3: return w.es;
-        case 4: return w.it;
-        case 5: return w.ru;
-        case 6: return w.pt;
-        case 7: return w.fr;
-        case 8: return w.tr;
-        case 11: return w.sv;
-        default: return w.en;
+        case 1:
+            return w.de;
+        case 3:
+            return w.es;
+        case 4:
+            return w.it;
+        case 5:
+            return w.ru;
+        case 6:
+            return w.pt;
+        case 7:
+            return w.fr;
+        case 8:
+            return w.tr;
+        case 11:
+            return w.sv;
+        default:
+            return w.en;
     }
 }
 
@@ -272,7 +281,7 @@ void WebGame::draw() {
     if (m_keeps_pixels) {
         if (m_force_draw) m_renderer->invalidate();
         m_force_draw = false;
-        if (m_renderer->draw_changes(*scene, pw, ph)) SDL_RenderPresent(m_sdl);
+        if (m_renderer->draw_changes(*scene, pw, ph)) present_changes();
         return;
     }
     // A swapped WebGL buffer keeps nothing: whole frames, and only when the picture changed.
@@ -284,18 +293,35 @@ void WebGame::draw() {
     m_force_draw = false;
 }
 
-void WebGame::make_next_clip() {
-    switch (m_clips_made) {
-        case 0: engine::clips::music(1); break;
-        case 1: engine::clips::correct(); break;
-        case 2: engine::clips::wrong(); break;
-        case 3: engine::clips::rattle(); break;
-        case 4: engine::clips::click(); break;
-        case 5: engine::clips::fanfare(); break;
-        case 6: engine::clips::music(2); break;
-        default: return;
+void WebGame::present_changes() {
+    // SDL would copy the whole picture to the canvas; only what was drawn again is copied.
+    SDL_RenderFlush(m_sdl);
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (!surface || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_BGR888 ||
+        surface->pitch != surface->w * 4) {
+        SDL_RenderPresent(m_sdl);
+        return;
     }
-    ++m_clips_made;
+    std::vector<int> areas;
+    for (const SDL_Rect& r : m_renderer->last_redrawn_areas()) {
+        areas.insert(areas.end(), {r.x, r.y, r.w, r.h});
+    }
+    page_present(surface->pixels, surface->w, surface->h, areas.data(),
+                 static_cast<int>(areas.size() / 4));
+}
+
+void WebGame::make_next_clip() {
+    static engine::ClipPtr (*const kMakers[])() = {
+        [] { return engine::clips::music(1); },
+        engine::clips::correct,
+        engine::clips::wrong,
+        engine::clips::rattle,
+        engine::clips::click,
+        engine::clips::fanfare,
+        [] { return engine::clips::music(2); },
+    };
+    if (m_clips_made >= static_cast<int>(std::size(kMakers))) return;
+    kMakers[m_clips_made++]();
 }
 
 void WebGame::page_hidden(bool hidden) {

@@ -64,6 +64,8 @@ class WebGame {
     WebGame() = default;
     void handle(const SDL_Event& e);
     void draw();
+    /// Shows what the software renderer drew again on the canvas.
+    void present_changes();
     void make_next_clip();
     /// Lays the page's text box over the game's visible input field, or hides it.
     void place_text_box();

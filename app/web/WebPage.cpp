@@ -42,6 +42,36 @@ EM_JS(void, js_frame_shown, (int frame), {
     if (Module["onFrameShown"]) Module["onFrameShown"](frame);
 });
 
+// clang-format off
+EM_JS(void, js_present, (const void* pixels, int width, int height, const int* areas, int count), {
+    var canvas = Module["canvas"];
+    var shown = Module["starsumsShown"] || (Module["starsumsShown"] = {});
+    if (shown.canvas !== canvas || shown.width !== width || shown.height !== height) {
+        shown.ctx = canvas.getContext("2d");
+        shown.image = shown.ctx.createImageData(width, height);
+        shown.words = new Int32Array(shown.image.data.buffer);
+        shown.bytes = new Uint8Array(shown.image.data.buffer);
+        shown.canvas = canvas;
+        shown.width = width;
+        shown.height = height;
+    }
+    var src = pixels >> 2;
+    for (var k = 0; k < count; k++) {
+        var at = (areas >> 2) + 4 * k;
+        var x = Math.max(0, HEAP32[at]), y = Math.max(0, HEAP32[at + 1]);
+        var w = Math.min(width, HEAP32[at] + HEAP32[at + 2]) - x;
+        var h = Math.min(height, HEAP32[at + 1] + HEAP32[at + 3]) - y;
+        if (w <= 0 || h <= 0) continue;
+        for (var row = y; row < y + h; row++) {
+            var first = row * width + x;
+            shown.words.set(HEAP32.subarray(src + first, src + first + w), first);
+            for (var i = 4 * first + 3, end = 4 * (first + w); i < end; i += 4) shown.bytes[i] = 255;
+        }
+        shown.ctx.putImageData(shown.image, 0, 0, x, y, w, h);
+    }
+});
+// clang-format on
+
 EM_JS(void, js_text_box, (const char* rect), {
     if (Module["placeTextBox"]) Module["placeTextBox"](UTF8ToString(rect));
 });
@@ -88,6 +118,10 @@ std::string store_problem() {
 
 void store_sync() {
     js_store_sync();
+}
+
+void page_present(const void* pixels, int width, int height, const int* areas, int count) {
+    js_present(pixels, width, height, areas, count);
 }
 
 void page_frame_shown(long frame) {

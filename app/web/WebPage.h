@@ -22,6 +22,10 @@ std::string store_problem();
 /// Writes the store's folder back to the browser's storage when a commit changed it.
 void store_sync();
 
+/// Shows the given areas (x, y, w, h quadruples, in pixels) of a picture of width x height
+/// pixels (bytes red, green, blue, unused) on the page's canvas, leaving the rest as it was.
+void page_present(const void* pixels, int width, int height, const int* areas, int count);
+
 /// Tells the page that a frame has been shown (the first one ends the loading screen).
 void page_frame_shown(long frame);
 

@@ -19,6 +19,7 @@ void step() {
     g_game->step();
 }
 
+// clang-format off
 bool query_has(const char* name) {
     return EM_ASM_INT(
                {
@@ -43,6 +44,7 @@ std::string query_value(const char* name) {
     std::free(text);
     return out;
 }
+// clang-format on
 
 }  // namespace
 
@@ -92,8 +94,9 @@ int main() {
     options.developer = query_has("developer");
     options.console = query_has("console");
     const std::string renderer = query_value("renderer");
-    options.software = renderer == "software" ||
-                       (renderer != "webgl" && EM_ASM_INT({ return Module["starsumsEmulatedGL"]() ? 1 : 0; }));
+    options.software =
+        renderer == "software" ||
+        (renderer != "webgl" && EM_ASM_INT({ return Module["starsumsEmulatedGL"]() ? 1 : 0; }));
     g_game = web::WebGame::start(options);
     if (!g_game) return 1;
     // The browser calls step() before every repaint; the program keeps running after main.
