@@ -165,16 +165,18 @@ configure_web() {
 mkdir -p "$web_build"
 configure_web
 if [ "$mode" = "--core" ]; then
-  cmake --build "$web_build/cmake" -j"$jobs" --target core 2>&1 | grep -E "error|warning" || true
-  cmake --build "$web_build/cmake" -j"$jobs" --target core >/dev/null 2>&1 ||
-    fail "engine/, game/ or scenes/ do not compile with emscripten's clang and libc++ 13"
+  if ! cmake --build "$web_build/cmake" -j"$jobs" --target core >"$web_build/core.log" 2>&1; then
+    grep -E ":[0-9]+:[0-9]+: error:" "$web_build/core.log" | head -20 >&2
+    fail "engine/, game/ or scenes/ do not compile with emscripten's clang and libc++ 13 (see $web_build/core.log)"
+  fi
+  grep -E "warning:" "$web_build/core.log" >&2 || true
   say "engine/, game/, scenes/ and app/console/ compile with emscripten's clang and libc++"
   exit 0
 fi
 
 # --- The site ---------------------------------------------------------------------------------
 cmake --build "$web_build/cmake" -j"$jobs" --target starsums >"$web_build/build.log" 2>&1 || {
-  grep -E "error" "$web_build/build.log" | head -20 >&2
+  grep -E ":[0-9]+:[0-9]+: error:|^error:" "$web_build/build.log" | head -20 >&2
   fail "building the web game (see $web_build/build.log)"
 }
 site="$web_build/site"
