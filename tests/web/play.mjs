@@ -22,11 +22,18 @@ async function open(context, { query = 'console', started = 3 } = {}) {
   page.problems = [];
   page.on('pageerror', (e) => page.problems.push('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') page.problems.push('console error: ' + m.text()); });
-  await page.goto(base + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load', timeout: 60000 });
-  await page.waitForFunction((n) => window.starsums && window.starsums.frames >= n, started,
-                             { timeout: 60000, polling: 50 })
-    .catch(() => { throw new Failure('the game drew no frame within 60 s ' + page.problems.join('; ')); });
+  const response = await page.goto(base + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load', timeout: 60000 });
+  check(response && response.ok(), 'the page did not load: ' + (response ? response.status() : 'no answer'));
+  await startedUp(page, started);
   return page;
+}
+
+// Waits for the game's first frames; a page that reports an error stops the wait at once.
+async function startedUp(page, frames) {
+  await until('the game to draw ' + frames + ' frames', async () => {
+    check(page.problems.length === 0, page.problems.join('; '));
+    return page.evaluate((n) => !!window.starsums && window.starsums.frames >= n, frames);
+  }, 60000);
 }
 
 function clean(page) {
@@ -172,7 +179,7 @@ async function winTheRun(context, page) {
 }
 
 const cases = {
-  async 'a level played with the pointer keeps its stars across a reload and a closed tab'(browser) {
+  async 'a level played with the pointer keeps its stars across a reload and a closed tab, offline'(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
     let page = await open(context);
     const menu = await picture(context, page, 'menu-onboarding', {
@@ -210,9 +217,9 @@ const cases = {
     await synced(page);
     clean(page);
 
-    await page.reload({ waitUntil: 'load' });
     page.problems = [];
-    await page.waitForFunction(() => window.starsums.frames >= 3, null, { timeout: 60000, polling: 50 });
+    await page.reload({ waitUntil: 'load' });
+    await startedUp(page, 3);
     check(Number(await value(page, 'prefs get -999add')) === stars, 'the stars are gone after a reload');
     check((await value(page, 'prefs get name')) === '"Ada"', 'the name is gone after a reload');
     const [about] = await Promise.all([context.waitForEvent('page', { timeout: 15000 }), click(page, 'Canvas/About')]);
@@ -230,9 +237,14 @@ const cases = {
     const map = await picture(context, page, 'level-map', { level1: await rect(page, 'Canvas/Tiers/Easy/Levels/1') });
     check(map.level1.gold > 0.02, 'no gold stars drawn on level 1: ' + JSON.stringify(map.level1));
     clean(page);
+    // The offline copy is complete once the worker is active.
+    await page.evaluate(() => navigator.serviceWorker.ready);
     await page.close();
 
+    // A closed tab, opened again with no network at all.
+    await context.setOffline(true);
     page = await open(context);
+    check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the offline page came from elsewhere');
     check(Number(await value(page, 'prefs get -999add')) === stars, 'the stars are gone after closing the tab');
     clean(page);
     await context.close();
@@ -280,9 +292,9 @@ const cases = {
         tx.onerror = () => reject(tx.error);
       };
     }));
-    await page.reload({ waitUntil: 'load' });
     page.problems = [];
-    await page.waitForFunction(() => window.starsums.frames >= 3, null, { timeout: 60000, polling: 50 });
+    await page.reload({ waitUntil: 'load' });
+    await startedUp(page, 3);
     const files = await page.evaluate(() => Module.FS.readdir('/store'));
     check(files.includes('prefs.sqlite.broken-1'), 'the damaged store was not kept aside: ' + files.join(' '));
     check((await value(page, 'prefs get name')).includes('absent'), 'the fresh store is not empty');
