@@ -153,7 +153,8 @@ async function onboard(page) {
   await until('the name stored', async () => (await value(page, 'prefs get name')) === '"Ada"');
 }
 
-// Answers every question of the run in view with the right button until the run is won.
+// Answers every question of the run in view with the right button (one by its key) until the
+// run is won.
 async function winTheRun(context, page) {
   let answered = 0;
   let shares = null;
@@ -168,7 +169,12 @@ async function winTheRun(context, page) {
         shares = await picture(context, page, 'level-run', buttons);
       }
       const before = await value(page, 'get mmultip.punkte');
-      await click(page, 'Canvas/Antworten/Answer' + right);
+      if (answered === 5) {
+        // A desktop browser's keys answer too: 1 to 4 press the answer buttons.
+        await page.keyboard.press(right);
+      } else {
+        await click(page, 'Canvas/Antworten/Answer' + right);
+      }
       await until('answer ' + (answered + 1) + ' counted',
                   async () => (await value(page, 'get mmultip.punkte')) !== before, 10000);
       answered++;
