@@ -36,6 +36,10 @@ void run_down_glow(engine::Object& o, float dt) {
     for (engine::Object* child : o.children()) run_down_glow(*child, dt);
 }
 
+void say(const std::string& line) {
+    std::fprintf(stderr, "starsums: %s\n", line.c_str());
+}
+
 const char* in_language(const scenes::Words& w, int number) {
     switch (number) {
         case 1:
@@ -67,7 +71,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     game->m_started_ms = emscripten_get_now();
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        page_message(std::string("The game cannot start: ") + SDL_GetError());
+        say(std::string("cannot start SDL: ") + SDL_GetError());
         return nullptr;
     }
     const engine::DeviceInfo device = page_device();
@@ -81,7 +85,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     game->m_window = SDL_CreateWindow("Starsums", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                       css_w, css_h, flags);
     if (!game->m_window) {
-        page_message(std::string("The game cannot open its canvas: ") + SDL_GetError());
+        say(std::string("cannot open the canvas: ") + SDL_GetError());
         return nullptr;
     }
     if (!options.software) {
@@ -91,7 +95,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
         game->m_sdl = SDL_CreateRenderer(game->m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!game->m_sdl) {
-        page_message(std::string("The game cannot draw in this browser: ") + SDL_GetError());
+        say(std::string("cannot draw in this browser: ") + SDL_GetError());
         return nullptr;
     }
     if (SDL_RendererInfo info; SDL_GetRendererInfo(game->m_sdl, &info) == 0) {

@@ -34,7 +34,7 @@ struct WebOptions {
 class WebGame {
   public:
     /// Opens the canvas, the store and the sound, and loads the first scene. Returns nullptr
-    /// (after telling the page why) when there is nothing to draw with.
+    /// (after one line on the browser's console) when there is nothing to draw with.
     static std::unique_ptr<WebGame> start(const WebOptions& options);
     ~WebGame();
     WebGame(const WebGame&) = delete;

@@ -98,7 +98,11 @@ int main() {
         renderer == "software" ||
         (renderer != "webgl" && EM_ASM_INT({ return Module["starsumsEmulatedGL"]() ? 1 : 0; }));
     g_game = web::WebGame::start(options);
-    if (!g_game) return 1;
+    if (!g_game) {
+        // The page tells the player, in the browser's language, that the game stopped.
+        EM_ASM({ Module["onAbort"]("the game could not start"); });
+        return 1;
+    }
     // The browser calls step() before every repaint; the program keeps running after main.
     emscripten_set_main_loop(step, 0, 0);
     return 0;

@@ -279,6 +279,17 @@ const cases = {
     await context.close();
   },
 
+  async 'without WebAssembly the page says so in the browser\'s language'(browser) {
+    const context = await browser.newContext({ locale: 'sv-SE' });
+    await context.addInitScript(() => { delete window.WebAssembly; });
+    const page = await context.newPage();
+    await page.goto(base + 'index.html');
+    await page.waitForSelector('#message:not([hidden])', { timeout: 30000 });
+    const message = await page.locator('#message').innerText();
+    check(message.startsWith('Den här webbläsaren kan inte köra spelet'), 'no Swedish message: ' + message);
+    await context.close();
+  },
+
   async 'a corrupt stored state is kept aside and the game starts afresh'(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await open(context);
