@@ -10,7 +10,6 @@
 # cache ($STARSUMS_WEB_CACHE, default ~/.cache/starsums-web) keyed by their versions and flags.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 mode=${1:-build}
 jobs=$(nproc)
 
@@ -19,6 +18,10 @@ fail() {
   echo "web: FAILED: $*" >&2
   exit 1
 }
+case "$mode" in
+  build | --test | --core | --serve | --libs) ;;
+  *) fail "unknown option $mode (try --test, --core or --serve)" ;;
+esac
 
 # --- Debian packages -------------------------------------------------------------------------
 need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip)

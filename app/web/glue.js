@@ -50,6 +50,8 @@ Module['starsumsSync'] = function () {
     return;
   }
   if (sig === store.started) return;
+  // After a failed write the next try waits a second, so a full disk is not hammered.
+  if (store.failedAt && Date.now() - store.failedAt < 1000) return;
   store.busy = true;
   store.started = sig;
   FS.syncfs(false, function (err) {
@@ -57,8 +59,10 @@ Module['starsumsSync'] = function () {
     if (err) {
       console.warn('starsums: the progress could not be written to the browser: ' + (err.message || err));
       store.started = '';
+      store.failedAt = Date.now();
     } else {
       store.synced = sig;
+      store.failedAt = 0;
     }
     if (store.again) {
       store.again = false;
