@@ -124,12 +124,16 @@ build_libs() {
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
     -DSDL2MIXER_WAVE=ON
-  # SQLite's amalgamation, compiled for a single thread and no loadable extensions.
+  # SQLite's amalgamation, compiled for a single thread and no loadable extensions. The page
+  # copies each changed file to the browser's storage after a commit: exclusive locking keeps
+  # the WAL index in memory instead of a shared-memory file, and early checkpoints keep the
+  # WAL small.
   local sq
   sq=$(unpack sqlite3 "$(ver sqlite3)")
   (cd "$sq" && { [ -f sqlite3.c ] || { ./configure >/dev/null && make sqlite3.c >/dev/null; }; }) ||
     fail "making the SQLite amalgamation"
-  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$sq/sqlite3.c" -o "$sq/sqlite3.o"
+  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_LOCKING_MODE=1 \
+    -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=64 -c "$sq/sqlite3.c" -o "$sq/sqlite3.o"
   mkdir -p "$prefix/include" "$prefix/lib"
   cp "$sq/sqlite3.h" "$prefix/include/"
   emar rcs "$prefix/lib/libsqlite3.a" "$sq/sqlite3.o"
