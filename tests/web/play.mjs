@@ -290,6 +290,49 @@ const cases = {
     await context.close();
   },
 
+  async 'a hidden page stops the game\'s time and saves, and goes on when shown'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await open(context);
+    for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set spalter int 11',
+                        'prefs set modus int 2', 'load 2', 'press Canvas/Tiers/Easy/Levels/1']) {
+      check((await cmd(page, line)) === 'ok', line);
+    }
+    await until('the first question', async () => (await value(page, 'get mmultip.o')) === '2');
+    const visibility = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    // A write and the page hidden at once, with no frame between them to commit it.
+    await page.evaluate(() => {
+      window.starsums.console('prefs set name string "Hidden"');
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const frozen = { frames: await frames(page), clock: await value(page, 'get timer.timerd') };
+    await synced(page);
+    const saved = await page.evaluate(() => new Promise((resolve, reject) => {
+      const req = indexedDB.open('/store');
+      req.onerror = () => reject(req.error);
+      req.onsuccess = () => {
+        const files = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAll();
+        files.onsuccess = () => resolve(files.result.some((f) => f.contents &&
+          new TextDecoder('latin1').decode(f.contents).includes('Hidden')));
+        files.onerror = () => reject(files.error);
+      };
+    }));
+    check(saved, 'the write made before hiding is not in the browser\'s storage');
+    // Half a second of a hidden page: no frame, no time off the clock.
+    const end = Date.now() + 500;
+    await until('half a second', async () => Date.now() > end);
+    check((await frames(page)) === frozen.frames, 'frames ran while hidden');
+    check((await value(page, 'get timer.timerd')) === frozen.clock, 'the clock ran while hidden');
+    await visibility(false);
+    await waitFrames(page, 5);
+    await until('the clock running again', async () => (await value(page, 'get timer.timerd')) !== frozen.clock);
+    clean(page);
+    await context.close();
+  },
+
   async 'a corrupt stored state is kept aside and the game starts afresh'(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await open(context);
