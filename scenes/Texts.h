@@ -481,4 +481,25 @@ inline constexpr Words closes_by_itself{"Dieses Fenster schließt sich von selbs
                                         "Bu pencere kendiliğinden kapanır.",
                                         "Det här fönstret stängs av sig självt."};
 
+// The web page's notices (shown above the game in the browser).
+inline constexpr Words web_no_storage{
+    "Dieser Browser speichert hier nichts (privates Fenster?): Du kannst spielen, aber dein "
+    "Fortschritt ist weg, wenn du den Tab schließt.",
+    "This browser keeps nothing here (a private window?): you can play, but your progress is "
+    "gone when you close the tab.",
+    "Este navegador no guarda nada aquí (¿ventana privada?): puedes jugar, pero tu progreso se "
+    "pierde al cerrar la pestaña.",
+    "Questo browser non salva nulla qui (finestra privata?): puoi giocare, ma i tuoi progressi "
+    "spariscono quando chiudi la scheda.",
+    "Этот браузер ничего здесь не сохраняет (приватное окно?): играть можно, но прогресс "
+    "пропадёт, когда ты закроешь вкладку.",
+    "Este navegador não guarda nada aqui (janela privada?): podes jogar, mas o teu progresso "
+    "desaparece quando fechares o separador.",
+    "Ce navigateur ne garde rien ici (fenêtre privée ?) : tu peux jouer, mais ta progression "
+    "disparaît quand tu fermes l'onglet.",
+    "Bu tarayıcı burada hiçbir şey saklamıyor (gizli pencere mi?): oynayabilirsin ama sekmeyi "
+    "kapatınca ilerlemen kaybolur.",
+    "Den här webbläsaren sparar ingenting här (privat fönster?): du kan spela, men dina "
+    "framsteg försvinner när du stänger fliken."};
+
 }  // namespace scenes::texts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -46,5 +47,18 @@ namespace engine {
 /// Reads a decimal float (as strtof in the "C" locale, the whole text, no leading space), or
 /// nullopt; a finite text too large for a float is refused rather than read as infinity.
 [[nodiscard]] std::optional<float> parse_float(const std::string& text);
+
+/// The bit pattern of a float, and the float of a bit pattern (what std::bit_cast does, which
+/// the libc++ of the web build lacks).
+[[nodiscard]] inline std::uint32_t float_bits(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+[[nodiscard]] inline float float_from_bits(std::uint32_t bits) {
+    float v = 0.0f;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
 
 }  // namespace engine

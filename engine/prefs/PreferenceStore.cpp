@@ -1,9 +1,10 @@
 #include "engine/prefs/PreferenceStore.h"
 
-#include <bit>
 #include <chrono>
 #include <thread>
 #include <utility>
+
+#include "engine/platform/Numbers.h"
 
 namespace engine {
 
@@ -14,8 +15,7 @@ namespace {
 bool same_value(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*fa) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return float_bits(*fa) == float_bits(std::get<float>(b));
     }
     return a == b;
 }

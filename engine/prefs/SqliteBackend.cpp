@@ -7,7 +7,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Numbers.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -158,7 +158,7 @@ bool read_rows(sqlite3* db, sqlite3_stmt* stmt,
             out.emplace(std::move(key), static_cast<std::int32_t>(number));
         } else if (kind == kind_float && value_type == SQLITE_INTEGER && number >= 0 &&
                    number <= std::numeric_limits<std::uint32_t>::max()) {
-            out.emplace(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(number)));
+            out.emplace(std::move(key), float_from_bits(static_cast<std::uint32_t>(number)));
         } else if (kind == kind_string &&
                    (value_type == SQLITE_BLOB || value_type == SQLITE_TEXT)) {
             out.emplace(std::move(key), column_bytes(stmt, 2));
@@ -180,10 +180,12 @@ bool exists(const std::string& path) {
 
 // rename() that fails instead of replacing an existing target.
 bool rename_no_replace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // File systems without RENAME_NOREPLACE: a hard link fails on an existing target too.
     if (link(from.c_str(), to.c_str()) == 0) return unlink(from.c_str()) == 0;
     if (errno == EEXIST) return false;
@@ -671,7 +673,7 @@ bool SqliteBackend::write_prefs(bool clear_first, const Changes& changes) {
                  sqlite3_bind_int64(m_upsert, 3, *i) == SQLITE_OK;
         } else if (const float* f = std::get_if<float>(&*value)) {
             ok = ok && sqlite3_bind_int(m_upsert, 2, kind_float) == SQLITE_OK &&
-                 sqlite3_bind_int64(m_upsert, 3, std::bit_cast<std::uint32_t>(*f)) == SQLITE_OK;
+                 sqlite3_bind_int64(m_upsert, 3, float_bits(*f)) == SQLITE_OK;
         } else {
             ok = ok && sqlite3_bind_int(m_upsert, 2, kind_string) == SQLITE_OK &&
                  bind_bytes(m_upsert, 3, std::get<std::string>(*value));
