@@ -220,6 +220,11 @@ const cases = {
       return s.includes('absent') ? null : Number(s);
     });
     check(stars >= 1 && stars <= 3, 'stars out of range: ' + stars);
+    // A win is booked whole once the child leaves its panel: back to the menu, as a child would.
+    await until('the won panel\'s menu button', async () =>
+      (await value(page, 'get auswahlmenue[0].m1')) === 'active');
+    await click(page, 'Canvas/geschafft/LinksSlot/m1');
+    await waitScene(page, 0);
     await synced(page);
     clean(page);
 
@@ -328,6 +333,10 @@ const cases = {
     check((await value(page, 'get timer.timerd')) === frozen.clock, 'the clock ran while hidden');
     await visibility(false);
     await waitFrames(page, 5);
+    // The child comes back to a paused run, and plays on when ready.
+    check((await value(page, 'get pause.pauseMenuUi')) === 'active', 'the run did not wait in its pause menu');
+    check((await value(page, 'get timer.timerd')) === frozen.clock, 'the clock ran behind the pause menu');
+    check((await cmd(page, 'call pause.Resume')) === 'ok', 'resume');
     await until('the clock running again', async () => (await value(page, 'get timer.timerd')) !== frozen.clock);
     clean(page);
     await context.close();

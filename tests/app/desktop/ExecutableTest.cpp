@@ -191,7 +191,9 @@ TEST_F(Executable, ASecondCopyOnTheSameStoreSaysSoInALineAndInItsWindowAndCloses
     const std::string line = "starsums: Starsums is already running with the progress file " +
                              prefs + "; this copy closes\n";
     EXPECT_NE(second.output.find(line), std::string::npos) << second.output;
-    EXPECT_LT(took, 10.0);
+    // A guard against a copy that never closes, not a measure of speed: a loaded machine or
+    // a sanitizer build takes its time.
+    EXPECT_LT(took, 60.0);
     // What its window shows before it closes.
     Outcome picture =
         run(kHeadless, "--frames 3 --render-png " + dir + "/second.png --prefs " + prefs);
