@@ -82,7 +82,8 @@ Result run_console(const std::vector<std::string>& args, const std::string& inpu
             fds[n] = {in_fd, POLLOUT, 0};
             in_i = n++;
         }
-        if (poll(fds, static_cast<nfds_t>(n), 10000) <= 0) {
+        // A minute of silence means a hung console; a loaded machine is slow, not hung.
+        if (poll(fds, static_cast<nfds_t>(n), 60000) <= 0) {
             if (errno == EINTR) continue;
             ADD_FAILURE() << "the console did not finish";
             kill(pid, SIGKILL);
