@@ -19,14 +19,17 @@ inline constexpr const char* cloud = "cloud";            // soft background clou
 inline constexpr const char* back_arrow = "back_arrow";  // left arrow
 inline constexpr const char* next_arrow = "next_arrow";  // right arrow
 inline constexpr const char* play = "play";              // play triangle
-inline constexpr const char* home = "home";              // house: back to the main menu
 inline constexpr const char* again = "again";            // round arrow: play again
-inline constexpr const char* speaker = "speaker";        // sound
 inline constexpr const char* gear = "gear";              // settings
 inline constexpr const char* calendar = "calendar";      // daily challenge
 inline constexpr const char* globe = "globe";            // language
 inline constexpr const char* info = "info";              // about / web link
 inline constexpr const char* medal = "medal";            // rank badge
+inline constexpr const char* music = "music";            // two joined music notes
+inline constexpr const char* speaker = "speaker";        // loudspeaker with sound waves
+inline constexpr const char* mute = "mute";              // loudspeaker, crossed out
+inline constexpr const char* pause = "pause";            // two round pause bars
+inline constexpr const char* home = "home";              // little house (main menu)
 
 // Daily challenge: the seven prizes, the play control's face, the streak ring and the rays.
 inline constexpr const char* prize_balloon = "prize_balloon";    // bunch of balloons

@@ -1,6 +1,7 @@
 #include "scenes/Catalogue.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/StoreNotice.h"
 
 namespace scenes {
 
@@ -17,6 +18,9 @@ void register_all(engine::SceneManager& scenes) {
     scenes.add(kAdditionDrill, "Addition drill", build_addition_drill);
     scenes.add(kPowersDrill, "Squares and cubes drill", build_powers_drill);
     scenes.add(kPractice, "Practice", build_practice);
+    scenes.add(kGrownUps, "Grown-ups", build_grown_ups);
+    // Every screen can tell the player when progress cannot be saved.
+    scenes.set_common_builder(add_store_banner);
 }
 
 }  // namespace scenes

@@ -21,6 +21,7 @@ inline constexpr int kTimesTablesDrill = 8;
 inline constexpr int kAdditionDrill = 9;
 inline constexpr int kPowersDrill = 10;
 inline constexpr int kPractice = 11;
+inline constexpr int kGrownUps = 12;
 
 /// Registers every scene of the game under its build index.
 void register_all(engine::SceneManager& scenes);
@@ -38,5 +39,6 @@ void build_times_tables_drill(engine::Scene& scene);
 void build_addition_drill(engine::Scene& scene);
 void build_powers_drill(engine::Scene& scene);
 void build_practice(engine::Scene& scene);
+void build_grown_ups(engine::Scene& scene);
 
 }  // namespace scenes

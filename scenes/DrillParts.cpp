@@ -1,6 +1,7 @@
 #include "scenes/DrillParts.h"
 
 #include "engine/core/Scene.h"
+#include "game/shell/antworttasten.h"
 #include "game/shell/istablet.h"
 #include "game/shell/screenshots.h"
 #include "game/variants/uebung.h"
@@ -50,6 +51,8 @@ void finish(const Frame& frame, const PlayArea& area) {
     tablet.v = area.answers.group;
     tablet.g = area.card.card;
     frame.spiel->add<game::screenshots>();
+    // Keys 1 to 4 answer, as in every run.
+    frame.spiel->add<game::antworttasten>();
 }
 
 }  // namespace scenes::drill

@@ -15,6 +15,7 @@ namespace kit {
 
 namespace {
 constexpr Vec2 kLayout{1920.0f, 1080.0f};
+constexpr int kCoverLayer = 50;
 }  // namespace
 
 Object& canvas(Scene& scene, Color top, Color bottom) {
@@ -44,7 +45,12 @@ Object& panel(Scene& scene, Object& parent, const std::string& name, Vec2 pos, V
     img.set_shadow(radius > 0.0f ? 8.0f : 0.0f);
     // A panel as large as the layout is a backdrop or a dimmer: it covers the whole window,
     // also where a phone or a tablet shows more than the layout's proportions.
-    if (size.x >= kLayout.x && size.y >= kLayout.y) img.set_fills_window(true);
+    // It is drawn above the other parts beside it, whenever they were made: a dimmer hides
+    // all of the screen it covers.
+    if (size.x >= kLayout.x && size.y >= kLayout.y) {
+        img.set_fills_window(true);
+        o.set_layer(kCoverLayer);
+    }
     return o;
 }
 

@@ -34,6 +34,7 @@
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/Mascot.h"
+#include "scenes/PauseMenu.h"
 #include "scenes/RunParts.h"
 #include "scenes/Texts.h"
 
@@ -338,10 +339,14 @@ void build_level_run(Scene& scene) {
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
     // this scene, which then loads itself once more behind the loading panel. A reload for
     // the next level or a retry finds "load2" taken and starts at once.
-    loading_panel(scene, root, 2);
+    // Sumi stands above the result panels and under the pause menu's dimmer.
     run::result_icons(scene, root);
     watch_run(mascot(scene, root, {-800, -170}, 230), root);
     scenery(scene, root, prefs.get_int(game::keys::modus), prefs.get_int(game::keys::daily) == 2);
+    auto& loader = loading_panel(scene, root, 2);
+
+    pause_menu(scene, root, top, {575, 6},
+               {&antworten, &musik, {&lose, &geschafft, loader.find("LoadingPanel")}});
 }
 
 }  // namespace scenes

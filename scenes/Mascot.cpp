@@ -11,8 +11,9 @@ namespace scenes {
 
 namespace {
 
-// Above the result panels and the countdown, below the loading panel.
-constexpr int kMascotLayer = 20;
+// Above the countdown; among the rest in the order the screen makes its parts, so it stands
+// above the result panels and below a pause menu or a dialog made after it.
+constexpr int kMascotLayer = 0;
 // Behind everything else of the screen.
 constexpr int kSceneryLayer = -10;
 

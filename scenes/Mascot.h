@@ -52,8 +52,8 @@ class Mascot : public engine::Component {
     Pose m_pose = Pose::Waiting;
 };
 
-/// Sumi at pos (canvas units from the parent's centre), size units high, drawn above the
-/// screen's panels. Returns its component.
+/// Sumi at pos (canvas units from the parent's centre), size units high, drawn over what the
+/// screen made before it. Returns its component.
 Mascot& mascot(engine::Scene& scene, engine::Object& parent, engine::Vec2 pos, float size);
 
 /// Watches the answer marks and result panels of a level run under root: happy on a tick,

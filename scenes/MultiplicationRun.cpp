@@ -12,6 +12,7 @@
 #include "game/quiz/slider.h"
 #include "game/quiz/sounds.h"
 #include "game/quiz/timer.h"
+#include "game/shell/antworttasten.h"
 #include "game/shell/checkactive.h"
 #include "game/shell/istablet.h"
 #include "game/shell/screenshots.h"
@@ -228,6 +229,8 @@ void build_multiplication_run(Scene& scene) {
     guard.start = won.panel;
     guard.start2 = lost.panel;
     spiel.add<game::screenshots>();
+    // Keys 1 to 4 answer, as in every run.
+    spiel.add<game::antworttasten>();
     run::result_icons(scene, root);
     watch_run(mascot(scene, root, {-800, -170}, 230), root);
     scenery(scene, root, 1);

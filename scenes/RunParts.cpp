@@ -15,6 +15,7 @@
 #include "game/quiz/zahlenanimation5.h"
 #include "game/state/sprachelabel.h"
 #include "scenes/Art.h"
+#include "scenes/Texts.h"
 
 namespace scenes::run {
 
@@ -126,7 +127,9 @@ engine::Label& level_badge(Scene& scene, Object& top, float x) {
     auto& level_badge =
         kit::panel(scene, top, "LevelBadge", {x, 0}, {160, 104}, palette::sun, 30.0f);
     // Dark ink on the sunny badge: white would not stand out from the yellow.
-    caption(scene, level_badge, "LevelCaption", "Level", {0, -28}, {150, 40}, 30.0f, palette::ink);
+    translate(caption(scene, level_badge, "LevelCaption", "Level", {0, -28}, {150, 40}, 30.0f,
+                      palette::ink),
+              texts::level_badge);
     auto& leveltext =
         caption(scene, level_badge, "leveltext", "1", {0, 16}, {150, 64}, 58.0f, palette::ink);
     return leveltext;
@@ -153,9 +156,9 @@ Clock clock(Scene& scene, Object& top, const std::string& credit, float x,
     kit::picture(scene, top, "Uhr", art::countdown, {x - 60, 0}, {84, 84});
     auto& timertext =
         caption(scene, top, "timertext", start_text, {x + 60, 0}, {170, 80}, 60.0f, palette::white);
-    auto& time_bar = kit::bar(scene, top, "timerSlider", {x + 300, 0}, {280, 38}, palette::grass);
+    auto& time_bar = kit::bar(scene, top, "timerSlider", {x + 255, 0}, {190, 38}, palette::grass);
     time_bar.back_color = Color::rgb(255, 255, 255, 90);
-    auto& plusx = kit::group(scene, top, "plusx", {x + 530, 0}, {150, 90});
+    auto& plusx = kit::group(scene, top, "plusx", {x + 430, 0}, {150, 90});
     kit::picture(scene, plusx, "Plus", art::plus, {-36, 0}, {70, 70});
     caption(scene, plusx, "PlusText", credit, {34, 0}, {90, 60}, 38.0f, palette::mint);
     plusx.set_active(false);
@@ -166,7 +169,7 @@ std::array<engine::Animator*, 3> hearts(Scene& scene, Object& top, float x) {
     std::array<engine::Animator*, 3> out{};
     for (int i = 0; i < 3; ++i) {
         auto& heart = kit::picture(scene, top, "Herz" + std::to_string(i + 1), art::heart,
-                                   {x + 100.0f * static_cast<float>(i), 0}, {88, 80});
+                                   {x + 95.0f * static_cast<float>(i), 0}, {88, 80});
         auto& a = heart.add<engine::Animator>();
         kit::clips::break_on_los(a);
         out[static_cast<std::size_t>(i)] = &a;

@@ -97,7 +97,7 @@ Clock clock(Scene& scene, Object& top, const std::string& credit, float x = 0.0f
             const std::string& start_text = "1:00");
 
 /// Three hearts that break when their animator's "los" becomes 2.
-std::array<engine::Animator*, 3> hearts(Scene& scene, Object& top, float x = 680.0f);
+std::array<engine::Animator*, 3> hearts(Scene& scene, Object& top, float x = 700.0f);
 
 // --- question --------------------------------------------------------------------------------
 

@@ -241,3 +241,265 @@ inline constexpr Words practice_credit{
     "Varje rätt svar ger 2 sekunder till!"};
 
 }  // namespace scenes::texts
+
+// Grown-ups' screen and its parental gate.
+namespace scenes::texts {
+
+inline constexpr Words grownups{"Für Eltern",       "For grown-ups",    "Para adultos",
+                                "Per i grandi",     "Для взрослых",     "Para adultos",
+                                "Pour les parents", "Yetişkinler için", "För vuxna"};
+inline constexpr Words gate_title{"Nur für Erwachsene",  "Grown-ups only",      "Solo para adultos",
+                                  "Solo per adulti",     "Только для взрослых", "Só para adultos",
+                                  "Réservé aux adultes", "Sadece yetişkinler",  "Endast för vuxna"};
+inline constexpr Words gate_prompt{
+    "Bitte geben Sie das Ergebnis ein:", "Please type the answer:", "Escriba el resultado:",
+    "Inserisca il risultato:",           "Введите ответ:",          "Digite o resultado:",
+    "Saisissez le résultat :",           "Sonucu girin:",           "Skriv in svaret:"};
+inline constexpr Words gate_wrong{"Nicht ganz. Hier ist eine neue Aufgabe.",
+                                  "Not quite. Here is a new one.",
+                                  "No es correcto. Aquí tiene otra.",
+                                  "Non proprio. Eccone un'altra.",
+                                  "Неверно. Вот новый пример.",
+                                  "Não é bem isso. Aqui está outra.",
+                                  "Pas tout à fait. En voici une autre.",
+                                  "Tam değil. İşte yeni bir işlem.",
+                                  "Inte riktigt. Här är ett nytt tal."};
+inline constexpr Words save_csv{"Als CSV speichern",  "Save as CSV",       "Guardar como CSV",
+                                "Salva come CSV",     "Сохранить в CSV",   "Salvar como CSV",
+                                "Enregistrer en CSV", "CSV olarak kaydet", "Spara som CSV"};
+inline constexpr Words heading_answers{
+    "Antworten und Treffer", "Answers and accuracy", "Respuestas y aciertos",
+    "Risposte e precisione", "Ответы и точность",    "Respostas e acertos",
+    "Réponses et réussite",  "Cevaplar ve doğruluk", "Svar och träffsäkerhet"};
+inline constexpr Words last_7_days{"Letzte 7 Tage",    "Last 7 days",      "Últimos 7 días",
+                                   "Ultimi 7 giorni",  "Последние 7 дней", "Últimos 7 dias",
+                                   "7 derniers jours", "Son 7 gün",        "Senaste 7 dagarna"};
+inline constexpr Words last_30_days{"Letzte 30 Tage",    "Last 30 days",      "Últimos 30 días",
+                                    "Ultimi 30 giorni",  "Последние 30 дней", "Últimos 30 dias",
+                                    "30 derniers jours", "Son 30 gün",        "Senaste 30 dagarna"};
+inline constexpr Words median_time{"Zeit (Median)",   "Time (median)",   "Tiempo (mediana)",
+                                   "Tempo (mediana)", "Время (медиана)", "Tempo (mediana)",
+                                   "Temps (médiane)", "Süre (medyan)",   "Tid (median)"};
+inline constexpr Words heading_wrong{
+    "Am häufigsten falsch", "Most often wrong",  "Fallos más frecuentes",
+    "Sbagliati più spesso", "Чаще всего ошибки", "Erros mais frequentes",
+    "Le plus souvent faux", "En sık yanlış",     "Oftast fel"};
+inline constexpr Words no_wrong_yet{"Noch keine falschen Antworten.",
+                                    "No wrong answers yet.",
+                                    "Todavía no hay respuestas falsas.",
+                                    "Ancora nessuna risposta sbagliata.",
+                                    "Пока нет неверных ответов.",
+                                    "Ainda não há respostas erradas.",
+                                    "Pas encore de mauvaise réponse.",
+                                    "Henüz yanlış cevap yok.",
+                                    "Inga fel svar än."};
+inline constexpr Words fact_wrong{
+    "{0}: {1} von {2} falsch · {3}", "{0}: {1} of {2} wrong · {3}",
+    "{0}: {1} de {2} mal · {3}",     "{0}: {1} su {2} sbagliate · {3}",
+    "{0}: {1} из {2} неверно · {3}", "{0}: {1} de {2} erradas · {3}",
+    "{0} : {1} sur {2} faux · {3}",  "{0}: {2} cevapta {1} yanlış · {3}",
+    "{0}: {1} av {2} fel · {3}"};
+inline constexpr Words answers_share{"{0} · {1} %", "{0} · {1}%",  "{0} · {1} %",
+                                     "{0} · {1}%",  "{0} · {1} %", "{0} · {1}%",
+                                     "{0} · {1} %", "{0} · %{1}",  "{0} · {1} %"};
+inline constexpr Words seconds{"{0} s", "{0} s", "{0} s",  "{0} s", "{0} с",
+                               "{0} s", "{0} s", "{0} sn", "{0} s"};
+inline constexpr Words decimal_separator{",", ".", ",", ",", ",", ",", ",", ",", ","};
+inline constexpr Words heading_minutes{"Minuten pro Tag",  "Minutes per day", "Minutos por día",
+                                       "Minuti al giorno", "Минут в день",    "Minutos por dia",
+                                       "Minutes par jour", "Günlük dakika",   "Minuter per dag"};
+inline constexpr Words daily_streak{
+    "Tägliche Serie: {0}",    "Daily streak: {0}", "Racha diaria: {0}",
+    "Serie giornaliera: {0}", "Серия дней: {0}",   "Sequência diária: {0}",
+    "Jours d'affilée : {0}",  "Günlük seri: {0}",  "Dagar i rad: {0}"};
+inline constexpr Words heading_levels{
+    "Level und Sterne",   "Levels and stars",       "Niveles y estrellas",
+    "Livelli e stelle",   "Уровни и звёзды",        "Níveis e estrelas",
+    "Niveaux et étoiles", "Seviyeler ve yıldızlar", "Nivåer och stjärnor"};
+inline constexpr Words tier_easy{"Leicht", "Easy",   "Fácil", "Facile", "Легко",
+                                 "Fácil",  "Facile", "Kolay", "Lätt"};
+inline constexpr Words tier_middle{"Mittel", "Medium", "Medio", "Medio", "Средне",
+                                   "Médio",  "Moyen",  "Orta",  "Medel"};
+inline constexpr Words tier_hard{"Schwer",  "Hard",      "Difícil", "Difficile", "Сложно",
+                                 "Difícil", "Difficile", "Zor",     "Svår"};
+inline constexpr Words levels_stars{
+    "{0} offen · {1} ★",   "{0} open · {1} ★",  "{0} abiertos · {1} ★",
+    "{0} aperti · {1} ★",  "{0} откр. · {1} ★", "{0} abertos · {1} ★",
+    "{0} ouverts · {1} ★", "{0} açık · {1} ★",  "{0} öppna · {1} ★"};
+inline constexpr Words saved_to{"Gespeichert: {0}", "Saved: {0}",      "Guardado: {0}",
+                                "Salvato: {0}",     "Сохранено: {0}",  "Salvo: {0}",
+                                "Enregistré : {0}", "Kaydedildi: {0}", "Sparat: {0}"};
+inline constexpr Words save_failed{"Die Datei konnte nicht gespeichert werden.",
+                                   "Could not save the file.",
+                                   "No se pudo guardar el archivo.",
+                                   "Impossibile salvare il file.",
+                                   "Не удалось сохранить файл.",
+                                   "Não foi possível salvar o arquivo.",
+                                   "Impossible d'enregistrer le fichier.",
+                                   "Dosya kaydedilemedi.",
+                                   "Filen kunde inte sparas."};
+inline constexpr Words nothing_yet{"Noch nichts zu sehen",
+                                   "Nothing to show yet",
+                                   "Aún no hay nada",
+                                   "Ancora niente da vedere",
+                                   "Пока пусто",
+                                   "Ainda não há nada",
+                                   "Rien à afficher pour l'instant",
+                                   "Henüz gösterilecek bir şey yok",
+                                   "Inget att visa än"};
+inline constexpr Words nothing_yet_text{
+    "Sobald Ihr Kind spielt, sehen Sie hier, was es übt, wie oft es richtig liegt, welche "
+    "Aufgaben ihm schwerfallen und wie lange es jeden Tag spielt.",
+    "Once your child plays, you will see here what they practise, how often they are right, "
+    "which sums they find hard and how long they play each day.",
+    "Cuando su hijo juegue, verá aquí qué practica, cuántas veces acierta, qué cuentas le "
+    "cuestan y cuánto juega cada día.",
+    "Quando suo figlio gioca, qui vedrà cosa esercita, quante volte risponde bene, quali "
+    "calcoli trova difficili e quanto gioca ogni giorno.",
+    "Когда ваш ребёнок начнёт играть, здесь появится, что он тренирует, как часто отвечает "
+    "верно, какие примеры ему трудны и сколько он играет каждый день.",
+    "Quando seu filho jogar, você verá aqui o que ele pratica, quantas vezes acerta, quais "
+    "contas acha difíceis e quanto tempo joga por dia.",
+    "Dès que votre enfant joue, vous verrez ici ce qu'il travaille, combien de fois il a "
+    "juste, quels calculs lui posent problème et combien de temps il joue chaque jour.",
+    "Çocuğunuz oynadıkça burada neyi çalıştığını, ne sıklıkla doğru bildiğini, hangi "
+    "işlemleri zor bulduğunu ve her gün ne kadar oynadığını göreceksiniz.",
+    "När ditt barn spelar ser du här vad det övar på, hur ofta det svarar rätt, vilka tal det "
+    "tycker är svåra och hur länge det spelar varje dag."};
+inline constexpr Words stays_on_device{
+    "Alles bleibt auf diesem Gerät.",     "Everything stays on this device.",
+    "Todo se queda en este dispositivo.", "Tutto resta su questo dispositivo.",
+    "Всё остаётся на этом устройстве.",   "Tudo fica neste dispositivo.",
+    "Tout reste sur cet appareil.",       "Her şey bu cihazda kalır.",
+    "Allt stannar på den här enheten."};
+// Weekdays, Monday first.
+inline constexpr Words weekdays[7] = {
+    {"Mo", "Mon", "lun", "lun", "пн", "seg", "lun", "Pzt", "mån"},
+    {"Di", "Tue", "mar", "mar", "вт", "ter", "mar", "Sal", "tis"},
+    {"Mi", "Wed", "mié", "mer", "ср", "qua", "mer", "Çar", "ons"},
+    {"Do", "Thu", "jue", "gio", "чт", "qui", "jeu", "Per", "tor"},
+    {"Fr", "Fri", "vie", "ven", "пт", "sex", "ven", "Cum", "fre"},
+    {"Sa", "Sat", "sáb", "sab", "сб", "sáb", "sam", "Cmt", "lör"},
+    {"So", "Sun", "dom", "dom", "вс", "dom", "dim", "Paz", "sön"},
+};
+
+// Settings, the pause menu, the language panel and the first-run hints.
+inline constexpr Words level_badge{"Level", "Level",  "Nivel",  "Livello", "Уровень",
+                                   "Nível", "Niveau", "Seviye", "Nivå"};
+inline constexpr Words volume{"Lautstärke", "Volume", "Volumen", "Volume", "Громкость",
+                              "Volume",     "Volume", "Ses",     "Volym"};
+inline constexpr Words paused{"Pause",   "Paused",   "Pausa", "Pausa", "Пауза",
+                              "Pausado", "En pause", "Mola",  "Paus"};
+inline constexpr Words keep_playing{"Weiterspielen", "Keep playing",  "Seguir jugando",
+                                    "Continua",      "Играть дальше", "Continuar",
+                                    "Continuer",     "Devam et",      "Spela vidare"};
+inline constexpr Words pause_hint{
+    "Die Zeit wartet auf dich.", "The clock waits for you.", "El reloj te espera.",
+    "Il tempo ti aspetta.",      "Время ждёт тебя.",         "O relógio espera por você.",
+    "Le temps t'attend.",        "Saat seni bekliyor.",      "Klockan väntar på dig."};
+inline constexpr Words music_volume{"Musik",  "Music",   "Música", "Musica", "Музыка",
+                                    "Música", "Musique", "Müzik",  "Musik"};
+inline constexpr Words your_age{"Dein Alter", "Your age", "Tu edad", "La tua età", "Твой возраст",
+                                "Sua idade",  "Ton âge",  "Yaşın",   "Din ålder"};
+inline constexpr Words move_the_slider{
+    "Schieb den Regler auf dein Alter!",   "Slide the bar to your age!",
+    "¡Mueve la barra hasta tu edad!",      "Sposta la barra sulla tua età!",
+    "Передвинь ползунок на свой возраст!", "Deslize a barra até a sua idade!",
+    "Glisse la barre jusqu'à ton âge !",   "Çubuğu yaşına kaydır!",
+    "Dra reglaget till din ålder!"};
+inline constexpr Words page_not_opened{"Die Seite ging nicht auf. Du findest sie hier:",
+                                       "The page did not open. You can find it here:",
+                                       "La página no se abrió. La encuentras aquí:",
+                                       "La pagina non si è aperta. La trovi qui:",
+                                       "Страница не открылась. Она лежит здесь:",
+                                       "A página não abriu. Você a encontra aqui:",
+                                       "La page ne s'est pas ouverte. Elle se trouve ici :",
+                                       "Sayfa açılmadı. Onu burada bulabilirsin:",
+                                       "Sidan öppnades inte. Du hittar den här:"};
+
+// --- Progress store notices (a banner over every screen, the "already running" window) ---
+inline constexpr Words store_read_only{
+    "Dein Fortschritt kann nicht gespeichert werden: Die Spielstand-Datei ist schreibgeschützt.",
+    "Your progress cannot be saved: the progress file is read-only.",
+    "Tu progreso no se puede guardar: el archivo de progreso es de solo lectura.",
+    "I tuoi progressi non possono essere salvati: il file dei progressi è di sola lettura.",
+    "Твой прогресс нельзя сохранить: файл прогресса доступен только для чтения.",
+    "O teu progresso não pode ser guardado: o ficheiro de progresso é só de leitura.",
+    "Ta progression ne peut pas être enregistrée : le fichier de progression est en lecture "
+    "seule.",
+    "İlerlemen kaydedilemiyor: ilerleme dosyası salt okunur.",
+    "Dina framsteg kan inte sparas: framstegsfilen är skrivskyddad."};
+inline constexpr Words store_disk_full{
+    "Dein Fortschritt kann gerade nicht gespeichert werden: Der Speicher ist voll.",
+    "Your progress cannot be saved right now: the disk is full.",
+    "Ahora mismo no se puede guardar tu progreso: el disco está lleno.",
+    "Al momento i tuoi progressi non possono essere salvati: il disco è pieno.",
+    "Сейчас прогресс нельзя сохранить: диск заполнен.",
+    "Neste momento o teu progresso não pode ser guardado: o disco está cheio.",
+    "Ta progression ne peut pas être enregistrée pour l'instant : le disque est plein.",
+    "İlerlemen şu anda kaydedilemiyor: disk dolu.",
+    "Dina framsteg kan inte sparas just nu: disken är full."};
+inline constexpr Words store_locked{
+    "Dein Fortschritt kann gerade nicht gespeichert werden: Ein anderes Programm benutzt die "
+    "Spielstand-Datei.",
+    "Your progress cannot be saved right now: another program is using the progress file.",
+    "Ahora mismo no se puede guardar tu progreso: otro programa está usando el archivo de "
+    "progreso.",
+    "Al momento i tuoi progressi non possono essere salvati: un altro programma sta usando il "
+    "file dei progressi.",
+    "Сейчас прогресс нельзя сохранить: файл прогресса занят другой программой.",
+    "Neste momento o teu progresso não pode ser guardado: outro programa está a usar o ficheiro "
+    "de progresso.",
+    "Ta progression ne peut pas être enregistrée pour l'instant : un autre programme utilise le "
+    "fichier de progression.",
+    "İlerlemen şu anda kaydedilemiyor: ilerleme dosyasını başka bir program kullanıyor.",
+    "Dina framsteg kan inte sparas just nu: ett annat program använder framstegsfilen."};
+inline constexpr Words store_no_file{
+    "Dein Fortschritt kann nicht gespeichert werden: Es konnte keine Spielstand-Datei angelegt "
+    "werden.",
+    "Your progress cannot be saved: no progress file could be made.",
+    "Tu progreso no se puede guardar: no se pudo crear el archivo de progreso.",
+    "I tuoi progressi non possono essere salvati: non è stato possibile creare il file dei "
+    "progressi.",
+    "Твой прогресс нельзя сохранить: не удалось создать файл прогресса.",
+    "O teu progresso não pode ser guardado: não foi possível criar o ficheiro de progresso.",
+    "Ta progression ne peut pas être enregistrée : impossible de créer le fichier de "
+    "progression.",
+    "İlerlemen kaydedilemiyor: ilerleme dosyası oluşturulamadı.",
+    "Dina framsteg kan inte sparas: ingen framstegsfil kunde skapas."};
+inline constexpr Words already_running{
+    "Starsums läuft schon.",     "Starsums is already running.", "Starsums ya está abierto.",
+    "Starsums è già aperto.",    "Starsums уже запущен.",        "O Starsums já está aberto.",
+    "Starsums est déjà ouvert.", "Starsums zaten açık.",         "Starsums körs redan."};
+inline constexpr Words closes_by_itself{"Dieses Fenster schließt sich von selbst.",
+                                        "This window closes by itself.",
+                                        "Esta ventana se cierra sola.",
+                                        "Questa finestra si chiude da sola.",
+                                        "Это окно закроется само.",
+                                        "Esta janela fecha-se sozinha.",
+                                        "Cette fenêtre se ferme toute seule.",
+                                        "Bu pencere kendiliğinden kapanır.",
+                                        "Det här fönstret stängs av sig självt."};
+
+// The web page's notices (shown above the game in the browser).
+inline constexpr Words web_no_storage{
+    "Dieser Browser speichert hier nichts (privates Fenster?): Du kannst spielen, aber dein "
+    "Fortschritt ist weg, wenn du den Tab schließt.",
+    "This browser keeps nothing here (a private window?): you can play, but your progress is "
+    "gone when you close the tab.",
+    "Este navegador no guarda nada aquí (¿ventana privada?): puedes jugar, pero tu progreso se "
+    "pierde al cerrar la pestaña.",
+    "Questo browser non salva nulla qui (finestra privata?): puoi giocare, ma i tuoi progressi "
+    "spariscono quando chiudi la scheda.",
+    "Этот браузер ничего здесь не сохраняет (приватное окно?): играть можно, но прогресс "
+    "пропадёт, когда ты закроешь вкладку.",
+    "Este navegador não guarda nada aqui (janela privada?): podes jogar, mas o teu progresso "
+    "desaparece quando fechares o separador.",
+    "Ce navigateur ne garde rien ici (fenêtre privée ?) : tu peux jouer, mais ta progression "
+    "disparaît quand tu fermes l'onglet.",
+    "Bu tarayıcı burada hiçbir şey saklamıyor (gizli pencere mi?): oynayabilirsin ama sekmeyi "
+    "kapatınca ilerlemen kaybolur.",
+    "Den här webbläsaren sparar ingenting här (privat fönster?): du kan spela, men dina "
+    "framsteg försvinner när du stänger fliken."};
+
+}  // namespace scenes::texts

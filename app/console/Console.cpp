@@ -40,22 +40,6 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// Answers are lines: a line break inside a text would split one answer into two.
-std::string single_line(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // Splits at white space. A double-quoted part stays inside its token with its escapes, so
 // that a JSON string literal (`"Ada Lovelace"`, `model="Pixel 7"`) may hold spaces.
 std::vector<std::string> tokenize(std::string_view line) {
@@ -153,7 +137,10 @@ bool plain_word(std::string_view k) {
         const unsigned char c = static_cast<unsigned char>(k[i]);
         if (c >= 0x80) {
             const std::size_t n = utf8_sequence_length(k, i);
-            if (n == 0) return false;
+            // Invalid bytes and the C1 controls (C2 80 to C2 9F) need the literal's escapes.
+            if (n == 0 || (n == 2 && c == 0xC2 && static_cast<unsigned char>(k[i + 1]) < 0xA0)) {
+                return false;
+            }
             i += n;
             continue;
         }
@@ -266,6 +253,13 @@ std::optional<engine::Key> key_by_name(const std::string& name) {
     return std::nullopt;
 }
 
+// Every answer reaches a terminal: names and texts echoed from the command line, the log or
+// the game carry no control bytes or invalid UTF-8 there, and stay one line each.
+std::vector<std::string> terminal_lines(std::vector<std::string> lines) {
+    for (std::string& line : lines) line = terminal_text(line);
+    return lines;
+}
+
 }  // namespace
 
 Console::Console(engine::Engine& engine) : m_engine(&engine) {}
@@ -279,14 +273,14 @@ std::vector<std::string> Console::execute(const std::string& raw) {
     if (first == line.size() || line[first] == '#') return {};
     try {
         const Tokens tokens = tokenize(line);
-        return dispatch(line, tokens);
+        return terminal_lines(dispatch(line, tokens));
     } catch (const CommandError& e) {
         m_last_failed = true;
-        return {"error: " + single_line(e.why)};
+        return {terminal_text("error: " + e.why)};
     } catch (const std::exception& e) {
         // Game code that throws must not end the script: the run reports it and goes on.
         m_last_failed = true;
-        return {"error: exception: " + single_line(e.what())};
+        return {terminal_text(std::string("error: exception: ") + e.what())};
     }
 }
 
@@ -683,7 +677,7 @@ std::string Console::cmd_key(const Tokens& t) {
 std::vector<std::string> Console::cmd_log() {
     std::vector<std::string> out;
     for (const auto& l : m_engine->log().take_lines()) {
-        out.push_back((l.level == engine::Log::Level::Error ? "error " : "") + single_line(l.text));
+        out.push_back((l.level == engine::Log::Level::Error ? "error " : "") + l.text);
     }
     out.push_back("end");
     return out;
@@ -691,7 +685,7 @@ std::vector<std::string> Console::cmd_log() {
 
 std::vector<std::string> Console::cmd_events() {
     std::vector<std::string> out;
-    for (const auto& e : m_engine->events().take()) out.push_back(single_line(e));
+    for (const auto& e : m_engine->events().take()) out.push_back(e);
     out.push_back("end");
     return out;
 }

@@ -50,6 +50,12 @@ void append_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// U+0080 to U+009F (C2 80 to C2 9F): valid UTF-8, but control codes to some terminals.
+bool is_c1_control(std::string_view text, std::size_t i, std::size_t n) {
+    return n == 2 && static_cast<unsigned char>(text[i]) == 0xC2 &&
+           static_cast<unsigned char>(text[i + 1]) < 0xA0;
+}
+
 std::optional<std::string> fail(std::string* why, const char* reason) {
     if (why) *why = reason;
     return std::nullopt;
@@ -87,6 +93,45 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t i) {
     return n;
 }
 
+std::string terminal_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t n = utf8_sequence_length(text, i);
+            if (n == 0) {
+                out += "\\x";
+                append_hex_byte(out, c);
+                ++i;
+            } else if (is_c1_control(text, i, n)) {
+                out += "\\u00";
+                append_hex_byte(out, static_cast<unsigned char>(text[i + 1]));
+                i += n;
+            } else {
+                out.append(text.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\u00";
+            append_hex_byte(out, c);
+        } else {
+            out += static_cast<char>(c);
+        }
+        ++i;
+    }
+    return out;
+}
+
 std::string json_quote(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
@@ -100,6 +145,10 @@ std::string json_quote(std::string_view text) {
                 out += "\\x";
                 append_hex_byte(out, c);
                 ++i;
+            } else if (is_c1_control(text, i, n)) {
+                out += "\\u00";
+                append_hex_byte(out, static_cast<unsigned char>(text[i + 1]));
+                i += n;
             } else {
                 out.append(text.substr(i, n));
                 i += n;

@@ -1,11 +1,11 @@
 // starsums-console: runs console commands against the game's real scenes, headless.
 //
-//   starsums-console [--prefs PATH] [--verbose] [SCRIPT]
+//   starsums-console [--prefs PATH [--shared-store]] [--verbose] [SCRIPT]
 //
 // Reads the commands from SCRIPT, or from standard input when no SCRIPT (or "-") is given,
 // and writes the answers to standard output. Exit status: 0 when every command succeeded,
-// 1 when a command answered an error or the store could not be opened or written, 2 for a
-// bad command line or an unreadable script.
+// 1 when a command answered an error or the store could not be opened or written (or is in
+// use by a running game), 2 for a bad command line or an unreadable script.
 
 #include <fstream>
 #include <iostream>
@@ -15,23 +15,26 @@
 #include "app/console/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/StoreLock.h"
 #include "scenes/Catalogue.h"
 
 namespace {
 
 const char* const kUsage =
-    "usage: starsums-console [--prefs PATH] [--verbose] [SCRIPT]\n"
+    "usage: starsums-console [--prefs PATH [--shared-store]] [--verbose] [SCRIPT]\n"
     "\n"
     "Runs console commands (one per line) from SCRIPT, or standard input, against the\n"
     "game's scenes without a window, and answers each on standard output.\n"
     "\n"
     "  --prefs PATH  use the store file at PATH (created when missing, committed at the\n"
     "                end); without it the run starts with an empty in-memory store\n"
+    "  --shared-store  open the store even while a game (or another console) uses it;\n"
+    "                the two then write the same keys over each other\n"
     "  --verbose     echo the game's log lines to standard error as they are written\n"
     "  --help        show this text\n"
     "\n"
     "Exit status: 0 all commands succeeded, 1 a command answered an error or the store\n"
-    "failed, 2 bad command line or unreadable script.\n";
+    "failed or was in use, 2 bad command line or unreadable script.\n";
 
 }  // namespace
 
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     std::string prefs_path;
     bool have_prefs = false;
     bool verbose = false;
+    bool shared_store = false;
     std::string script;
     bool have_script = false;
     for (int i = 1; i < argc; ++i) {
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
         }
         if (arg == "--verbose") {
             verbose = true;
+        } else if (arg == "--shared-store") {
+            shared_store = true;
         } else if (arg == "--prefs") {
             if (i + 1 >= argc) {
                 std::cerr << "starsums-console: --prefs needs a PATH\n" << kUsage;
@@ -73,6 +79,15 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     bool store_failed = false;
+    std::unique_ptr<engine::StoreLock> lock;
+    if (have_prefs && !shared_store) {
+        lock = std::make_unique<engine::StoreLock>(prefs_path);
+        if (lock->state() == engine::StoreLock::State::InUse) {
+            std::cerr << "starsums-console: error: the store " << prefs_path
+                      << " is in use by a running game; --shared-store opens it all the same\n";
+            return 1;
+        }
+    }
     if (have_prefs) {
         // Problems with the store file always reach standard error (the log echoes while the
         // file is opened), and stay readable by `log` as well.
@@ -83,6 +98,7 @@ int main(int argc, char** argv) {
         } else {
             std::cerr << "starsums-console: error: cannot open the store " << prefs_path
                       << "; the run uses an empty in-memory store\n";
+            engine.prefs().set_no_file("no store file could be made at " + prefs_path);
             store_failed = true;
         }
     }
@@ -103,8 +119,8 @@ int main(int argc, char** argv) {
         status = console.run(std::cin, std::cout);
     }
 
-    if (!engine.prefs().commit()) {
-        std::cerr << "starsums-console: error: the store could not be written\n";
+    if (std::string lost = engine.prefs().commit_at_quit(); !lost.empty()) {
+        std::cerr << "starsums-console: error: " << lost << "\n";
         status = 1;
     }
     return store_failed ? 1 : status;

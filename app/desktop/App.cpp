@@ -31,8 +31,10 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/StoreLock.h"
 #include "engine/ui/Button.h"
 #include "scenes/Catalogue.h"
+#include "scenes/StoreNotice.h"
 
 #ifndef STARSUMS_SOURCE_DIR
 #define STARSUMS_SOURCE_DIR ""
@@ -48,6 +50,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The notice of a second copy: outside the game's scene indexes, shown this long.
+constexpr int kAlreadyRunningScene = 1000;
+constexpr double kAlreadyRunningSeconds = 4.0;
 
 bool file_exists(const std::string& path) {
     struct stat info {};
@@ -175,7 +180,7 @@ std::string bundled_about_url(const std::string& base_dir) {
 
 int run_game(const Options& options) {
     const Clock::time_point started = Clock::now();
-    // The generated sounds take a while to make; a helper thread makes them while the window
+    // The generated sounds take a while to make; two helper threads make them while the window
     // opens and the first screen shows, so a screen that plays them starts at once. (Each clip
     // is made once; a screen that asks for one still being made waits for it.)
     std::thread sound_maker([] {
@@ -183,17 +188,20 @@ int run_game(const Options& options) {
         engine::clips::correct();
         engine::clips::wrong();
         engine::clips::rattle();
+    });
+    // The menu plays either tune at once, so the second one is made beside the first.
+    std::thread second_sound_maker([] {
+        engine::clips::music(2);
         engine::clips::click();
         engine::clips::fanfare();
         engine::clips::locked();
-        engine::clips::music(2);
     });
     struct Joiner {
         std::thread& t;
         ~Joiner() {
             if (t.joinable()) t.join();
         }
-    } join_sound_maker{sound_maker};
+    } join_sound_maker{sound_maker}, join_second_sound_maker{second_sound_maker};
 
     if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -265,7 +273,6 @@ int run_game(const Options& options) {
         (void)have_font;
 
         engine::Engine engine;
-        engine.log().set_echo(true);
 
         // The store: a file in the user's data directory, or an in-memory store when no file
         // can be made there (the game still plays; progress is lost at quit).
@@ -277,18 +284,38 @@ int run_game(const Options& options) {
         }
         engine.settings().data_dir = data_dir;
         engine.settings().developer = options.developer;
-        if (auto store = engine::PreferenceStore::open_file(store_path, engine.log())) {
-            engine.set_prefs(std::move(store));
+        // The log lines are for whoever looks into a problem later: they go to a bounded file
+        // beside the store. The terminal shows errors (a player starting the game from one
+        // wants to know why something failed) and, with --verbose, everything.
+        const std::string log_path = data_dir + "/starsums.log";
+        if (!engine.log().open_file(log_path)) say("cannot write the log file " + log_path);
+        engine.log().set_echo(options.verbose ? engine::Log::Echo::All : engine::Log::Echo::Errors);
+        // One copy of the game per store: a second one would bank its runs over the first's.
+        engine::StoreLock store_lock(store_path);
+        const bool already_running = store_lock.state() == engine::StoreLock::State::InUse;
+        if (already_running) {
+            say("Starsums is already running with the progress file " + store_path +
+                "; this copy closes");
         } else {
-            say("cannot open the store " + store_path +
-                "; progress is kept in memory only and is lost at quit");
+            if (store_lock.state() == engine::StoreLock::State::Unavailable) {
+                engine.log().info("No lock against a second copy of the game: " +
+                                  store_lock.reason());
+            }
+            if (auto store = engine::PreferenceStore::open_file(store_path, engine.log())) {
+                engine.set_prefs(std::move(store));
+            } else {
+                say("cannot open the store " + store_path +
+                    "; progress is kept in memory only and is lost at quit");
+                engine.prefs().set_no_file("no store file could be made at " + store_path);
+            }
         }
 
         const char* base = SDL_GetBasePath();
         std::string base_dir = base ? base : "";
         SDL_free(const_cast<char*>(base));
-        engine.settings().web_address =
-            options.link.empty() ? bundled_about_url(base_dir) : options.link;
+        const std::string about = bundled_about_url(base_dir);
+        engine.settings().web_address = options.link.empty() ? about : options.link;
+        if (!about.empty()) engine.settings().terms_address = about + "#terms";
 
         engine::SdlAudioBackend* audio = nullptr;
         if (auto backend = engine::SdlAudioBackend::open(engine.log())) {
@@ -320,7 +347,12 @@ int run_game(const Options& options) {
             force_draw = true;
         });
         scenes::register_all(engine.scenes());
-        if (!engine.scenes().has(options.scene)) {
+        if (already_running) {
+            // Shown for a few seconds in place of the game, which the first copy is playing.
+            engine.scenes().add(kAlreadyRunningScene, "Already running",
+                                scenes::build_already_running);
+            engine.scenes().load_now(kAlreadyRunningScene);
+        } else if (!engine.scenes().has(options.scene)) {
             say("there is no scene " + std::to_string(options.scene));
             status = 2;
         } else {
@@ -331,7 +363,7 @@ int run_game(const Options& options) {
         std::vector<std::string> script;
         std::size_t script_at = 0;
         StdinLines stdin_lines;
-        if (status == 0 && (options.console || !options.script.empty())) {
+        if (status == 0 && !already_running && (options.console || !options.script.empty())) {
             console = std::make_unique<app::Console>(engine);
             if (!options.script.empty()) {
                 std::ifstream in(options.script);
@@ -380,7 +412,11 @@ int run_game(const Options& options) {
             }
         };
 
+        const Clock::time_point close_at =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double>(kAlreadyRunningSeconds));
         while (running) {
+            if (already_running && Clock::now() >= close_at) break;
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
@@ -588,7 +624,15 @@ int run_game(const Options& options) {
             }
         }
 
-        engine.commit_store();
+        // The last scene's components may still write as they go; then every change has to
+        // reach the file, or the player hears what was lost.
+        engine.scenes().unload();
+        if (already_running) {
+            status = 1;
+        } else if (std::string lost = engine.prefs().commit_at_quit(); !lost.empty()) {
+            say(lost);
+            if (status == 0) status = 1;
+        }
         if (options.stats) {
             char line[512];
             const double share = frame_no > 0

@@ -242,12 +242,6 @@ std::string play(int w, int h, engine::Color) {
     return square(w, h, std::string("<path d=\"M26 12 L86 50 L26 88 Z\" ") + kIconStroke + "/>");
 }
 
-std::string home(int w, int h, engine::Color) {
-    return square(w, h,
-                  std::string("<path d=\"M50 10 L92 48 H80 V88 H60 V64 H40 V88 H20 V48 H8 Z\" ") +
-                      kIconStroke + "/>");
-}
-
 std::string again(int w, int h, engine::Color) {
     // A circle of an arrow going round, its head at the top right.
     return square(w, h,
@@ -256,15 +250,6 @@ std::string again(int w, int h, engine::Color) {
                   "<path d=\"M78 54 A28 28 0 1 1 64 26\" fill=\"none\" stroke=\"#FFFFFF\" "
                   "stroke-width=\"10\" stroke-linecap=\"round\"/>" +
                       std::string("<path d=\"M56 8 L86 24 L58 44 Z\" ") + kIconStroke + "/>");
-}
-
-std::string speaker(int w, int h, engine::Color) {
-    return square(w, h,
-                  std::string("<path d=\"M10 36 H30 L56 14 V86 L30 64 H10 Z\" ") + kIconStroke +
-                      "/>"
-                      "<path d=\"M68 34 A20 20 0 0 1 68 66 M78 22 A36 36 0 0 1 78 78\" "
-                      "fill=\"none\" stroke=\"#263057\" stroke-width=\"7\" "
-                      "stroke-linecap=\"round\"/>");
 }
 
 std::string gear(int w, int h, engine::Color) {
@@ -345,6 +330,60 @@ std::string medal(int w, int h, engine::Color) {
                       star_points(50, 64, 15, 6.5f) + "\" fill=\"#FFF6C2\"/>");
 }
 
+std::string music(int w, int h, engine::Color) {
+    return square(w, h,
+                  "<defs>" + gradient("g", "#FF8FC0", "#E2457F") + "</defs>" +
+                      "<path d=\"M36 22 L84 10 V66\" fill=\"none\" stroke=\"#C23468\" "
+                      "stroke-width=\"9\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>"
+                      "<path d=\"M36 22 V76\" stroke=\"#C23468\" stroke-width=\"9\" "
+                      "stroke-linecap=\"round\"/>"
+                      "<ellipse cx=\"25\" cy=\"78\" rx=\"16\" ry=\"12\" fill=\"url(#g)\" "
+                      "stroke=\"#C23468\" stroke-width=\"4\" transform=\"rotate(-20 25 78)\"/>"
+                      "<ellipse cx=\"73\" cy=\"68\" rx=\"16\" ry=\"12\" fill=\"url(#g)\" "
+                      "stroke=\"#C23468\" stroke-width=\"4\" transform=\"rotate(-20 73 68)\"/>" +
+                      highlight(21, 74, 5, 3, -20, 0.5f) + highlight(69, 64, 5, 3, -20, 0.5f));
+}
+
+// The loudspeaker body shared by the loud and the silent look.
+std::string speaker_body() {
+    return "<defs>" + gradient("g", "#8FD3FF", "#2A8FE0") + "</defs>" +
+           "<path d=\"M10 38 H28 L50 18 V82 L28 62 H10 Z\" fill=\"url(#g)\" "
+           "stroke=\"#1B5FA8\" stroke-width=\"5\" stroke-linejoin=\"round\"/>";
+}
+
+std::string speaker(int w, int h, engine::Color) {
+    return square(w, h,
+                  speaker_body() +
+                      "<path d=\"M62 36 Q70 50 62 64 M72 26 Q86 50 72 74 M82 16 Q100 50 82 84\" "
+                      "fill=\"none\" stroke=\"#1B5FA8\" stroke-width=\"6\" "
+                      "stroke-linecap=\"round\"/>");
+}
+
+std::string mute(int w, int h, engine::Color) {
+    return square(w, h,
+                  speaker_body() +
+                      "<path d=\"M62 36 L88 64 M88 36 L62 64\" stroke=\"#E04848\" "
+                      "stroke-width=\"8\" stroke-linecap=\"round\"/>");
+}
+
+std::string pause(int w, int h, engine::Color) {
+    return square(w, h,
+                  "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#FFFFFF\" "
+                  "stroke=\"#4B3C9E\" stroke-width=\"5\"/>"
+                  "<rect x=\"30\" y=\"27\" width=\"14\" height=\"46\" rx=\"6\" "
+                  "fill=\"#6A52D9\"/>"
+                  "<rect x=\"56\" y=\"27\" width=\"14\" height=\"46\" rx=\"6\" "
+                  "fill=\"#6A52D9\"/>");
+}
+
+std::string home(int w, int h, engine::Color) {
+    return square(w, h,
+                  "<path d=\"M50 10 L92 48 H80 V88 H20 V48 H8 Z\" fill=\"#FFFFFF\" "
+                  "stroke=\"#263057\" stroke-width=\"6\" stroke-linejoin=\"round\"/>"
+                  "<rect x=\"40\" y=\"60\" width=\"20\" height=\"28\" rx=\"4\" "
+                  "fill=\"#FF8C3C\"/>");
+}
+
 const std::map<std::string, Body>& bodies() {
     static const std::map<std::string, Body> table = {
         {"star", star},
@@ -362,14 +401,17 @@ const std::map<std::string, Body>& bodies() {
         {"back_arrow", back_arrow},
         {"next_arrow", next_arrow},
         {"play", play},
-        {"home", home},
         {"again", again},
-        {"speaker", speaker},
         {"gear", gear},
         {"calendar", calendar},
         {"globe", globe},
         {"info", info},
         {"medal", medal},
+        {"music", music},
+        {"speaker", speaker},
+        {"mute", mute},
+        {"pause", pause},
+        {"home", home},
     };
     return table;
 }

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <fstream>
 #include <iterator>
@@ -36,6 +38,14 @@ bool same_family(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A page has no fontconfig: the web build packs both faces of DejaVu Sans into its files.
+FontMatch match_font(const std::string& pattern) {
+    const bool bold = pattern.find(":style=Bold") != std::string::npos;
+    return FontMatch{bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf", kFamily,
+                     bold ? "Bold" : "Book"};
+}
+#else
 FontMatch match_font(const std::string& pattern) {
     FontMatch out;
     if (!FcInit()) return out;
@@ -60,6 +70,7 @@ FontMatch match_font(const std::string& pattern) {
     FcPatternDestroy(match);
     return out;
 }
+#endif
 
 Fonts::~Fonts() {
     for (auto& entry : m_open) TTF_CloseFont(entry.second);

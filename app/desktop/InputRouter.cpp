@@ -79,6 +79,7 @@ void InputRouter::pointer_down(float x, float y) {
     m_held = nullptr;
     m_slider = nullptr;
     m_scrolling = nullptr;
+    adopt_focus();
     engine::Object* hit = m_renderer->hit(x, y);
     engine::InputField* field_hit = nullptr;
     // The first thing up the tree from what was touched that reacts to the pointer takes it.
@@ -180,14 +181,18 @@ void InputRouter::wheel(float x, float y, float notches) {
     });
 }
 
-void InputRouter::press_answer(int n) {
+void InputRouter::adopt_focus() {
+    if (m_focused && (!m_focused->focused || !m_focused->object().active_in_hierarchy())) {
+        focus(nullptr);
+    }
+    if (m_focused) return;
     engine::Scene* scene = m_engine->scenes().active();
     if (!scene) return;
-    const std::string name = "Answer" + std::to_string(n);
-    for (engine::Object* o : scene->objects()) {
-        if (o->name() != name || !o->active_in_hierarchy()) continue;
-        if (on_object<engine::Button>(o)) {
-            queue_press(o);
+    // A screen may hand the keyboard to a field it opens (the first-run name), so that typing
+    // goes there before any click.
+    for (engine::InputField* f : scene->all<engine::InputField>()) {
+        if (f->focused && f->enabled() && f->object().active_in_hierarchy()) {
+            m_focused = f;
             return;
         }
     }
@@ -195,7 +200,7 @@ void InputRouter::press_answer(int n) {
 
 void InputRouter::key_down(SDL_Keycode key, bool repeat) {
     engine::Input& input = m_engine->input();
-    if (m_focused && !m_focused->object().active_in_hierarchy()) focus(nullptr);
+    adopt_focus();
     if (m_focused) {
         if (key == SDLK_BACKSPACE) {
             unsigned generation = m_generation;
@@ -216,25 +221,26 @@ void InputRouter::key_down(SDL_Keycode key, bool repeat) {
     switch (key) {
         case SDLK_1:
         case SDLK_KP_1:
-            press_answer(1);
+            input.queue_key(engine::Key::Digit1);
             break;
         case SDLK_2:
         case SDLK_KP_2:
-            press_answer(2);
+            input.queue_key(engine::Key::Digit2);
             break;
         case SDLK_3:
         case SDLK_KP_3:
-            press_answer(3);
+            input.queue_key(engine::Key::Digit3);
             break;
         case SDLK_4:
         case SDLK_KP_4:
-            press_answer(4);
+            input.queue_key(engine::Key::Digit4);
             break;
         case SDLK_ESCAPE:
             input.queue_key(engine::Key::Escape);
             break;
         case SDLK_a:
-            input.queue_key(engine::Key::A);
+            // The screenshot key is a developer tool: a player's A does nothing.
+            if (m_engine->settings().developer) input.queue_key(engine::Key::A);
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -269,7 +275,7 @@ void InputRouter::key_down(SDL_Keycode key, bool repeat) {
 
 void InputRouter::text(const std::string& utf8) {
     // A field that was hidden since it was clicked no longer takes typing.
-    if (m_focused && !m_focused->object().active_in_hierarchy()) focus(nullptr);
+    adopt_focus();
     if (!m_focused || utf8.empty()) return;
     unsigned generation = m_generation;
     engine::InputField* field = m_focused;

@@ -25,9 +25,10 @@ class Renderer;
 /// (drawn pressed while held); a drag that leaves a button inside a scroll view scrolls the
 /// view instead. Interactive sliders follow the pointer. A click on an input field gives it
 /// the keyboard; a click elsewhere takes it away.
-/// Keys: 1-4 press the buttons of the active objects "Answer1".."Answer4"; Escape, A, Enter,
-/// Space, Tab and Backspace are queued as keys; while an input field has the keyboard, typing
-/// and Backspace go to the field instead.
+/// Keys: 1-4, Escape, Enter, Space, Tab and Backspace are queued as keys for the game to
+/// interpret (A too, with the developer option: it is the screenshot key); while an input
+/// field has the keyboard, typing and Backspace go to the field instead. A field that the game
+/// marks as focused and that is showing takes the keyboard without a click.
 class InputRouter {
   public:
     InputRouter(engine::Engine& engine, Renderer& renderer);
@@ -54,7 +55,7 @@ class InputRouter {
     void focus(engine::InputField* field);
     void drag_slider(float x, float y);
     void drag_scroll(float y);
-    void press_answer(int n);
+    void adopt_focus();
 
     engine::Engine* m_engine;
     Renderer* m_renderer;

@@ -76,11 +76,16 @@ const char* usage() {
            "  --stats             print start-up and frame times when quitting\n"
            "  --developer         show the developer tools (experience and wipe buttons,\n"
            "                      the screenshot key A, the daily screen's clock controls)\n"
+           "  --export-history FILE\n"
+           "                      write the answer history kept in the store (what the\n"
+           "                      grown-ups' screen shows) to FILE as CSV, then quit\n"
+           "  --verbose           also print the game's log lines here (they always go to\n"
+           "                      starsums.log in the data directory; errors are printed anyway)\n"
            "  --help              show this text\n"
            "\n"
            "Keys: Tab, Shift+Tab and the arrows move the focus ring, Enter or Space press, Esc\n"
-           "goes back, 1-4 answer, A screenshot (into the data directory), F11 full screen,\n"
-           "F12 inspector.\n";
+           "goes back (pauses in a level), 1-4 answer, A screenshot (with --developer, into the\n"
+           "data directory), F11 full screen, F12 inspector.\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -190,6 +195,11 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         } else if (arg == "--developer") {
             if (!flag()) return false;
             o.developer = true;
+        } else if (arg == "--export-history") {
+            if (!take(o.export_history)) return false;
+        } else if (arg == "--verbose") {
+            if (!flag()) return false;
+            o.verbose = true;
         } else {
             error = "unknown option \"" + args[i] + "\" (see --help)";
             return false;

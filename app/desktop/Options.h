@@ -42,6 +42,10 @@ struct Options {
     /// without a script, every start draws from the system's entropy.
     bool has_seed = false;
     std::uint64_t seed = 0;
+    /// Write the answer history of the store as CSV to this file and quit (no window).
+    std::string export_history;
+    /// Print every log line to the terminal, not only the errors.
+    bool verbose = false;
 };
 
 /// The text of --help.

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/desktop/Renderer.h"
@@ -121,11 +124,42 @@ std::pair<int, int> window_size_for(const DeviceProfile& profile, int max_w, int
             std::max(1, static_cast<int>(profile.height * k + 0.5))};
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+namespace {
+
+// Whether an executable of this name is in one of the PATH folders.
+bool program_on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    std::string dirs = path;
+    std::string::size_type start = 0;
+    while (start <= dirs.size()) {
+        std::string::size_type end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        if (dir.empty()) dir = ".";
+        if (access((dir + "/" + name).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+#endif
+
 bool SdlBrowser::open(const std::string& url) {
     if (url.empty()) {
         m_log->error("browser: no web address to open");
         return false;
     }
+#if defined(__linux__) && !defined(__ANDROID__)
+    // SDL hands the address to xdg-open in a child process and reports success whether or not
+    // that program exists, so look for it first.
+    if (!program_on_path("xdg-open")) {
+        m_log->error("browser: cannot open " + url + ": xdg-open is not installed");
+        return false;
+    }
+#endif
     if (SDL_OpenURL(url.c_str()) != 0) {
         m_log->error("browser: cannot open " + url + ": " + SDL_GetError());
         return false;

@@ -65,6 +65,7 @@ SafeFractions safe_fractions(const engine::DeviceInfo& device);
 std::pair<int, int> window_size_for(const DeviceProfile& profile, int max_w, int max_h);
 
 /// Opens addresses with the system's browser through SDL.
+/// Opens addresses with the system's browser (xdg-open on Linux).
 class SdlBrowser : public engine::Browser {
   public:
     explicit SdlBrowser(engine::Log& log) : m_log(&log) {}

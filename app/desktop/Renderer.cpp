@@ -289,6 +289,7 @@ void Renderer::draw(const engine::Scene& scene, int width, int height) {
     m_marks.swap(m_next);
     m_last_key = frame_key(scene, width, height);
     m_last_redrawn = static_cast<long>(width) * height;
+    m_redrawn_areas.assign(1, SDL_Rect{0, 0, width, height});
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
@@ -331,6 +332,7 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
     }
     m_marks.swap(m_next);
     m_last_redrawn = 0;
+    m_redrawn_areas.clear();
     if (dirty.empty()) return false;
 
     // Overlapping or touching rectangles become one; past a handful the bounding box is used.
@@ -381,6 +383,7 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
     m_clips.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_last_redrawn = area;
+    m_redrawn_areas = dirty;
     return true;
 }
 

@@ -51,6 +51,11 @@ class Renderer {
     void invalidate();
     /// Pixels drawn again by the last draw or draw_changes().
     [[nodiscard]] long last_redrawn() const { return m_last_redrawn; }
+    /// The areas the last draw or draw_changes() drew again (pixels), for a front end that
+    /// shows only what changed.
+    [[nodiscard]] const std::vector<SDL_Rect>& last_redrawn_areas() const {
+        return m_redrawn_areas;
+    }
 
     /// Forgets everything tied to the objects of the previous scene (call at a scene start).
     void scene_started();
@@ -188,6 +193,7 @@ class Renderer {
     bool m_recording = false;
     std::uint64_t m_last_key = 0;
     long m_last_redrawn = 0;
+    std::vector<SDL_Rect> m_redrawn_areas;
 };
 
 /// Renders the scene into a new software surface of width x height pixels (ARGB8888), with

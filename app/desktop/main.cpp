@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/desktop/App.h"
+#include "app/desktop/ExportHistory.h"
 #include "app/desktop/Options.h"
 
 // Fontconfig keeps its configuration until FcFini, which a program that draws text until it
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
         std::cout << desktop::usage();
         return 0;
     }
+    if (!options.export_history.empty()) return desktop::export_history(options);
     return desktop::run_game(options);
 }

@@ -6,16 +6,24 @@ namespace engine {
 
 void NullAudioBackend::play(int source, const ClipPtr& clip, float, bool loop) {
     std::string name = clip ? clip->name : std::string();
-    record.push_back("play " + name);
+    note("play " + name);
     stop_silently(source);
     m_playing.push_back(Playing{source, name, loop});
 }
 
 void NullAudioBackend::stop(int source) {
     for (const Playing& p : m_playing) {
-        if (p.source == source) record.push_back("stop " + p.clip);
+        if (p.source == source) note("stop " + p.clip);
     }
     stop_silently(source);
+}
+
+void NullAudioBackend::note(std::string line) {
+    // Dropping a whole batch at once keeps the cost per line constant.
+    if (m_record.size() >= max_kept_lines) {
+        m_record.erase(m_record.begin(), m_record.begin() + max_kept_lines / 10);
+    }
+    m_record.push_back(std::move(line));
 }
 
 void NullAudioBackend::stop_silently(int source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class AudioBackend {
     [[nodiscard]] virtual bool playing(int source) const = 0;
 };
 
-/// Plays nothing and records every play and stop ("play NAME", "stop NAME").
+/// Plays nothing and records the plays and stops ("play NAME", "stop NAME"), the newest
+/// max_kept_lines of them: it also stands in for a missing sound device in a long session.
 class NullAudioBackend : public AudioBackend {
   public:
     void play(int source, const ClipPtr& clip, float volume, bool loop) override;
@@ -28,11 +30,18 @@ class NullAudioBackend : public AudioBackend {
     void set_master_volume(float v) override { master = v; }
     [[nodiscard]] bool playing(int source) const override;
 
-    std::vector<std::string> record;
+    /// The record keeps at most this many lines, as the log's sink does; the oldest go first.
+    static constexpr std::size_t max_kept_lines = 10000;
+    /// The recorded plays and stops, oldest first.
+    [[nodiscard]] const std::vector<std::string>& record() const { return m_record; }
+
     float master = 1.0f;
 
   private:
     void stop_silently(int source);
+    void note(std::string line);
+
+    std::vector<std::string> m_record;
 
     struct Playing {
         int source;

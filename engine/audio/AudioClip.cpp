@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -287,20 +288,28 @@ struct Step {
     double beats;
 };
 
-// Lays a melody line out beat by beat from a start beat.
-void melody(Mixdown& mix, Voice v, const std::vector<Step>& line, double beat_s, float amp) {
-    double at = 0.0;
+// Lays a melody line out beat by beat from the start beat `from`; returns the beat after it.
+double melody(Mixdown& mix, Voice v, const std::vector<Step>& line, double from, double beat_s,
+              float amp, int transpose = 0) {
+    double at = from;
     for (const Step& s : line) {
-        if (s.note > 0) render(mix, v, {at * beat_s, s.beats * beat_s, midi_hz(s.note), amp});
+        if (s.note > 0) {
+            render(mix, v, {at * beat_s, s.beats * beat_s, midi_hz(s.note + transpose), amp});
+        }
         at += s.beats;
     }
+    return at;
 }
 
-// "Sunny": a bright C major tune on marimba over a soft pad, bass and a light beat.
+using Chord = std::array<int, 3>;
+
+// "Sunny": a bright C major tune on marimba over a soft pad, bass and a light beat, in four
+// parts of eight bars (tune, tune with a music-box answer, a bell-sung middle part, tune
+// again), so that it takes more than a minute before it comes round.
 ClipPtr make_music_sunny() {
     const std::size_t beat = 23625;  // 112 beats a minute, a whole number of samples
     const double beat_s = static_cast<double>(beat) / kRate;
-    const int bars = 8;
+    const int bars = 32;
     Mixdown mix(beat * 4 * bars, true);
 
     const std::vector<Step> tune = {
@@ -311,36 +320,74 @@ ClipPtr make_music_sunny() {
         {76, 1},   {79, 1},   {84, 1},   {79, 1},                          // C
         {83, 1},   {81, 0.5}, {79, 0.5}, {74, 2},                          // G
         {77, 1},   {81, 1},   {79, 0.5}, {77, 0.5}, {76, 0.5}, {74, 0.5},  // F
-        {74, 0.5}, {76, 0.5}, {72, 3},                                     // C
+        {74, 0.5}, {76, 0.5}, {72, 2},   {67, 0.5}, {71, 0.5},             // C, leading on
     };
-    melody(mix, Voice::Marimba, tune, beat_s, 0.55f);
+    // The second time the tune stops on G, asking for the middle part.
+    const std::vector<Step> tune_open = {
+        {76, 1}, {79, 1},   {76, 0.5}, {74, 0.5}, {72, 1},    // C
+        {74, 1}, {67, 1},   {71, 1},   {74, 1},               // G
+        {72, 1}, {76, 1},   {81, 2},                          // Am
+        {77, 1}, {76, 0.5}, {74, 0.5}, {72, 2},               // F
+        {76, 1}, {79, 1},   {84, 1},   {83, 0.5}, {81, 0.5},  // C
+        {79, 1}, {74, 1},   {71, 1},   {74, 1},               // G
+        {77, 1}, {76, 1},   {74, 1},   {72, 1},               // F
+        {71, 1}, {74, 1},   {79, 2},                          // G
+    };
+    const std::vector<Step> middle = {
+        {81, 1.5}, {79, 0.5}, {77, 1},   {81, 1},    // F
+        {79, 2},   {76, 1},   {72, 1},               // C
+        {74, 1},   {77, 1},   {81, 1},   {77, 1},    // Dm
+        {79, 3},   {0, 1},                           // G
+        {77, 1},   {81, 1},   {84, 1.5}, {83, 0.5},  // F
+        {84, 1},   {79, 1},   {76, 2},               // C
+        {77, 1},   {76, 1},   {74, 1},   {77, 1},    // Dm
+        {74, 1},   {71, 1},   {74, 1},   {79, 1},    // G
+    };
+    double at = melody(mix, Voice::Marimba, tune, 0.0, beat_s, 0.55f);
+    at = melody(mix, Voice::Marimba, tune_open, at, beat_s, 0.55f);
+    melody(mix, Voice::Bell, middle, at, beat_s, 0.42f);
+    // The marimba hums the middle part an octave below the bells.
+    at = melody(mix, Voice::Marimba, middle, at, beat_s, 0.22f, -12);
+    melody(mix, Voice::Marimba, tune, at, beat_s, 0.55f);
 
-    // Root, third and fifth of each bar's chord.
-    const int chords[bars][3] = {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60},
-                                 {60, 64, 67}, {55, 59, 62}, {53, 57, 60}, {60, 64, 67}};
+    const Chord C{60, 64, 67}, G{55, 59, 62}, Am{57, 60, 64}, F{53, 57, 60}, Dm{50, 53, 57};
+    const Chord chords[bars] = {C, G, Am, F, C, G, F,  C, C, G, Am, F, C, G, F, G,
+                                F, C, Dm, G, F, C, Dm, G, C, G, Am, F, C, G, F, C};
     for (int b = 0; b < bars; ++b) {
-        double bar_start = b * 4 * beat_s;
+        const Chord& chord = chords[b];
+        const double bar_start = b * 4 * beat_s;
         for (int k = 0; k < 3; ++k) {
-            render(mix, Voice::Pad, {bar_start, 4 * beat_s - 0.25, midi_hz(chords[b][k]), 0.09f});
+            // Held to the bar line, the release overlaps the next chord's rise: no dip
+            // between chords, nor where the loop comes round.
+            render(mix, Voice::Pad, {bar_start, 4 * beat_s - 0.05, midi_hz(chord[k]), 0.09f});
         }
         // Bass: root on the first beat, fifth on the third.
-        render(mix, Voice::Pluck, {bar_start, 0.0, midi_hz(chords[b][0] - 24), 0.5f});
-        render(mix, Voice::Pluck, {bar_start + 2 * beat_s, 0.0, midi_hz(chords[b][2] - 24), 0.4f});
+        render(mix, Voice::Pluck, {bar_start, 0.0, midi_hz(chord[0] - 24), 0.5f});
+        render(mix, Voice::Pluck, {bar_start + 2 * beat_s, 0.0, midi_hz(chord[2] - 24), 0.4f});
+        // The music box answers the tune's second time with the chord, high and light.
+        if (b >= 8 && b < 16) {
+            render(mix, Voice::MusicBox, {bar_start + beat_s, 0.0, midi_hz(chord[2] + 24), 0.16f});
+            render(mix, Voice::MusicBox,
+                   {bar_start + 3 * beat_s, 0.0, midi_hz(chord[1] + 24), 0.13f});
+        }
     }
 
-    // A soft kick on beats one and three and a quiet shaker on the off-beats.
+    // A soft kick on beats one and three and a quiet shaker on the off-beats; the middle part
+    // keeps only the first kick of each bar, which lets it breathe.
     Noise noise;
     for (int q = 0; q < bars * 4; ++q) {
-        std::size_t at = static_cast<std::size_t>(q) * beat;
-        if (q % 2 == 0) {
+        const bool middle_part = q >= 64 && q < 96;
+        std::size_t at_sample = static_cast<std::size_t>(q) * beat;
+        if (q % 2 == 0 && (!middle_part || q % 4 == 0)) {
             double phase = 0.0;
             for (std::size_t i = 0; i < samples_for(0.16); ++i) {
                 double t = static_cast<double>(i) / kRate;
                 phase += kTau * (55.0 + 70.0 * std::exp(-t / 0.03)) / kRate;
-                mix.add(at + i, static_cast<float>(0.35 * std::exp(-t / 0.06) * std::sin(phase)));
+                mix.add(at_sample + i,
+                        static_cast<float>(0.35 * std::exp(-t / 0.06) * std::sin(phase)));
             }
         }
-        std::size_t off = at + beat / 2;
+        std::size_t off = at_sample + beat / 2;
         for (std::size_t i = 0; i < samples_for(0.05); ++i) {
             double t = static_cast<double>(i) / kRate;
             mix.add(off + i, static_cast<float>(0.045 * std::exp(-t / 0.012) * noise.next()));
@@ -349,11 +396,13 @@ ClipPtr make_music_sunny() {
     return make("music1", mix.normalized(0.6f));
 }
 
-// "Waltz": a music-box tune in F major, three beats a bar, plucked bass and chords.
+// "Waltz": a music-box tune in F major, three beats a bar, plucked bass and chords; the tune,
+// a middle part that wanders through D minor, and the tune again with a bell above it, 48
+// bars in all.
 ClipPtr make_music_waltz() {
     const std::size_t beat = 20045;  // about 132 beats a minute
     const double beat_s = static_cast<double>(beat) / kRate;
-    const int bars = 16;
+    const int bars = 48;
     Mixdown mix(beat * 3 * bars, true);
 
     const std::vector<Step> tune = {
@@ -372,21 +421,50 @@ ClipPtr make_music_waltz() {
         {82, 1}, {81, 1}, {79, 1},  // Bb
         {76, 1}, {79, 1}, {84, 1},  // C
         {81, 2}, {79, 1},           // F
-        {77, 3},                    // F
+        {77, 2}, {79, 1},           // F, leading on
     };
-    melody(mix, Voice::MusicBox, tune, beat_s, 0.5f);
+    const std::vector<Step> middle = {
+        {74, 2}, {77, 1},           // Dm
+        {81, 3},                    // Dm
+        {82, 2}, {81, 1},           // Bb
+        {79, 1}, {77, 1}, {74, 1},  // Bb
+        {77, 2}, {81, 1},           // F
+        {84, 3},                    // F
+        {84, 1}, {82, 1}, {81, 1},  // C
+        {79, 3},                    // C
+        {77, 1}, {81, 1}, {86, 1},  // Dm
+        {86, 2}, {84, 1},           // Dm
+        {82, 1}, {86, 1}, {82, 1},  // Bb
+        {81, 1}, {79, 1}, {76, 1},  // C
+        {77, 1}, {79, 1}, {81, 1},  // F
+        {79, 2}, {76, 1},           // C
+        {77, 2}, {72, 1},           // F
+        {76, 1}, {79, 1}, {72, 1},  // C
+    };
+    double at = melody(mix, Voice::MusicBox, tune, 0.0, beat_s, 0.5f);
+    at = melody(mix, Voice::MusicBox, middle, at, beat_s, 0.5f);
+    melody(mix, Voice::MusicBox, tune, at, beat_s, 0.5f);
+    // The last time round a soft bell sings the tune an octave higher.
+    melody(mix, Voice::Bell, tune, at, beat_s, 0.16f, 12);
 
-    const int chords[bars][3] = {{53, 57, 60}, {53, 57, 60}, {48, 52, 55}, {48, 52, 55},
-                                 {58, 62, 65}, {53, 57, 60}, {48, 52, 55}, {53, 57, 60},
-                                 {50, 53, 57}, {58, 62, 65}, {53, 57, 60}, {48, 52, 55},
-                                 {58, 62, 65}, {48, 52, 55}, {53, 57, 60}, {53, 57, 60}};
+    const Chord F{53, 57, 60}, C{48, 52, 55}, Bb{58, 62, 65}, Dm{50, 53, 57};
+    const Chord chords[bars] = {F,  F,  C,  C,  Bb, F, C, F, Dm, Bb, F,  C, Bb, C, F, F,
+                                Dm, Dm, Bb, Bb, F,  F, C, C, Dm, Dm, Bb, C, F,  C, F, C,
+                                F,  F,  C,  C,  Bb, F, C, F, Dm, Bb, F,  C, Bb, C, F, F};
     for (int b = 0; b < bars; ++b) {
-        double bar_start = b * 3 * beat_s;
-        render(mix, Voice::Pluck, {bar_start, 0.0, midi_hz(chords[b][0] - 12), 0.55f});
+        const Chord& chord = chords[b];
+        const double bar_start = b * 3 * beat_s;
+        render(mix, Voice::Pluck, {bar_start, 0.0, midi_hz(chord[0] - 12), 0.55f});
         for (int beat_no = 1; beat_no <= 2; ++beat_no) {
             for (int k = 0; k < 3; ++k) {
                 render(mix, Voice::Pluck,
-                       {bar_start + beat_no * beat_s, 0.0, midi_hz(chords[b][k] + 12), 0.14f});
+                       {bar_start + beat_no * beat_s, 0.0, midi_hz(chord[k] + 12), 0.14f});
+            }
+        }
+        // A warm bed under the middle part, so it sounds like a new room of the same house.
+        if (b >= 16 && b < 32) {
+            for (int k = 0; k < 3; ++k) {
+                render(mix, Voice::Pad, {bar_start, 3 * beat_s - 0.05, midi_hz(chord[k]), 0.07f});
             }
         }
     }

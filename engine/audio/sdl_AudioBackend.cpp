@@ -46,7 +46,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Log& log) {
             if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        log.info("audio: no sound device (" + why + "); playing silently");
+        log.error("audio: no sound device (" + why + "); playing silently");
     }
     backend->m_opened = true;
     int channels = 2;

@@ -17,15 +17,24 @@ Engine::~Engine() {
     // Scenes go first: their components may still stop sounds or write to the store.
     m_scenes.unload();
     commit_store();
+    // The history's statements live on the store's database, so they go before it closes.
+    m_history.detach();
 }
 
 void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
-    if (prefs) m_prefs = std::move(prefs);
+    if (!prefs) return;
+    m_history.detach();
+    m_prefs = std::move(prefs);
+    m_history.attach(*m_prefs, m_log);
 }
 
-void Engine::open_url(const std::string& url) {
+bool Engine::open_url(const std::string& url) {
     m_events.add("browser " + url);
-    if (!m_browser->open(url)) m_log.error("could not open " + url);
+    if (m_browser->open(url)) return true;
+    m_log.error("could not open " + url);
+    ++m_failed_opens;
+    m_last_failed_url = url;
+    return false;
 }
 
 void Engine::save_screenshot(const std::string& file_name, int multiplier) {
@@ -39,15 +48,40 @@ void Engine::frame(float real_dt) {
     m_input.deliver();
     if (Scene* s = m_scenes.active()) s->update();
     m_scenes.end_of_frame();
+    commit_at_frame_end();
+}
+
+void Engine::commit_at_frame_end() {
+    // A game action under way (a won run still being booked) lands in one commit when it ends;
+    // a scene that ended released its holds before this point.
+    if (m_prefs->held()) return;
+    // While writing fails (a lock, a read-only or full disk) it is tried about once a second,
+    // not in every frame.
+    if (m_store_failing) {
+        m_store_retry_in -= m_time.unscaled_delta_time();
+        if (m_store_retry_in > 0.0f) return;
+    }
     commit_store();
 }
 
 void Engine::commit_store() {
     if (!m_prefs->dirty()) return;
-    bool ok = m_prefs->commit();
-    // One line when writing starts failing, not one per frame.
-    if (!ok && !m_store_failing) m_log.error("could not write the progress store; will retry");
-    m_store_failing = !ok;
+    const bool ok = m_prefs->commit();
+    if (ok) {
+        if (m_store_failing) m_log.info("Progress is saved again");
+        m_store_failing = false;
+        return;
+    }
+    // One line when writing starts failing (or fails for another reason), not one per try.
+    const PreferenceStore::Problem problem = m_prefs->problem();
+    if (!m_store_failing || problem != m_store_problem) {
+        const std::string why = m_prefs->problem_text();
+        m_log.error("could not save the progress" + (why.empty() ? std::string() : ": " + why) +
+                    "; trying again every second");
+    }
+    m_store_failing = true;
+    m_store_problem = problem;
+    m_store_retry_in = store_retry_seconds;
 }
 
 void Engine::application_pause(bool paused) {

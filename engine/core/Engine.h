@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/history/AnswerHistory.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
@@ -25,14 +26,16 @@ struct Settings {
     /// Developer tools (experience and wipe buttons, the screenshot key, the daily screen's
     /// clock controls) are shown and bound only when this is set.
     bool developer = false;
+    /// The shipped terms-of-use page the first-run card links to; empty when none is known.
+    std::string terms_address;
 };
 
 /// The engine context: every service a component may use, reached through its object's scene.
 /// There are no singletons; a test builds an Engine, registers scenes and steps frames.
 ///
 /// One frame (frame()): deliver queued input -> per-frame pass of the active scene -> apply a
-/// pending direct load / advance a background load -> commit the store if it changed. The
-/// front end draws after frame() returns.
+/// pending direct load / advance a background load -> commit the store if it changed and no
+/// hold keeps it back (PreferenceStore::Hold). The front end draws after frame() returns.
 class Engine {
   public:
     /// An engine with an in-memory store, the null audio back end and recording browser and
@@ -47,6 +50,8 @@ class Engine {
     Log& log() { return m_log; }
     EventLog& events() { return m_events; }
     PreferenceStore& prefs() { return *m_prefs; }
+    /// The answers the child gave, kept in the store's file with the keys (see AnswerHistory).
+    AnswerHistory& history() { return m_history; }
     /// The source of every draw of the game's own rules.
     Random& random() { return m_random; }
     /// A separate source for decorative effects, so that queued draws stay exact.
@@ -63,22 +68,37 @@ class Engine {
     void set_browser(std::unique_ptr<Browser> b) { m_browser = std::move(b); }
     void set_screenshot(std::unique_ptr<Screenshot> s) { m_screenshot = std::move(s); }
 
-    /// Opens a web address: recorded as an event, then handed to the browser.
-    void open_url(const std::string& url);
+    /// Opens a web address: recorded as an event, then handed to the browser. Returns false
+    /// when no browser took it; the failure is counted and its address kept.
+    bool open_url(const std::string& url);
+    /// Opens that failed since the engine started, and the address of the last one.
+    [[nodiscard]] int failed_opens() const { return m_failed_opens; }
+    [[nodiscard]] const std::string& last_failed_url() const { return m_last_failed_url; }
     /// Saves a screenshot: recorded as an event, then handed to the screenshot facility.
     void save_screenshot(const std::string& file_name, int multiplier);
 
     /// Runs one frame of real_dt seconds.
     void frame(float real_dt);
-    /// Commits the store now (application pause and quit).
+    /// Commits the store now, holds or not (application pause and quit).
     void commit_store();
     /// The application went to the background (true) or came back (false): commits the store
     /// when going, then tells the active scene's components. A repeat of the same state is
     /// ignored, so front ends may report every event that means it.
     void application_pause(bool paused);
     [[nodiscard]] bool application_paused() const { return m_app_paused; }
+    /// Whether the last commit failed (its changes are pending and tried again).
+    [[nodiscard]] bool store_failing() const { return m_store_failing; }
+
+    /// Seconds between tries while commits fail.
+    static constexpr float store_retry_seconds = 1.0f;
+
+    /// The pause menu's flag: it belongs to the whole app, so it outlives every scene, and it
+    /// is false when the app starts.
+    bool& game_paused() { return m_game_paused; }
 
   private:
+    void commit_at_frame_end();
+
     Time m_time;
     Input m_input;
     Log m_log;
@@ -87,13 +107,19 @@ class Engine {
     Random m_random;
     Random m_fx_random{20240607u};
     Clock m_clock;
+    AnswerHistory m_history{m_clock};
     Device m_device;
     AudioSystem m_audio;
     std::unique_ptr<Browser> m_browser;
     std::unique_ptr<Screenshot> m_screenshot;
     Settings m_settings;
     bool m_store_failing = false;
+    PreferenceStore::Problem m_store_problem = PreferenceStore::Problem::None;
+    float m_store_retry_in = 0.0f;
     bool m_app_paused = false;
+    bool m_game_paused = false;
+    int m_failed_opens = 0;
+    std::string m_last_failed_url;
     SceneManager m_scenes;
 };
 

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Log::~Log() {
+    close_file();
+}
+
 void Log::info(const std::string& text) {
     write(Level::Info, text);
 }
@@ -13,14 +17,62 @@ void Log::error(const std::string& text) {
 }
 
 void Log::write(Level level, const std::string& text) {
-    if (m_echo) {
+    const bool echo = m_echo == Echo::All || (m_echo == Echo::Errors && level == Level::Error);
+    if (echo) {
         std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", text.c_str());
     }
+    if (m_file != nullptr) write_file(level, text);
     // Dropping a whole batch at once keeps the cost per line constant.
     if (m_lines.size() >= max_kept_lines) {
         m_lines.erase(m_lines.begin(), m_lines.begin() + max_kept_lines / 10);
     }
     m_lines.push_back(Line{level, text});
+}
+
+bool Log::open_file(const std::string& path, std::size_t max_bytes) {
+    close_file();
+    m_max_file_bytes = max_bytes < 1024 ? 1024 : max_bytes;
+    m_file = std::fopen(path.c_str(), "ab");
+    if (m_file == nullptr) return false;
+    m_file_path = path;
+    // Appending: the size so far counts toward the bound.
+    long size = std::ftell(m_file);
+    if (size < 0 && std::fseek(m_file, 0, SEEK_END) == 0) size = std::ftell(m_file);
+    m_file_bytes = size > 0 ? static_cast<std::size_t>(size) : 0;
+    return true;
+}
+
+void Log::write_file(Level level, const std::string& text) {
+    const char* prefix = level == Level::Error ? "error: " : "";
+    const std::size_t bytes = text.size() + (level == Level::Error ? 7 : 0) + 1;
+    if (m_file_bytes > 0 && m_file_bytes + bytes > m_max_file_bytes) {
+        // Keep the newest lines: the full file becomes the older half.
+        std::fclose(m_file);
+        const std::string older = m_file_path + ".1";
+        std::remove(older.c_str());
+        std::rename(m_file_path.c_str(), older.c_str());
+        m_file = std::fopen(m_file_path.c_str(), "wb");
+        m_file_bytes = 0;
+        if (m_file == nullptr) {
+            m_file_path.clear();
+            return;
+        }
+    }
+    std::fprintf(m_file, "%s%s\n", prefix, text.c_str());
+    m_file_bytes += bytes;
+    // Errors reach the disk at once, so a crash right after one still leaves it readable.
+    if (level == Level::Error) std::fflush(m_file);
+}
+
+void Log::flush() {
+    if (m_file != nullptr) std::fflush(m_file);
+}
+
+void Log::close_file() {
+    if (m_file != nullptr) std::fclose(m_file);
+    m_file = nullptr;
+    m_file_path.clear();
+    m_file_bytes = 0;
 }
 
 std::vector<Log::Line> Log::take_lines() {

@@ -41,6 +41,7 @@ bool SceneManager::load_now(int index) {
     m_engine->device().apply_next();
     m_active = std::make_unique<Scene>(*m_engine, index);
     it->second.second(*m_active);
+    if (m_common) m_common(*m_active);
     m_active->begin();
     if (m_on_started) m_on_started(*m_active);
     return true;

@@ -70,6 +70,10 @@ class SceneManager {
     /// the end of the frame's per-frame pass.
     void end_of_frame();
 
+    /// Runs after every scene's own builder, before its start hooks: objects every screen
+    /// shows the same way (a notice about the progress store).
+    void set_common_builder(SceneBuilder builder) { m_common = std::move(builder); }
+
     /// Called whenever a scene has been built and started (the front end resets its caches).
     void set_on_scene_started(std::function<void(Scene&)> fn) { m_on_started = std::move(fn); }
 
@@ -81,6 +85,7 @@ class SceneManager {
     int m_background_frames = 6;
     std::shared_ptr<LoadOperation> m_background;
     std::function<void(Scene&)> m_on_started;
+    SceneBuilder m_common;
 };
 
 }  // namespace engine

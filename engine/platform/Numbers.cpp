@@ -122,12 +122,12 @@ std::string float_text(float v) {
     }
     // Nine significant digits always read back, so buf holds the shortest form now. %g
     // switches to an exponent as soon as the precision is below the magnitude (10 -> "1e+01");
-    // numbers of an everyday size are written out in full instead, with the same digits.
+    // the number is written out in plain decimal instead, with the same digits.
     std::string text = buf;
     std::size_t e = text.find('e');
     if (e != std::string::npos) {
         int exponent = std::atoi(text.c_str() + e + 1);
-        if (exponent >= -5 && exponent < 15) {
+        {
             // Rebuild the text from the same significant digits, so no digit appears that
             // the shortest form did not have (%.0f would print the float's exact binary value).
             std::string sign = text[0] == '-' ? "-" : "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,10 @@ namespace engine {
 /// Exact beyond the 32-bit range too (3e9 gives "3000000000"); NaN and the infinities give
 /// "NaN", "Infinity" and "-Infinity".
 [[nodiscard]] std::string format_0(float v);
-/// The shortest text that reads back to the same float ("134.4", "181.8", "112"), written
-/// as "%g" does in the "C" locale whatever the process locale ("-0", "3e+09", "1e-05");
-/// NaN and the infinities give "NaN", "Infinity" and "-Infinity", which parse_float reads.
+/// The shortest text that reads back to the same float ("134.4", "181.8", "112"), in plain
+/// decimal with a "." whatever the process locale ("-0", "3000000000", "0.00001", never an
+/// exponent); NaN and the infinities give "NaN", "Infinity" and "-Infinity", which
+/// parse_float reads.
 [[nodiscard]] std::string float_text(float v);
 /// At least `digits` digits, zero-padded, with a leading "-" for negatives ("05", "-05").
 [[nodiscard]] std::string zero_pad(std::int64_t v, int digits);
@@ -45,5 +47,18 @@ namespace engine {
 /// Reads a decimal float (as strtof in the "C" locale, the whole text, no leading space), or
 /// nullopt; a finite text too large for a float is refused rather than read as infinity.
 [[nodiscard]] std::optional<float> parse_float(const std::string& text);
+
+/// The bit pattern of a float, and the float of a bit pattern (what std::bit_cast does, which
+/// the libc++ of the web build lacks).
+[[nodiscard]] inline std::uint32_t float_bits(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+[[nodiscard]] inline float float_from_bits(std::uint32_t bits) {
+    float v = 0.0f;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/prefs/PreferenceStore.h"
 
-#include <bit>
+#include <chrono>
+#include <thread>
 #include <utility>
+
+#include "engine/platform/Numbers.h"
 
 namespace engine {
 
@@ -12,13 +15,55 @@ namespace {
 bool same_value(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*fa) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return float_bits(*fa) == float_bits(std::get<float>(b));
     }
     return a == b;
 }
 
+// A key as it may stand in a line of text: bytes below 0x20, 0x7F and bytes above 0x7E
+// appear as \xXX, so a key can neither break the line nor send control codes to a terminal.
+std::string printable(const std::string& key) {
+    std::string out;
+    const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : key) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+PreferenceStore::Hold::Hold(const std::shared_ptr<int>& count) : m_count(count) {
+    ++*count;
+}
+
+PreferenceStore::Hold::Hold(Hold&& other) noexcept : m_count(std::move(other.m_count)) {
+    other.m_count.reset();
+}
+
+PreferenceStore::Hold& PreferenceStore::Hold::operator=(Hold&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_count = std::move(other.m_count);
+        other.m_count.reset();
+    }
+    return *this;
+}
+
+void PreferenceStore::Hold::release() {
+    if (std::shared_ptr<int> count = m_count.lock()) --*count;
+    m_count.reset();
+}
+
+PreferenceStore::Hold PreferenceStore::hold() {
+    return Hold(m_holds);
+}
 
 PreferenceStore::PreferenceStore(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) {
     if (m_backend) m_values = m_backend->load();
@@ -108,6 +153,86 @@ bool PreferenceStore::commit() {
     if (m_backend && !m_backend->save(m_clear_pending, m_changes)) return false;
     m_changes.clear();
     m_clear_pending = false;
+    return true;
+}
+
+bool PreferenceStore::commit_within(double seconds) {
+    // Each try waits for the lock by itself; the deadline bounds the whole wait.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(seconds > 0.0 ? seconds : 0.0));
+    if (m_backend && dirty()) {
+        const auto budget =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        m_backend->set_lock_wait(static_cast<int>(budget.count()));
+    }
+    if (commit()) return true;
+    if (!m_backend) return false;
+    while (m_backend->problem() == Problem::Locked && Clock::now() < deadline) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        m_backend->set_lock_wait(static_cast<int>(left.count()));
+        if (commit()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::string PreferenceStore::commit_at_quit(double seconds) {
+    if (commit_within(seconds)) return std::string();
+    std::string what;
+    if (m_clear_pending) what = "the deletion of every key";
+    const std::vector<std::string> keys = pending_keys();
+    if (!keys.empty()) {
+        if (!what.empty()) what += " and ";
+        what +=
+            std::to_string(keys.size()) + (keys.size() == 1 ? " changed key (" : " changed keys (");
+        // A few names say what it was about; the line stays one line.
+        constexpr std::size_t shown = 8;
+        for (std::size_t i = 0; i < keys.size() && i < shown; ++i) {
+            if (i > 0) what += ", ";
+            what += printable(keys[i]);
+        }
+        if (keys.size() > shown) what += ", ...";
+        what += ")";
+    }
+    std::string why = problem_text();
+    if (why.empty()) why = "the store could not be written";
+    forget_pending();
+    return "progress not saved: " + why + "; lost: " + what;
+}
+
+void PreferenceStore::forget_pending() {
+    m_changes.clear();
+    m_clear_pending = false;
+}
+
+std::vector<std::string> PreferenceStore::pending_keys() const {
+    std::vector<std::string> out;
+    out.reserve(m_changes.size());
+    for (const auto& change : m_changes) out.push_back(change.first);
+    return out;
+}
+
+PreferenceStore::Problem PreferenceStore::problem() const {
+    if (m_backend) return m_backend->problem();
+    return m_no_file ? Problem::NoFile : Problem::None;
+}
+
+std::string PreferenceStore::problem_text() const {
+    if (m_backend) return m_backend->problem_text();
+    return m_no_file ? *m_no_file : std::string();
+}
+
+void PreferenceStore::set_no_file(std::string why) {
+    m_no_file = std::move(why);
+}
+
+bool PreferenceStore::first_time_told(Problem problem) {
+    const unsigned bit = 1u << static_cast<unsigned>(problem);
+    if ((m_told & bit) != 0) return false;
+    m_told |= bit;
     return true;
 }
 

@@ -22,6 +22,21 @@ class PreferenceStore {
     using Value = std::variant<std::int32_t, float, std::string>;
     enum class Type { Int, Float, String };
 
+    /// Why writes do not reach the file at the moment.
+    enum class Problem {
+        None,
+        /// Another program holds the file's lock; writes land once it lets go.
+        Locked,
+        /// The file, its folder or its file system cannot be written (the file is still read).
+        ReadOnly,
+        /// No space is left on the disk.
+        DiskFull,
+        /// There is no file at all: progress lives in memory only.
+        NoFile,
+        /// Any other failure.
+        Failed,
+    };
+
     /// Persists the changes of one commit (the file back end; the memory store has none).
     class Backend {
       public:
@@ -33,6 +48,39 @@ class PreferenceStore {
         virtual bool save(
             bool clear_first,
             const std::map<std::string, std::optional<Value>, std::less<>>& changes) = 0;
+        /// Whether the back end holds writes of its own (rows of another table in the same
+        /// file) that the next commit must save even when no key changed.
+        [[nodiscard]] virtual bool pending() const { return false; }
+        /// Why the last save failed, or why no save can succeed now; None when writing works.
+        [[nodiscard]] virtual Problem problem() const { return Problem::None; }
+        /// The problem in words for the log, with the file's name.
+        [[nodiscard]] virtual std::string problem_text() const { return std::string(); }
+        /// How long saves wait for a lock another program holds, in milliseconds.
+        virtual void set_lock_wait(int milliseconds) { (void)milliseconds; }
+    };
+
+    /// Keeps the end-of-frame commit back while one game action that spans frames is under way
+    /// (a won run from its last answer to the stored experience), so that all its writes
+    /// reach the file in one commit or not at all. Obtained from hold(); released by
+    /// release() or when it is destroyed, so a hold kept by a component ends with its scene
+    /// at the latest. Commits made on purpose (application pause, quit) ignore holds.
+    class Hold {
+      public:
+        Hold() = default;
+        Hold(Hold&& other) noexcept;
+        Hold& operator=(Hold&& other) noexcept;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { release(); }
+        /// Ends the hold (again is harmless).
+        void release();
+        [[nodiscard]] bool active() const { return !m_count.expired(); }
+
+      private:
+        friend class PreferenceStore;
+        explicit Hold(const std::shared_ptr<int>& count);
+        // Weak, so a hold that outlives its store (a replaced store) releases nothing.
+        std::weak_ptr<int> m_count;
     };
 
     /// A store that lives in memory only.
@@ -46,7 +94,16 @@ class PreferenceStore {
     /// is moved aside to "<path>.broken-<n>" (kept, never deleted), an error line is logged and
     /// an empty store is used. Returns nullptr (with an error line) only when no file can be
     /// created at path at all.
-    static std::unique_ptr<PreferenceStore> open_file(const std::string& path, Log& log);
+    ///
+    /// A lock held by another program is waited for up to lock_wait_ms at open and at each
+    /// commit. A file that can be read but not written is opened read-only (problem()
+    /// tells why; the changes wait until it can be written), with one error line.
+    static std::unique_ptr<PreferenceStore> open_file(const std::string& path, Log& log,
+                                                      int lock_wait_ms = default_lock_wait_ms);
+    /// A few seconds: another program's commit is over long before, a stuck one is not.
+    static constexpr int default_lock_wait_ms = 3000;
+    /// How long the last commit at quit keeps trying while another program holds the lock.
+    static constexpr double quit_wait_seconds = 5.0;
 
     [[nodiscard]] std::int32_t get_int(std::string_view key) const;
     [[nodiscard]] float get_float(std::string_view key) const;
@@ -66,12 +123,55 @@ class PreferenceStore {
     [[nodiscard]] std::vector<std::string> keys() const;
     [[nodiscard]] std::size_t size() const { return m_values.size(); }
 
+    /// Opens a hold (see Hold); the store is held while any hold is active.
+    [[nodiscard]] Hold hold();
+    /// Whether a hold asks the end-of-frame commit to wait.
+    [[nodiscard]] bool held() const { return *m_holds > 0; }
+
     /// Whether there are writes not yet committed.
-    [[nodiscard]] bool dirty() const { return m_clear_pending || !m_changes.empty(); }
+    [[nodiscard]] bool dirty() const {
+        return m_clear_pending || !m_changes.empty() || (m_backend && m_backend->pending());
+    }
     /// Writes pending changes to the back end in one transaction. Returns false when the
     /// back end failed (the changes stay pending and are tried again at the next commit).
     bool commit();
+    /// Commits, and while another program's lock is in the way tries again for up to
+    /// `seconds` (at quit: the last writes are worth a short wait). Returns whether the
+    /// changes reached the file.
+    bool commit_within(double seconds);
+    /// The last commit before the program ends, trying for up to `seconds` while the file is
+    /// locked. Returns an empty text when every change reached the file, otherwise one line
+    /// that says what was not saved and why (and forgets those changes).
+    [[nodiscard]] std::string commit_at_quit(double seconds = quit_wait_seconds);
+    /// Drops the pending changes from the commit (kept in memory): at quit, after telling
+    /// what could not be saved, so no later commit waits again.
+    void forget_pending();
+    /// The keys with changes not yet in the file, in byte order (a pending delete-all is not
+    /// a key).
+    [[nodiscard]] std::vector<std::string> pending_keys() const;
     [[nodiscard]] bool persistent() const { return m_backend != nullptr; }
+    /// The persistent back end, or nullptr for a memory store (other tables of the same file
+    /// join its commits through it).
+    [[nodiscard]] Backend* backend() const { return m_backend.get(); }
+
+    /// Why writes do not reach the file now (None for a working store and for a memory store
+    /// that is meant to be one).
+    [[nodiscard]] Problem problem() const;
+    /// The problem in words, for the log.
+    [[nodiscard]] std::string problem_text() const;
+    /// Marks a memory store as the stand-in for a file that could not be made.
+    void set_no_file(std::string why);
+
+    /// What the player is being told about a problem: the screens share it, so a notice goes
+    /// on across a scene switch and each kind of problem is told once a session.
+    struct Notice {
+        Problem problem = Problem::None;
+        /// Seconds the notice is still shown.
+        float seconds_left = 0.0f;
+    };
+    [[nodiscard]] Notice& notice() { return m_notice; }
+    /// True the first time it is asked for a kind of problem, false after.
+    bool first_time_told(Problem problem);
 
   private:
     void put(std::string_view key, Value v);
@@ -80,6 +180,10 @@ class PreferenceStore {
     std::map<std::string, std::optional<Value>, std::less<>> m_changes;
     bool m_clear_pending = false;
     std::unique_ptr<Backend> m_backend;
+    std::shared_ptr<int> m_holds = std::make_shared<int>(0);
+    std::optional<std::string> m_no_file;
+    Notice m_notice;
+    unsigned m_told = 0;
 };
 
 }  // namespace engine

@@ -4,15 +4,18 @@
 #include <sqlite3.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Numbers.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -31,10 +34,6 @@ constexpr const char* create_schema_sql =
     ") WITHOUT ROWID;";
 
 constexpr const char* select_all_sql = "SELECT key, kind, value FROM prefs";
-
-// A commit that waits behind another writer (a second copy of the game) gives up quickly and
-// is tried again next frame, instead of stalling the frame.
-constexpr int busy_timeout_ms = 100;
 
 // Damage means the file itself is unreadable; anything else (locks, permissions, a full disk)
 // is a condition of the moment, and a file must never be moved aside for it.
@@ -159,7 +158,7 @@ bool read_rows(sqlite3* db, sqlite3_stmt* stmt,
             out.emplace(std::move(key), static_cast<std::int32_t>(number));
         } else if (kind == kind_float && value_type == SQLITE_INTEGER && number >= 0 &&
                    number <= std::numeric_limits<std::uint32_t>::max()) {
-            out.emplace(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(number)));
+            out.emplace(std::move(key), float_from_bits(static_cast<std::uint32_t>(number)));
         } else if (kind == kind_string &&
                    (value_type == SQLITE_BLOB || value_type == SQLITE_TEXT)) {
             out.emplace(std::move(key), column_bytes(stmt, 2));
@@ -181,10 +180,12 @@ bool exists(const std::string& path) {
 
 // rename() that fails instead of replacing an existing target.
 bool rename_no_replace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // File systems without RENAME_NOREPLACE: a hard link fails on an existing target too.
     if (link(from.c_str(), to.c_str()) == 0) return unlink(from.c_str()) == 0;
     if (errno == EEXIST) return false;
@@ -219,105 +220,301 @@ std::string move_store_aside(const std::string& path) {
     return std::string();
 }
 
-SqliteBackend::Opened SqliteBackend::open(const std::string& path) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        Opened opened = fail(Failure::CannotWrite, "cannot open: " + describe(db, rc));
-        sqlite3_close(db);
-        return opened;
-    }
-    // SQLite quietly opens a write-protected file read-only; such a store could never commit.
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        sqlite3_close(db);
-        return fail(Failure::CannotWrite, "the file is read-only");
-    }
-    sqlite3_busy_timeout(db, busy_timeout_ms);
+namespace {
 
-    // Everything up to reading the rows only reads, so a bad file stays as it was.
+using Problem = PreferenceStore::Problem;
+
+// What keeps a write from landing, from an SQLite result and the system error behind it.
+Problem classify(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Problem::Locked;
+    if (primary == SQLITE_FULL) return Problem::DiskFull;
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+        primary == SQLITE_AUTH) {
+        return Problem::ReadOnly;
+    }
+    if (primary == SQLITE_IOERR) {
+        const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+        if (error == ENOSPC || error == EDQUOT) return Problem::DiskFull;
+        if (error == EROFS || error == EACCES || error == EPERM) return Problem::ReadOnly;
+    }
+    return Problem::Failed;
+}
+
+std::string folder_of(const std::string& path) {
+    const std::string::size_type slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Why path cannot be written, in plain words.
+std::string read_only_reason(const std::string& path) {
+    const std::string dir = folder_of(path);
+    struct statvfs fs {};
+    if (statvfs(dir.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0) {
+        return "the file system is read-only";
+    }
+    if (exists(path) && access(path.c_str(), W_OK) != 0) return "the file is read-only";
+    if (access(dir.c_str(), W_OK) != 0) return "the folder is read-only";
+    return "it cannot be written";
+}
+
+std::string problem_words(Problem problem, const std::string& path, const std::string& detail) {
+    switch (problem) {
+        case Problem::None:
+            return std::string();
+        case Problem::Locked:
+            return "another program is using it";
+        case Problem::ReadOnly:
+            return read_only_reason(path);
+        case Problem::DiskFull:
+            return "the disk is full";
+        case Problem::NoFile:
+        case Problem::Failed:
+            break;
+    }
+    return detail;
+}
+
+// A file URI for path, for the immutable read-only open.
+std::string file_uri(const std::string& path) {
+    std::string out = "file:";
+    const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
+                           c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out + "?immutable=1";
+}
+
+// Creates the schema in a new or empty file. Two copies may start on the same new file at
+// once: the count is taken again under the write lock, so only the first creates it.
+int create_schema_once(sqlite3* db) {
+    int rc = exec(db, "BEGIN IMMEDIATE");
     int objects = 0;
-    rc = count_objects(db, objects);
-    if (rc != SQLITE_OK) {
-        Opened opened = fail_rc(db, rc, "cannot read");
-        close_untouched(db);
-        return opened;
-    }
-    std::string problem;
-    rc = check_integrity(db, problem);
-    if (rc != SQLITE_OK || !problem.empty()) {
-        Opened opened =
-            rc != SQLITE_OK ? fail_rc(db, rc, "cannot check") : fail(Failure::NotAStore, problem);
-        close_untouched(db);
-        return opened;
-    }
-    std::map<std::string, PreferenceStore::Value, std::less<>> rows;
-    if (objects > 0) {
-        bool readable = schema_readable(db, problem);
-        if (readable) {
-            Statement select;
-            rc = sqlite3_prepare_v2(db, select_all_sql, -1, &select.stmt, nullptr);
-            readable = rc == SQLITE_OK && read_rows(db, select.stmt, rows, problem);
-            if (rc != SQLITE_OK) problem = "cannot read the values: " + describe(db, rc);
-        }
-        if (!readable) {
-            close_untouched(db);
-            return fail(Failure::NotAStore, problem);
-        }
-    }
-
-    const char* step = "cannot set the journal mode";
-    rc = exec(db, "PRAGMA journal_mode=WAL");
-    if (rc == SQLITE_OK) {
-        step = "cannot set the sync mode";
-        rc = exec(db, "PRAGMA synchronous=NORMAL");
-    }
+    if (rc == SQLITE_OK) rc = count_objects(db, objects);
     if (rc == SQLITE_OK && objects == 0) {
-        // A new or empty file: the schema and its version appear together or not at all.
-        step = "cannot create the schema";
-        rc = exec(db, "BEGIN IMMEDIATE");
-        if (rc == SQLITE_OK) rc = exec(db, create_schema_sql);
+        rc = exec(db, create_schema_sql);
         if (rc == SQLITE_OK) {
             Statement insert;
             rc = sqlite3_prepare_v2(db, "INSERT INTO schema(version) VALUES(?1)", -1, &insert.stmt,
                                     nullptr);
-            if (rc == SQLITE_OK) rc = sqlite3_bind_int(insert.stmt, 1, schema_version);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_bind_int(insert.stmt, 1, SqliteBackend::schema_version);
             if (rc == SQLITE_OK) rc = sqlite3_step(insert.stmt);
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
-        if (rc == SQLITE_OK) rc = exec(db, "COMMIT");
-        if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) exec(db, "ROLLBACK");
-    } else if (rc == SQLITE_OK) {
-        // One empty write transaction proves now, not at the first commit, that the file and
-        // its WAL can be written.
+    }
+    if (rc == SQLITE_OK) rc = exec(db, "COMMIT");
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) exec(db, "ROLLBACK");
+    return rc;
+}
+
+// The journal mode can only change while no other connection reads, and SQLite does not
+// wait for that by itself: two copies starting together try again until the lock wait ends.
+int use_wal(sqlite3* db, int wait_ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    while (true) {
+        Statement mode;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(mode.stmt);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(mode.stmt, 0);
+            const std::string now = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+            // A file that cannot be written keeps its mode and says which it has.
+            return now == "wal" ? SQLITE_OK : SQLITE_READONLY;
+        }
+        if (classify(db, rc) != Problem::Locked || std::chrono::steady_clock::now() >= deadline) {
+            return rc;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// The steps that make an open connection ready to write: WAL, sync mode, and one empty write
+// transaction that proves now, not at the first commit, that the file and its WAL can be
+// written.
+int make_writable(sqlite3* db, int wait_ms, const char*& step) {
+    step = "cannot set the journal mode";
+    int rc = use_wal(db, wait_ms);
+    if (rc == SQLITE_OK) {
+        step = "cannot set the sync mode";
+        rc = exec(db, "PRAGMA synchronous=NORMAL");
+    }
+    if (rc == SQLITE_OK) {
         step = "cannot write";
         rc = exec(db, "BEGIN IMMEDIATE");
         if (rc == SQLITE_OK) rc = exec(db, "COMMIT");
         if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) exec(db, "ROLLBACK");
     }
+    return rc;
+}
+
+// Reads and checks every row (the integrity, the schema, the values). Only reads, so a bad
+// file stays as it was. On failure, damage tells whether the file itself is unreadable.
+bool read_store(sqlite3* db, int objects,
+                std::map<std::string, PreferenceStore::Value, std::less<>>& rows,
+                std::string& problem, bool& damage) {
+    int rc = check_integrity(db, problem);
     if (rc != SQLITE_OK) {
-        Opened opened = fail_rc(db, rc, step);
-        sqlite3_close(db);
+        problem = "cannot check: " + describe(db, rc);
+        damage = is_damage(rc);
+        return false;
+    }
+    damage = true;
+    if (!problem.empty()) return false;
+    if (objects == 0) return true;
+    if (!schema_readable(db, problem)) return false;
+    Statement select;
+    rc = sqlite3_prepare_v2(db, select_all_sql, -1, &select.stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        problem = "cannot read the values: " + describe(db, rc);
+        return false;
+    }
+    return read_rows(db, select.stmt, rows, problem);
+}
+
+}  // namespace
+
+SqliteBackend::Opened SqliteBackend::open_read_only(const std::string& path, const std::string& why,
+                                                    int lock_wait_ms) {
+    if (!exists(path)) return fail(Failure::CannotWrite, why);
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE, nullptr);
+    int objects = 0;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, lock_wait_ms);
+        rc = count_objects(db, objects);
+    }
+    if (rc != SQLITE_OK && !is_damage(rc) && classify(db, rc) == Problem::ReadOnly) {
+        // A WAL file in a place where its shared-memory file cannot be made: read the file as
+        // it stands (a store closed cleanly keeps nothing in its WAL).
+        close_untouched(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(file_uri(path).c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+        if (rc == SQLITE_OK) rc = count_objects(db, objects);
+    }
+    if (rc != SQLITE_OK) {
+        Opened opened = fail_rc(db, rc, "cannot read");
+        close_untouched(db);
         return opened;
     }
-
-    std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db));
-    if (!backend->prepare_statements(problem)) {
-        return fail(Failure::CannotWrite, problem);
+    std::map<std::string, PreferenceStore::Value, std::less<>> rows;
+    std::string problem;
+    bool damage = false;
+    if (!read_store(db, objects, rows, problem, damage)) {
+        close_untouched(db);
+        return fail(damage ? Failure::NotAStore : Failure::CannotWrite, problem);
     }
+    std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db, path));
+    if (!backend->prepare_statements(problem)) return fail(Failure::CannotWrite, problem);
     backend->m_loaded = std::move(rows);
+    backend->m_full_wait = backend->m_lock_wait = lock_wait_ms;
+    backend->m_read_only = true;
+    backend->m_problem = Problem::ReadOnly;
+    backend->m_problem_text = why;
+    Opened opened;
+    opened.backend = std::move(backend);
+    return opened;
+}
+
+SqliteBackend::Opened SqliteBackend::open(const std::string& path, int lock_wait_ms) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    // SQLite quietly opens a write-protected file read-only; such a store is read, not written.
+    if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") == 1) {
+        const std::string why =
+            rc != SQLITE_OK ? "cannot open: " + describe(db, rc) : read_only_reason(path);
+        sqlite3_close(db);
+        return open_read_only(path, why, lock_wait_ms);
+    }
+    sqlite3_busy_timeout(db, lock_wait_ms);
+
+    int objects = 0;
+    rc = count_objects(db, objects);
+    if (rc == SQLITE_OK && objects == 0) {
+        // Nothing is written to a file that fails its check.
+        std::string damage;
+        rc = check_integrity(db, damage);
+        if (rc == SQLITE_OK && !damage.empty()) {
+            close_untouched(db);
+            return fail(Failure::NotAStore, damage);
+        }
+    }
+    if (rc == SQLITE_OK && objects == 0) {
+        rc = create_schema_once(db);
+        if (rc == SQLITE_OK) rc = count_objects(db, objects);
+        if (rc != SQLITE_OK && !is_damage(rc)) {
+            Opened opened = fail_rc(db, rc, "cannot create the schema");
+            const bool read_only = classify(db, rc) == Problem::ReadOnly;
+            sqlite3_close(db);
+            if (read_only) return open_read_only(path, opened.reason, lock_wait_ms);
+            return opened;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        Opened opened = fail_rc(db, rc, "cannot read");
+        const bool read_only = !is_damage(rc) && classify(db, rc) == Problem::ReadOnly;
+        close_untouched(db);
+        if (read_only) return open_read_only(path, opened.reason, lock_wait_ms);
+        return opened;
+    }
+    std::map<std::string, PreferenceStore::Value, std::less<>> rows;
+    std::string problem;
+    bool damage = false;
+    if (!read_store(db, objects, rows, problem, damage)) {
+        close_untouched(db);
+        return fail(damage ? Failure::NotAStore : Failure::CannotWrite, problem);
+    }
+
+    // The keys are read: from here on a file that cannot be written is still a store to play
+    // with, and its changes wait for the file.
+    const char* step = nullptr;
+    rc = make_writable(db, lock_wait_ms, step);
+    const Problem problem_now = rc == SQLITE_OK ? Problem::None : classify(db, rc);
+    if (problem_now == Problem::ReadOnly) {
+        sqlite3_close(db);
+        return open_read_only(path, std::string(step) + ": " + describe(nullptr, rc), lock_wait_ms);
+    }
+    std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db, path));
+    if (!backend->prepare_statements(problem)) return fail(Failure::CannotWrite, problem);
+    backend->m_loaded = std::move(rows);
+    backend->m_full_wait = backend->m_lock_wait = lock_wait_ms;
+    if (rc != SQLITE_OK) {
+        backend->note_failure(rc, step);
+        // The open waited for the lock already; the first frames need not wait again.
+        if (backend->m_problem == Problem::Locked) backend->m_lock_wait = retry_lock_wait_ms;
+    }
     Opened opened;
     opened.backend = std::move(backend);
     return opened;
 }
 
 SqliteBackend::~SqliteBackend() {
-    for (sqlite3_stmt* stmt :
-         {m_begin, m_commit, m_rollback, m_upsert, m_delete, m_delete_all, m_select_all}) {
-        sqlite3_finalize(stmt);
-    }
+    finalize_statements();
     sqlite3_close(m_db);
+}
+
+void SqliteBackend::finalize_statements() {
+    for (sqlite3_stmt** stmt :
+         {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_delete, &m_delete_all, &m_select_all}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
 }
 
 bool SqliteBackend::prepare_statements(std::string& reason) {
@@ -353,27 +550,121 @@ std::map<std::string, PreferenceStore::Value, std::less<>> SqliteBackend::load()
         return rows;
     }
     std::string reason;
-    if (!read_rows(m_db, m_select_all, rows, reason)) rows.clear();
+    if (m_db == nullptr || !read_rows(m_db, m_select_all, rows, reason)) rows.clear();
     return rows;
 }
 
-bool SqliteBackend::run(sqlite3_stmt* stmt) {
+int SqliteBackend::run(sqlite3_stmt* stmt) {
     int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    return rc == SQLITE_ROW ? SQLITE_DONE : rc;
 }
 
-bool SqliteBackend::save(
-    bool clear_first,
-    const std::map<std::string, std::optional<PreferenceStore::Value>, std::less<>>& changes) {
-    if (!run(m_begin)) return false;
-    bool ok = !clear_first || run(m_delete_all);
+void SqliteBackend::note_failure(int rc, const std::string& what) {
+    m_problem = classify(m_db, rc);
+    m_problem_text = what + ": " + describe(m_db, rc);
+}
+
+std::string SqliteBackend::problem_text() const {
+    if (m_problem == Problem::None) return std::string();
+    const std::string words = problem_words(m_problem, m_path, m_problem_text);
+    std::string text = "\"" + m_path + "\" cannot be written: " + words;
+    if (!m_problem_text.empty() && m_problem_text != words) text += " (" + m_problem_text + ")";
+    return text;
+}
+
+void SqliteBackend::set_lock_wait(int milliseconds) {
+    m_lock_wait = milliseconds < 0 ? 0 : milliseconds;
+}
+
+bool SqliteBackend::try_writable() {
+    // The keys are in memory already. The read-only connection goes first: connections of one
+    // process share the file's shared-memory index, and one opened read-only would keep the
+    // new connection from writing.
+    if (m_db != nullptr) {
+        finalize_statements();
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+    // SQLite gave the WAL and shared-memory files it made while reading the store's
+    // permissions of that time: when the store may be written now, so may the files this
+    // program made for it.
+    struct stat store_info {};
+    if (stat(m_path.c_str(), &store_info) == 0 && access(m_path.c_str(), W_OK) == 0) {
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::string side = m_path + suffix;
+            struct stat info {};
+            if (stat(side.c_str(), &info) == 0 && info.st_uid == geteuid() &&
+                (info.st_mode & 0777) != (store_info.st_mode & 0777)) {
+                chmod(side.c_str(), store_info.st_mode & 0777);
+            }
+        }
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, m_lock_wait);
+    const char* step = nullptr;
+    rc = make_writable(db, m_lock_wait, step);
+    if (rc != SQLITE_OK) {
+        // Still read-only, or now full or locked: the old connection keeps reading.
+        const Problem now = classify(db, rc);
+        sqlite3_close(db);
+        if (now != Problem::ReadOnly) {
+            m_problem = now;
+            m_problem_text = std::string(step) + ": " + sqlite3_errstr(rc);
+        }
+        return false;
+    }
+    m_db = db;
+    std::string reason;
+    if (!prepare_statements(reason)) {
+        m_problem = Problem::Failed;
+        m_problem_text = reason;
+        return false;
+    }
+    m_read_only = false;
+    return true;
+}
+
+bool SqliteBackend::transaction(const std::function<bool()>& write_rows) {
+    int rc = run(m_begin);
+    if (rc != SQLITE_DONE) {
+        note_failure(rc, "cannot begin a commit");
+        return false;
+    }
+    m_last_rc = SQLITE_DONE;
+    bool ok = write_rows();
+    if (ok) {
+        rc = run(m_commit);
+        ok = rc == SQLITE_DONE;
+        if (!ok) m_last_rc = rc;
+    }
+    if (!ok) {
+        note_failure(m_last_rc, "cannot commit");
+        // A failed statement or COMMIT leaves the transaction open; undo it so that the next
+        // commit starts clean with the same pending changes.
+        if (sqlite3_get_autocommit(m_db) == 0) run(m_rollback);
+    }
+    return ok;
+}
+
+bool SqliteBackend::write_prefs(bool clear_first, const Changes& changes) {
+    auto step = [this](sqlite3_stmt* stmt) {
+        m_last_rc = run(stmt);
+        return m_last_rc == SQLITE_DONE;
+    };
+    bool ok = !clear_first || step(m_delete_all);
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
         const std::string& key = it->first;
         const std::optional<PreferenceStore::Value>& value = it->second;
         if (!value) {
-            ok = bind_bytes(m_delete, 1, key) && run(m_delete);
+            ok = bind_bytes(m_delete, 1, key) && step(m_delete);
             continue;
         }
         ok = bind_bytes(m_upsert, 1, key);
@@ -382,26 +673,42 @@ bool SqliteBackend::save(
                  sqlite3_bind_int64(m_upsert, 3, *i) == SQLITE_OK;
         } else if (const float* f = std::get_if<float>(&*value)) {
             ok = ok && sqlite3_bind_int(m_upsert, 2, kind_float) == SQLITE_OK &&
-                 sqlite3_bind_int64(m_upsert, 3, std::bit_cast<std::uint32_t>(*f)) == SQLITE_OK;
+                 sqlite3_bind_int64(m_upsert, 3, float_bits(*f)) == SQLITE_OK;
         } else {
             ok = ok && sqlite3_bind_int(m_upsert, 2, kind_string) == SQLITE_OK &&
                  bind_bytes(m_upsert, 3, std::get<std::string>(*value));
         }
-        ok = ok && run(m_upsert);
+        ok = ok && step(m_upsert);
     }
-    ok = ok && run(m_commit);
     if (!ok) {
-        // A failed statement or COMMIT leaves the transaction open; undo it so that the next
-        // commit starts clean with the same pending changes.
-        if (sqlite3_get_autocommit(m_db) == 0) run(m_rollback);
         sqlite3_reset(m_upsert);
         sqlite3_clear_bindings(m_upsert);
-        return false;
+        if (m_last_rc == SQLITE_DONE) m_last_rc = sqlite3_errcode(m_db);
     }
-    return true;
+    return ok;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& path, Log& log) {
+bool SqliteBackend::save(bool clear_first, const Changes& changes) {
+    if (m_read_only && !try_writable()) return false;
+    sqlite3_busy_timeout(m_db, m_lock_wait);
+    // A companion's rows (another table of the same file) go into the same transaction.
+    const bool ok = transaction([&] {
+        return write_prefs(clear_first, changes) &&
+               (m_companion == nullptr || m_companion->write(m_db));
+    });
+    if (m_companion != nullptr) m_companion->finished(ok);
+    if (ok) {
+        m_problem = Problem::None;
+        m_problem_text.clear();
+        m_lock_wait = m_full_wait;
+    } else if (m_problem == Problem::Locked) {
+        m_lock_wait = retry_lock_wait_ms;
+    }
+    return ok;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& path, Log& log,
+                                                            int lock_wait_ms) {
     if (path.empty()) {
         log.error("Preference store: no file name given");
         return nullptr;
@@ -413,7 +720,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& p
                   "\"");
         return nullptr;
     }
-    SqliteBackend::Opened opened = SqliteBackend::open(path);
+    SqliteBackend::Opened opened = SqliteBackend::open(path, lock_wait_ms);
     if (!opened.backend && opened.failure == SqliteBackend::Failure::NotAStore) {
         std::string aside = move_store_aside(path);
         if (aside.empty()) {
@@ -423,11 +730,18 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& p
         }
         log.error("Preference store: \"" + path + "\" is not a readable store (" + opened.reason +
                   "); kept it as \"" + aside + "\" and started an empty store");
-        opened = SqliteBackend::open(path);
+        opened = SqliteBackend::open(path, lock_wait_ms);
     }
     if (!opened.backend) {
         log.error("Preference store: cannot use \"" + path + "\" (" + opened.reason + ")");
         return nullptr;
+    }
+    if (opened.backend->problem() == Problem::ReadOnly) {
+        log.error("Preference store: " + opened.backend->problem_text() +
+                  "; the progress in it is shown, and changes are kept until it can be written");
+    } else if (opened.backend->problem() != Problem::None) {
+        log.error("Preference store: " + opened.backend->problem_text() +
+                  "; changes are kept until it can be written");
     }
     return std::make_unique<PreferenceStore>(std::move(opened.backend));
 }

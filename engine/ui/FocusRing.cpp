@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -28,6 +29,24 @@ Button* pressable(Object* o) {
 bool is_way_back(const Object& o) {
     const std::string& n = o.name();
     return n == "Back" || n == "Close" || n == "CloseWindow";
+}
+
+void in_order(const std::vector<Object*>& level, std::vector<Object*>& out) {
+    std::vector<Object*> sorted = level;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Object* a, const Object* b) { return a->layer() < b->layer(); });
+    for (Object* o : sorted) {
+        out.push_back(o);
+        in_order(o->children(), out);
+    }
+}
+
+// Every object in the order the screen is drawn (by layer among siblings, then as made), so
+// that what a dimmer covers comes before it.
+std::vector<Object*> in_drawing_order(const Scene& scene) {
+    std::vector<Object*> out;
+    in_order(scene.roots(), out);
+    return out;
 }
 
 // The nearest button in a direction (dx, dy one of -1, 0, 1), favouring those in line.
@@ -64,8 +83,12 @@ void FocusRing::focus(Object* o) {
 }
 
 void FocusRing::update() {
+    // What a dimmer or a full-screen panel covers cannot be reached: only the buttons that
+    // come after the last one shown (a dialog, a result panel) take the focus.
     std::vector<Object*> all;
-    for (Object* o : object().scene().objects()) {
+    for (Object* o : in_drawing_order(object().scene())) {
+        const Image* cover = o->get<Image>();
+        if (cover != nullptr && cover->fills_window() && o->active_in_hierarchy()) all.clear();
         if (pressable(o) != nullptr) all.push_back(o);
     }
     bool still_there = false;
@@ -83,19 +106,6 @@ void FocusRing::update() {
     if (!still_there || pressed_elsewhere) focus(nullptr);
 
     const Input& input = engine().input();
-    for (int n = 1; n <= 4; ++n) {
-        const Key digit = n == 1   ? Key::Digit1
-                          : n == 2 ? Key::Digit2
-                          : n == 3 ? Key::Digit3
-                                   : Key::Digit4;
-        if (!input.key_down(digit)) continue;
-        for (Object* o : all) {
-            if (o->name() == "Answer" + std::to_string(n)) {
-                o->get<Button>()->press();
-                return;
-            }
-        }
-    }
     if (all.empty()) return;
     if (input.key_down(Key::Escape)) {
         for (Object* o : all) {

@@ -10,9 +10,10 @@ class Button;
 class Object;
 
 /// Keyboard play on a screen: Tab and the arrow keys move a visible focus across the buttons
-/// that can be pressed, Enter or Space presses the focused one, Escape presses the screen's
-/// way back, and 1 to 4 press the answer buttons. The focus shows only once a key has moved
-/// it, and a press by pointer or touch takes it away again, so the two never fight.
+/// that can be pressed, Enter or Space presses the focused one, and Escape presses the
+/// screen's way back (the answer keys and the pause key belong to the level runs). The focus
+/// shows only once a key has moved it, and a press by pointer or touch takes it away again,
+/// so the two never fight.
 class FocusRing : public Component {
   public:
     const char* type_name() const override { return "FocusRing"; }

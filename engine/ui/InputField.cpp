@@ -36,7 +36,31 @@ std::size_t sequence_length(const std::string& s, std::size_t i) {
     return n;
 }
 
+// Control characters (C0, DEL and C1) are no part of a name: a NUL would cut the text short
+// where it is drawn, ESC and CR could reach a terminal that prints it.
+bool is_control(const std::string& s, std::size_t i, std::size_t n) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (n == 1) return c < 0x20 || c == 0x7F;
+    // U+0080 to U+009F are C2 80 to C2 9F.
+    return n == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0;
+}
+
 }  // namespace
+
+std::string clean_text(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = sequence_length(text, i);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        if (!is_control(text, i, n)) out.append(text, i, n);
+        i += n;
+    }
+    return out;
+}
 
 std::size_t utf8_length(const std::string& text) {
     std::size_t count = 0;
@@ -70,7 +94,7 @@ std::string utf8_prefix(const std::string& text, std::size_t n) {
 
 void InputField::apply(std::string text) {
     std::size_t limit = m_limit > 0 ? static_cast<std::size_t>(m_limit) : std::string::npos;
-    text = utf8_prefix(text, limit);
+    text = utf8_prefix(clean_text(text), limit);
     if (text == m_text) return;
     m_text = std::move(text);
     auto handlers = m_handlers;

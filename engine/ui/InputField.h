@@ -8,16 +8,17 @@
 
 namespace engine {
 
-/// A text entry. The character limit counts characters (UTF-8 code points), not bytes;
+/// A text entry. Its text is valid UTF-8 without control characters, whatever is typed or set
+/// (see clean_text). The character limit counts characters (UTF-8 code points), not bytes;
 /// 0 means no limit. Value-changed handlers run whenever the text changes.
 class InputField : public Component {
   public:
     const char* type_name() const override { return "InputField"; }
 
     [[nodiscard]] const std::string& text() const { return m_text; }
-    /// Replaces the text (cut to the limit).
+    /// Replaces the text (cleaned, cut to the limit).
     void set_text(std::string text);
-    /// Types text at the end as the player would (cut to the limit; invalid UTF-8 dropped).
+    /// Types text at the end as the player would (cleaned, cut to the limit).
     void type(const std::string& text);
     /// Removes the last character.
     void backspace();
@@ -41,6 +42,9 @@ class InputField : public Component {
     std::vector<std::function<void(const std::string&)>> m_handlers;
 };
 
+/// text without the bytes that are not valid UTF-8 and without control characters (U+0000 to
+/// U+001F, U+007F, U+0080 to U+009F); every other character stays as it is.
+std::string clean_text(const std::string& text);
 /// Counts the UTF-8 code points of text.
 std::size_t utf8_length(const std::string& text);
 /// The first n code points of text; bytes that are not valid UTF-8 are dropped.

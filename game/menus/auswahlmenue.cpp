@@ -79,6 +79,8 @@ void auswahlmenue::update() {
     }
     prefs.set_int(keys::xp0, engine::round_half_even(xpu));
     prefs.set_int(keys::max, max);
+    // The experience was the last part of a won run: the run may now reach the file.
+    if (multi != nullptr) multi->won_run_hold.release();
     if (dd == 2) {
         next2();
     } else if (dd == 3) {

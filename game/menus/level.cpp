@@ -143,12 +143,15 @@ void level::nein() {
 void level::Reset2() {
     auto& prefs = engine().prefs();
     prefs.clear();
+    // The answer history is the child's data too; it goes in the same commit as the keys.
+    engine().history().clear();
     prefs.set_float(keys::volume, kResetVolume);
     engine().scenes().load(0);
 }
 
 void level::vollreset() {
     engine().prefs().clear();
+    engine().history().clear();
 }
 
 }  // namespace game

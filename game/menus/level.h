@@ -52,9 +52,10 @@ class level : public engine::Component {
     void reset();
     /// Closes the reset confirmation.
     void nein();
-    /// The confirmed reset: every key deleted, the volume default written, the menu reloaded.
+    /// The confirmed reset: every key and the answer history deleted, the volume default
+    /// written, the menu reloaded.
     void Reset2();
-    /// Deletes every key and nothing else.
+    /// Deletes every key and the answer history, and nothing else.
     void vollreset();
 
     /// The rank title for an experience level; nullptr where the scene's text stays.

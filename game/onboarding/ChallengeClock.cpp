@@ -143,6 +143,7 @@ void ChallengeClock::CheckRewards() {
 
 void ChallengeClock::set_up_run(std::int32_t tier_constant) {
     auto& prefs = engine().prefs();
+    if (!launch_hold.active()) launch_hold = prefs.hold();
     prefs.set_int(keys::daily, 2);
     prefs.set_int(keys::ladebildschirm, 2);
     prefs.set_int(keys::verlorentimer, 4);
@@ -206,6 +207,7 @@ void ChallengeClock::update() {
     if (eins <= 0.0f) {
         aq = 2;
         engine().prefs().set_int(keys::laden, 2);
+        launch_hold.release();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/DateTime.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace game {
 
@@ -89,6 +90,9 @@ class ChallengeClock : public engine::Component {
 
   private:
     void set_up_run(std::int32_t tier_constant);
+    // From the claim (or retry) to the launch request, so the day is never used up without
+    // its run being asked for: a crash in between loses the claim, not the day.
+    engine::PreferenceStore::Hold launch_hold;
     [[nodiscard]] std::int32_t prize_count() const;
 
     std::vector<InitializeListener> m_listeners;

@@ -122,10 +122,12 @@ void anfang::fertig() {
     if (sname != nullptr) spname = sname->Spielername;
     prefs.set_string(keys::name, spname);
     prefs.set_int(keys::anfang3, kCompleted);
+    m_profile_hold.release();
     set_active(panelalter, false);
 }
 
 void anfang::namefertig() {
+    if (!m_profile_hold.active()) m_profile_hold = engine().prefs().hold();
     if (sname != nullptr) spname = sname->Spielername;
     engine().prefs().set_string(keys::name, spname);
     set_active(panelname, false);

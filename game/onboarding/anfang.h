@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 class Animator;
@@ -75,6 +76,10 @@ class anfang : public engine::Component {
 
   private:
     void show_translated_captions();
+
+    // From the stored name to the completed onboarding the store commits name, age and
+    // completion together, so a crash never leaves a half-finished profile.
+    engine::PreferenceStore::Hold m_profile_hold;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 class Animator;
@@ -31,6 +32,15 @@ class RunController : public engine::Component {
     virtual void extra() = 0;
     /// Loses the run.
     virtual void verloren() = 0;
+    /// Whether a post-run menu stores the experience after the bar (the general level run);
+    /// otherwise the bar's own write of the experience is the last write of a won run.
+    [[nodiscard]] virtual bool menu_stores_experience() const { return false; }
+
+    /// Keeps the store's end-of-frame commit back from the winning answer until the
+    /// experience is stored (by the post-run menu or the bar, which release it), so a won run
+    /// reaches the file whole: tier counter, stars, completion key, star total and experience
+    /// together.
+    engine::PreferenceStore::Hold won_run_hold;
 };
 
 }  // namespace game

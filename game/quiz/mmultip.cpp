@@ -201,6 +201,7 @@ void mmultip::start() {
     engine().audio().set_volume(prefs.get_float(keys::volume));
 
     modus = prefs.get_int(keys::modus);
+    m_run_mode = modus;
     const Mode* mode = find_mode(modus);
     if (!mode) {
         // No mode to play: the point base stays 0 and no bounds are read.
@@ -273,6 +274,7 @@ void mmultip::update() {
     auto& prefs = engine().prefs();
     const float dt = delta_time();
     engine().audio().set_volume(prefs.get_float(keys::volume));
+    if (o == 2) m_answer_seconds += dt;
 
     if (uuu == 2 && hintergrundmusik && hintergrundmusik->volume() >= 0.1f) {
         hintergrundmusik->set_volume(hintergrundmusik->volume() - 0.005f);
@@ -347,6 +349,8 @@ void mmultip::vier() {
 
 void mmultip::answer(std::int32_t k) {
     if (o != 2) return;
+    // Presses on the buttons behind the result panels are no answers of the run.
+    if (uuu != 2) record_answer(k);
     engine::Object* right_marks[] = {r1, r2, r3, r4};
     engine::Animator* right_anims[] = {ar1, ar2, ar3, ar4};
     engine::Object* wrong_marks[] = {i1, i2, i3, i4};
@@ -361,6 +365,25 @@ void mmultip::answer(std::int32_t k) {
     }
     falsch();
     show(wrong_marks[k - 1]);
+}
+
+void mmultip::record_answer(std::int32_t k) {
+    const engine::Label* question = aufgabe;
+    const engine::Label* chosen = answer_label(k);
+    // The one line every quiz screen adds per answer (the practice drills say
+    // RunKind::Drill, their drill's name and tier and level 0).
+    engine().history().record({.mode = m_run_mode,
+                               .operation = modus,
+                               .tier = tier_index_of_level(level2),
+                               .level = level,
+                               .kind = daily == 2 ? engine::RunKind::Daily : engine::RunKind::Level,
+                               .drill = "",
+                               .question = question ? question->text() : std::string(),
+                               .answer = chosen ? chosen->text() : std::string(),
+                               .correct = k == h,
+                               .seconds = m_answer_seconds});
+    // A wrong answer keeps the question open; the next answer's time counts from this one.
+    m_answer_seconds = 0.0f;
 }
 
 void mmultip::falsch() {
@@ -407,6 +430,8 @@ void mmultip::verloren() {
 
 void mmultip::nextlev() {
     auto& prefs = engine().prefs();
+    // Before the first write of the win, so nothing of it is committed alone.
+    if (!won_run_hold.active()) won_run_hold = prefs.hold();
     hide(allefalsch);
     if (daily == 2) {
         prefs.set_int(keys::verlorentimer, 1);

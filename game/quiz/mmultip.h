@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/quiz/RunController.h"
 
 namespace engine {
@@ -196,6 +198,7 @@ class mmultip : public RunController {
     float& score() override { return punkte; }
     std::int32_t& correct_answer_flag() override { return z; }
     std::int32_t point_base() const override { return richtigpunkte; }
+    bool menu_stores_experience() const override { return true; }
     engine::Animator* feedback_animator() const override { return animator; }
     bool won() const override { return jjj != 0; }
     /// Wins the run (tenth correct answer).
@@ -213,6 +216,7 @@ class mmultip : public RunController {
 
   private:
     void answer(std::int32_t k);
+    void record_answer(std::int32_t k);
     void prepare_bounds(const char* suffix);
     void next_question_delay(std::int32_t button, engine::Object* mark);
     void won_sequence();
@@ -238,6 +242,11 @@ class mmultip : public RunController {
     [[nodiscard]] std::string answer_text(std::int32_t which) const;
     void put(std::int32_t button, const std::string& text);
     [[nodiscard]] engine::Label* answer_label(std::int32_t button) const;
+
+    // For the answer history: the run's own mode (modus follows each question in a mixed
+    // run) and the seconds the open question has been waiting for an answer.
+    std::int32_t m_run_mode = 0;
+    float m_answer_seconds = 0.0f;
 };
 
 }  // namespace game

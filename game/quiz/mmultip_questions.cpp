@@ -522,6 +522,7 @@ void mmultip::v4() {
         }
     }
     o = 2;
+    m_answer_seconds = 0.0f;
 }
 
 }  // namespace game

@@ -120,6 +120,8 @@ void slider::run_bar(engine::Slider* bar, engine::Label* level_label, engine::La
         if (rattern != nullptr) rattern->stop();
         insgesamtint = engine::round_half_even(insgesamt);
         prefs.set_int(keys::xp0, insgesamtint);
+        // Without a post-run menu this was the last write of a won run.
+        if (mm != nullptr && !mm->menu_stores_experience()) mm->won_run_hold.release();
         los = 1;
         return;
     }

@@ -10,6 +10,7 @@ void changelanguage::declare(engine::Fields& fields) {
     fields.add("sprache", sprache);
     fields.op("deutsch", [this] { deutsch(); });
     fields.op("englisch", [this] { englisch(); });
+    fields.op_int("waehlen", [this](std::int32_t n) { waehlen(n); });
 }
 
 void changelanguage::start() {
@@ -24,6 +25,11 @@ void changelanguage::deutsch() {
 
 void changelanguage::englisch() {
     engine().prefs().set_int(keys::sprache, 2);
+    engine().scenes().load(0);
+}
+
+void changelanguage::waehlen(std::int32_t language) {
+    engine().prefs().set_int(keys::sprache, language);
     engine().scenes().load(0);
 }
 

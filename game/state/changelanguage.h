@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -8,7 +10,8 @@ class Label;
 
 namespace game {
 
-/// The language panel: its caption and the German and English buttons.
+/// The language panel: its caption, the German and English buttons, and a button for each of
+/// the other languages, so that any language is one press away.
 class changelanguage : public engine::Component {
   public:
     engine::Label* sprache = nullptr;
@@ -22,6 +25,9 @@ class changelanguage : public engine::Component {
     void deutsch();
     /// Switches to English and reloads the main menu (bound to a button).
     void englisch();
+    /// Switches to the language with this number and reloads the main menu (bound to the
+    /// buttons of the other languages, each with its number).
+    void waehlen(std::int32_t language);
 };
 
 }  // namespace game

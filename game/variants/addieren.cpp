@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/state/SceneRefs.h"
 #include "game/variants/AnswerPlacement.h"
+#include "game/variants/DrillAnswer.h"
 
 namespace game {
 
@@ -54,12 +55,18 @@ void addieren::start() {
     neu2a();
 }
 
+void addieren::update() {
+    // The drill never pauses: a question is open from the frame it appears.
+    m_answer_seconds += delta_time();
+}
+
 void addieren::neu2a() {
     auto& random = engine().random();
     x = random.range(1, 100);
     y = random.range(1, 100);
     yplus1 = engine::wrap_add(y, 1);
-    set_text(titel, dec(x) + "+" + dec(y));
+    m_question = dec(x) + "+" + dec(y);
+    set_text(titel, m_question);
     z1 = random.range(1, 7);
     const std::int32_t sum = engine::wrap_add(x, y);
     e1 = engine::wrap_add(sum, z1);
@@ -72,6 +79,7 @@ void addieren::neu2a() {
     u2 = slots.u2;
     u3 = slots.u3;
     h = slots.h;
+    m_answer_seconds = 0.0f;
 }
 
 void addieren::eins() {
@@ -90,6 +98,10 @@ void addieren::vier() {
 void addieren::answer(std::int32_t k) {
     // The one place where an answer is judged.
     const bool right = k == h;
+    record_drill_answer(engine(), type_name(), 2, m_question, {t1, t2, t3, t4}, k, right,
+                        m_answer_seconds);
+    // A wrong answer keeps the question open; the next answer's time counts from this one.
+    m_answer_seconds = 0.0f;
     if (right) {
         z = 2;
         neu2a();

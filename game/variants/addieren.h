@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -41,6 +42,8 @@ class addieren : public engine::Component {
 
     /// Start hook: the first question.
     void start() override;
+    /// Per-frame hook: times the open question for the answer history.
+    void update() override;
 
     // Answer buttons 1 to 4.
     void eins();
@@ -53,6 +56,11 @@ class addieren : public engine::Component {
 
   private:
     void answer(std::int32_t k);
+
+    // For the answer history: the question as shown (the label may say "falsch" by the
+    // time it is answered) and the seconds it has been waiting for an answer.
+    std::string m_question;
+    float m_answer_seconds = 0.0f;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/state/SceneRefs.h"
 #include "game/variants/AnswerPlacement.h"
+#include "game/variants/DrillAnswer.h"
 
 namespace game {
 
@@ -21,6 +22,13 @@ using engine::wrap_sub;
 
 std::string dec(std::int32_t v) {
     return std::to_string(v);
+}
+
+// The drill asks for squares and cubes.
+std::string superscript(std::int32_t n) {
+    if (n == 2) return "²";
+    if (n == 3) return "³";
+    return "^" + dec(n);
 }
 
 }  // namespace
@@ -66,6 +74,11 @@ void addierenl::start() {
     neu2a();
 }
 
+void addierenl::update() {
+    // The drill never pauses: a question is open from the frame it appears.
+    m_answer_seconds += delta_time();
+}
+
 void addierenl::neu2a() {
     auto& random = engine().random();
     hide(i1);
@@ -79,6 +92,8 @@ void addierenl::neu2a() {
     if (hoch == 3) x = random.range(1, 6);
     set_text(aufgabe, dec(x));
     set_text(zahl, dec(hoch));
+    // The exponent stands raised beside the base; the history writes it as a superscript.
+    m_question = dec(x) + superscript(hoch);
     std::int32_t power = 1;
     for (std::int32_t i = 0; i < hoch; ++i) power = wrap_mul(power, x);
     e1 = wrap_sub(power, x);
@@ -91,6 +106,7 @@ void addierenl::neu2a() {
     u2 = slots.u2;
     u3 = slots.u3;
     h = slots.h;
+    m_answer_seconds = 0.0f;
 }
 
 void addierenl::eins() {
@@ -110,6 +126,10 @@ void addierenl::answer(std::int32_t k) {
     engine::Object* wrong_marks[] = {i1, i2, i3, i4};
     // The one place where an answer is judged.
     const bool right = k == h;
+    record_drill_answer(engine(), type_name(), 5, m_question, {t1, t2, t3, t4}, k, right,
+                        m_answer_seconds);
+    // A wrong answer keeps the question open; the next answer's time counts from this one.
+    m_answer_seconds = 0.0f;
     if (right) {
         z = 2;
         neu2a();

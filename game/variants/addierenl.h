@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -49,6 +50,8 @@ class addierenl : public engine::Component {
 
     /// Start hook: the first question.
     void start() override;
+    /// Per-frame hook: times the open question for the answer history.
+    void update() override;
 
     // Answer buttons 1 to 4.
     void eins();
@@ -61,6 +64,11 @@ class addierenl : public engine::Component {
 
   private:
     void answer(std::int32_t k);
+
+    // For the answer history: the question as shown (its base with the exponent raised
+    // beside it) and the seconds it has been waiting for an answer.
+    std::string m_question;
+    float m_answer_seconds = 0.0f;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
+#include "engine/history/AnswerHistory.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/slider.h"
@@ -203,6 +204,7 @@ void addierenmm::start() {
 // --- frames ------------------------------------------------------------------------------
 
 void addierenmm::update() {
+    if (o == 2) m_answer_seconds += delta_time();
     if (uuu == 2 && hintergrundmusik && hintergrundmusik->volume() >= 0.1f) {
         hintergrundmusik->set_volume(hintergrundmusik->volume() - 0.005f);
     }
@@ -317,6 +319,7 @@ void addierenmm::neu2a() {
     u3 = slots.u3;
     h = slots.h;
     o = 2;
+    m_answer_seconds = 0.0f;
 }
 
 void addierenmm::product_question() {
@@ -381,6 +384,8 @@ void addierenmm::answer(std::int32_t k) {
     engine::Object* wrong_marks[] = {i1, i2, i3, i4};
     // The one place where an answer is judged: the button that holds the correct answer.
     const bool right = k == h;
+    // Presses on the buttons behind the result panels are no answers of the run.
+    if (uuu != 2) record_answer(k, right);
     if (right) {
         z = 2;
         uu = k;
@@ -390,6 +395,23 @@ void addierenmm::answer(std::int32_t k) {
     }
     falsch();
     show(wrong_marks[k - 1]);
+}
+
+void addierenmm::record_answer(std::int32_t k, bool right) {
+    const engine::Label* labels[] = {t1, t2, t3, t4};
+    const engine::Label* chosen = k >= 1 && k <= 4 ? labels[k - 1] : nullptr;
+    engine().history().record({.mode = 1,
+                               .operation = 1,
+                               .tier = tier_index_of_level(level2),
+                               .level = level,
+                               .kind = engine::RunKind::Level,
+                               .drill = "",
+                               .question = aufgabe ? aufgabe->text() : std::string(),
+                               .answer = chosen ? chosen->text() : std::string(),
+                               .correct = right,
+                               .seconds = m_answer_seconds});
+    // A wrong answer keeps the question open; the next answer's time counts from this one.
+    m_answer_seconds = 0.0f;
 }
 
 void addierenmm::neu() {
@@ -444,6 +466,8 @@ void addierenmm::verloren() {
 
 void addierenmm::nextlev() {
     auto& prefs = engine().prefs();
+    // Before the first write of the win, so nothing of it is committed alone.
+    if (!won_run_hold.active()) won_run_hold = prefs.hold();
     hide(allefalsch);
     uuu = 2;
     // Every won run counts in its tier, repeated levels included; this opens the next level.

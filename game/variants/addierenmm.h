@@ -203,6 +203,10 @@ class addierenmm : public RunController {
     std::int32_t draw(std::int32_t a, std::int32_t b);
     // The stars this run earns, known from the first frame of the award.
     std::int32_t earned_stars() const;
+    void record_answer(std::int32_t k, bool right);
+
+    // For the answer history: the seconds the open question has been waiting for an answer.
+    float m_answer_seconds = 0.0f;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
 #include "game/variants/AnswerPlacement.h"
+#include "game/variants/DrillAnswer.h"
 
 namespace game {
 
@@ -99,7 +100,10 @@ void mmsicher::start() {
 }
 
 void mmsicher::update() {
-    if (zl != 1.0f) return;
+    if (zl != 1.0f) {
+        m_answer_seconds += delta_time();
+        return;
+    }
     richtig -= delta_time();
     if (richtig <= 0.0f) {
         engine::Object* marks[] = {r1, r2, r3, r4};
@@ -155,6 +159,7 @@ void mmsicher::neu2a() {
     u2 = slots.u2;
     u3 = slots.u3;
     h = slots.h;
+    m_answer_seconds = 0.0f;
 }
 
 void mmsicher::eins() {
@@ -177,6 +182,13 @@ void mmsicher::answer(std::int32_t k) {
     // The one place where an answer is judged. Presses are never locked, not even during the
     // pause after a correct answer.
     const bool right = k == h;
+    // A press during that pause answers no new question, so the history leaves it out.
+    if (zl != 1.0f) {
+        record_drill_answer(engine(), type_name(), 1, aufgabe ? aufgabe->text() : std::string(),
+                            {t1, t2, t3, t4}, k, right, m_answer_seconds);
+        // A wrong answer keeps the question open; the next answer's time counts from this one.
+        m_answer_seconds = 0.0f;
+    }
     if (right) {
         uu = k;
         show(right_marks[k - 1]);

@@ -14,7 +14,7 @@ namespace game {
 
 /// Endless multiplication drill in the chosen level's factor range: three kinds of question,
 /// three hearts, marks on the buttons and a short pause after a correct answer. It keeps no
-/// score and stores nothing.
+/// score and stores nothing but its answers in the answer history.
 class mmsicher : public engine::Component {
   public:
     std::int32_t x = 0;
@@ -84,6 +84,9 @@ class mmsicher : public engine::Component {
     void answer(std::int32_t k);
     void falsch();
     std::int32_t draw(std::int32_t a, std::int32_t b);
+
+    // For the answer history: the seconds the open question has been waiting for an answer.
+    float m_answer_seconds = 0.0f;
 };
 
 }  // namespace game

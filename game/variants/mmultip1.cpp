@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/state/SceneRefs.h"
 #include "game/variants/AnswerPlacement.h"
+#include "game/variants/DrillAnswer.h"
 
 namespace game {
 
@@ -88,6 +89,8 @@ void mmultip1::start() {
 }
 
 void mmultip1::update() {
+    // The drill never pauses: a question is open from the frame it appears.
+    m_answer_seconds += delta_time();
     // zl counts the questions (0 on the first), and richtig is never wound up again: the mark
     // goes away 0.7 s after the first correct answer only and stays after later ones.
     if (zl != 1.0f) return;
@@ -137,6 +140,7 @@ void mmultip1::neu2a() {
     u2 = slots.u2;
     u3 = slots.u3;
     h = slots.h;
+    m_answer_seconds = 0.0f;
 }
 
 void mmultip1::eins() {
@@ -157,6 +161,10 @@ void mmultip1::answer(std::int32_t k) {
     // The one place where an answer is judged: only button h counts, even when another
     // button shows the same number.
     const bool right = k == h;
+    record_drill_answer(engine(), type_name(), 1, aufgabe ? aufgabe->text() : std::string(),
+                        {t1, t2, t3, t4}, k, right, m_answer_seconds);
+    // A wrong answer keeps the question open; the next answer's time counts from this one.
+    m_answer_seconds = 0.0f;
     if (right) {
         show(r1);
         neu2a();

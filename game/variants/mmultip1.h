@@ -75,6 +75,9 @@ class mmultip1 : public engine::Component {
     void answer(std::int32_t k);
     void falsch();
     std::int32_t draw(std::int32_t a, std::int32_t b);
+
+    // For the answer history: the seconds the open question has been waiting for an answer.
+    float m_answer_seconds = 0.0f;
 };
 
 }  // namespace game

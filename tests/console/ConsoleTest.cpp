@@ -280,6 +280,52 @@ TEST_F(ConsoleFixture, BadLinesAnswerOneErrorLine) {
     EXPECT_FALSE(console.last_failed());
 }
 
+TEST(JsonText, C1ControlsAreEscapedToo) {
+    // U+0085 and U+009B are valid UTF-8 that some terminals take as line and escape codes.
+    EXPECT_EQ(app::json_quote("a\xc2\x85"
+                              "b\xc2\x9b"
+                              "c\xc2\xa0"),
+              "\"a\\u0085b\\u009bc\xc2\xa0\"");
+    EXPECT_EQ(app::json_unquote("\"a\\u0085b\\u009bc\xc2\xa0\""),
+              "a\xc2\x85"
+              "b\xc2\x9b"
+              "c\xc2\xa0");
+}
+
+TEST_F(ConsoleFixture, AnswersCarryNoControlBytesOrInvalidUtf8) {
+    ASSERT_EQ(one("load 0"), "ok");
+    struct Case {
+        std::string command;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        // Names echoed from the command line, as typed.
+        {"hel\x1b[2Jlo", "error: unknown command \"hel\\u001b[2Jlo\""},
+        {"get probe.na\x1b]0;x\x07me", "error: unknown field na\\u001b]0;x\\u0007me of probe"},
+        {"call probe.\xff\xfe", "error: unknown operation \\xff\\xfe of probe"},
+        {"get pro\xc2\x9b"
+         "be.zahl",
+         "error: unknown selector \"pro\\u009bbe.zahl\": no component pro\\u009bbe"},
+        {"frame 1 \x1b", "error: bad number \"\\u001b\""},
+        {"device dpi=\x7f", "error: bad number \"\\u007f\""},
+        // Stored keys and strings with such bytes come back escaped and read back the same.
+        {"prefs set \"k\\u0085\" string \"v\\u001b\\xff\"", "ok"},
+        {"prefs get \"k\\u0085\"", "\"k\\u0085\"=\"v\\u001b\\xff\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(one(c.command), c.answer) << app::json_quote(c.command);
+    EXPECT_EQ(run("prefs dump"), Lines{"\"k\\u0085\"=\"v\\u001b\\xff\""});
+}
+
+TEST_F(ConsoleFixture, FloatsAnswerInPlainDecimal) {
+    transcript({{"prefs set big float 1e20", "ok"},
+                {"prefs get big", "big=100000000000000000000"},
+                {"prefs set small float -2.5e-7", "ok"},
+                {"prefs get small", "small=-0.00000025"},
+                {"load 0", "ok"},
+                {"set probe.tempo 3e15", "ok"},
+                {"get probe.tempo", "3000000000000000"}});
+}
+
 TEST_F(ConsoleFixture, PrefsSetGetDeleteClearAndDump) {
     transcript({
         {"prefs get volume", "volume absent"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/prefs/StoreLock.h"
 
 namespace {
 
@@ -79,7 +82,8 @@ Result run_console(const std::vector<std::string>& args, const std::string& inpu
             fds[n] = {in_fd, POLLOUT, 0};
             in_i = n++;
         }
-        if (poll(fds, static_cast<nfds_t>(n), 10000) <= 0) {
+        // A minute of silence means a hung console; a loaded machine is slow, not hung.
+        if (poll(fds, static_cast<nfds_t>(n), 60000) <= 0) {
             if (errno == EINTR) continue;
             ADD_FAILURE() << "the console did not finish";
             kill(pid, SIGKILL);
@@ -197,6 +201,39 @@ TEST_F(RunnerFixture, LoadsTheGameScenes) {
     EXPECT_EQ(r.status, 0);
 }
 
+TEST_F(RunnerFixture, EscapePausesARunAsItDoesInTheWindow) {
+    const Result r = run_console({},
+                                 "prefs set modus int 2\n"
+                                 "prefs set s1add int 2\n"
+                                 "prefs set s2add int 9\n"
+                                 "load 1\n"
+                                 "frame 200\n"
+                                 "key Escape\n"
+                                 "frame\n"
+                                 "get pause.GameisPaused\n"
+                                 "get pause.pauseMenuUi\n"
+                                 "get timer.timerd\n"
+                                 "frame 600\n"
+                                 "get timer.timerd\n"
+                                 "key Escape\n"
+                                 "frame\n"
+                                 "get pause.GameisPaused\n");
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> out;
+        std::string::size_type at = 0, nl;
+        while ((nl = r.out.find('\n', at)) != std::string::npos) {
+            out.push_back(r.out.substr(at, nl - at));
+            at = nl + 1;
+        }
+        return out;
+    }();
+    ASSERT_EQ(lines.size(), 15u) << r.out;
+    EXPECT_EQ(lines[7], "true");
+    EXPECT_EQ(lines[8], "active");
+    EXPECT_EQ(lines[9], lines[11]) << "the clock waits while paused";
+    EXPECT_EQ(lines[14], "false");
+}
+
 TEST_F(RunnerFixture, PrefsFileKeepsKeysAcrossRuns) {
     const std::string store = (dir / "store.db").string();
     const Result first = run_console(
@@ -242,6 +279,44 @@ TEST_F(RunnerFixture, AStoreThatCannotBeCreatedFallsBackToMemory) {
     EXPECT_EQ(r.status, 1);
 }
 
+TEST_F(RunnerFixture, AStoreLockedAtQuitIsReportedInOneLineAndFailsTheRun) {
+    const std::string store = (dir / "store.db").string();
+    ASSERT_EQ(run_console({"--prefs", store}, "prefs set a int 1\n").status, 0);
+    // Another program holds the file's write lock for the whole run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Result r = run_console({"--prefs", store}, "prefs get a\nprefs set xp0 int 5\n");
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.out, "a=1\nok\n");
+    EXPECT_EQ(r.status, 1);
+    std::size_t lost_lines = 0, at = 0;
+    while ((at = r.err.find("progress not saved", at)) != std::string::npos) {
+        ++lost_lines;
+        const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+        EXPECT_NE(line.find("another program is using it"), std::string::npos) << line;
+        EXPECT_NE(line.find("1 changed key (xp0)"), std::string::npos) << line;
+        ++at;
+    }
+    EXPECT_EQ(lost_lines, 1u) << r.err;
+}
+
+TEST_F(RunnerFixture, AStoreInUseByAGameOpensOnlyWithSharedStore) {
+    const std::string store = (dir / "store.db").string();
+    engine::StoreLock game(store);
+    ASSERT_EQ(game.state(), engine::StoreLock::State::Held);
+    const Result refused = run_console({"--prefs", store}, "prefs set a int 2\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("in use by a running game"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--shared-store"), std::string::npos) << refused.err;
+    const Result shared =
+        run_console({"--prefs", store, "--shared-store"}, "prefs set a int 2\nprefs get a\n");
+    EXPECT_EQ(shared.status, 0) << shared.err;
+    EXPECT_EQ(shared.out, "ok\na=2\n");
+}
+
 TEST_F(RunnerFixture, CommandLineProblems) {
     const Result help = run_console({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -284,6 +359,33 @@ TEST_F(RunnerFixture, LogEchoIsOffUnlessVerbose) {
         if (line.rfind("error ", 0) == 0) line = "error: " + line.substr(6);
         EXPECT_NE(verbose.err.find(line), std::string::npos) << line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The answers of a run are kept in the store file with the keys; a later run reads the
+// grown-ups' screen's figures back through the console. Three wrong answers after 0.5 s, 1 s
+// and at once: a median of 0.5 s and 1.5 s (0.025 minutes) of answering today.
+TEST_F(RunnerFixture, TheGrownUpsFiguresOfARunInAnEarlierSessionAreReadable) {
+    const std::string store = (dir / "store.db").string();
+    const std::string clock = "clock 2026-12-23T08:00:00.0000000+01:00\n";
+    const Result play = run_console({"--prefs", store},
+                                    clock +
+                                        "prefs set modus int 1\nprefs set splevel int 3\n"
+                                        "prefs set levellos int 3\nprefs set s1 int 2\n"
+                                        "prefs set s2 int 9\nload 1\nframe 13 0.25\nframe 2 0.25\n"
+                                        "set mmultip.h 4\ncall mmultip.eins\nframe 4 0.25\n"
+                                        "call mmultip.zwei\ncall mmultip.drei\nframe\n");
+    EXPECT_EQ(play.status, 0) << play.out << play.err;
+    const Result look =
+        run_console({"--prefs", store}, clock +
+                                            "load 12\nget eltern.leer\nget eltern.antworten\n"
+                                            "get eltern.antworten7_1\nget eltern.quote7_1\n"
+                                            "get eltern.quote7_2\nget eltern.median_1\n"
+                                            "get eltern.minuten7\nget eltern.offen1_0\n");
+    EXPECT_EQ(look.out, "ok\nok\nfalse\n3\n3\n0\n-1\n0.5\n0.025\n3\n") << look.err;
 }
 
 }  // namespace

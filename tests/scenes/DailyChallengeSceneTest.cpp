@@ -229,6 +229,8 @@ TEST_F(Daily, ClaimSetsUpTheDailyRunForTheAgeAndLoadsItAfterTheCountdown) {
         EXPECT_EQ(tile(1).state, DayTileState::CLAIMED);
         EXPECT_FALSE(shown(board().buttonClaim));
         EXPECT_TRUE(shown(board().buttonClose));
+        // The claim reaches the store's file together with the launch request, never alone.
+        EXPECT_TRUE(prefs().held());
 
         // The armed loader shows its panel at once; the countdown keeps the time left from
         // its last 0.7 s and asks for the level run after 1.5 s.
@@ -244,6 +246,7 @@ TEST_F(Daily, ClaimSetsUpTheDailyRunForTheAgeAndLoadsItAfterTheCountdown) {
         EXPECT_EQ(number("scene"), scenes::kDailyChallenge);
         ok("frame 42");  // 1.5 s
         EXPECT_EQ(clock().aq, 2);
+        EXPECT_FALSE(prefs().held());
         ok("frame 10");
         EXPECT_EQ(number("scene"), scenes::kLevelRun);
         EXPECT_EQ(number("get mmultip.daily"), 2);

@@ -97,13 +97,18 @@ TEST_F(KeyboardPlay, APointerPressTakesTheFocusAway) {
     load(scenes::kMainMenu);
     frames(1);
     ASSERT_TRUE(tab_to("Canvas/Menu/Start"));
-    press("Canvas/Profile/PlusXp");
+    press("Canvas/Profile/ChangeAge");
     frames(1);
     EXPECT_EQ(focused(), "");
-    // The keys take over again at once (the pressed look still showing changes nothing).
-    key(Key::Tab);
-    frames(1);
-    EXPECT_NE(focused(), "");
+    // The keys take over again at once, inside the dialog that opened: what its dimmer covers
+    // cannot be reached, and Escape closes it.
+    ASSERT_TRUE(object("Canvas/AgeDialog").active_in_hierarchy());
+    for (int i = 0; i < 8; ++i) {
+        key(Key::Tab);
+        EXPECT_EQ(focused().rfind("Canvas/AgeDialog/", 0), 0u) << focused();
+    }
+    key(Key::Escape);
+    EXPECT_FALSE(object("Canvas/AgeDialog").active_in_hierarchy());
 }
 
 }  // namespace

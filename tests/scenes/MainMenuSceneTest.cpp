@@ -197,6 +197,7 @@ TEST_F(MainMenu, BareWipeDeletesEveryKeyAndStaysOnTheMenu) {
 TEST_F(MainMenu, PlusXpAddsTen) {
     returning_player(2);
     prefs().set_int("xp0", 995);
+    engine.settings().developer = true;
     load(scenes::kMainMenu);
     press("Canvas/Profile/PlusXp");
     EXPECT_EQ(prefs().get_int("xp0"), 1005);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
@@ -21,6 +22,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/menus/eltern.h"
+#include "game/menus/elterntor.h"
 #include "game/quiz/mmultip.h"
 #include "game/state/Progress.h"
 #include "game/variants/addieren.h"
@@ -32,7 +35,7 @@
 
 namespace {
 
-constexpr int kSteps = 10000;
+constexpr int kSteps = 15000;
 
 // STARSUMS_MONKEY_STEPS=<n> plays longer (or shorter) for a soak by hand.
 int steps() {
@@ -65,6 +68,10 @@ class Monkey {
         engine.log().set_echo(false);
         engine.device().set(device);
         engine.random().seed(seed);
+        // The grown-ups' screen's export writes here.
+        char folder[] = "/tmp/starsums-monkey-XXXXXX";
+        if (mkdtemp(folder) != nullptr) m_folder = folder;
+        engine.settings().data_dir = m_folder;
         scenes::register_all(engine.scenes());
         engine.scenes().set_on_scene_started([this](engine::Scene& s) {
             ++tally.entered[s.index()];
@@ -105,6 +112,11 @@ class Monkey {
             if (!check()) return false;
         }
         return true;
+    }
+
+    ~Monkey() {
+        std::error_code ignored;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
     }
 
     engine::Engine engine;
@@ -172,6 +184,25 @@ class Monkey {
             frames(1, 1.0f / 60.0f);
             return;
         }
+        // A grown-up at the gate types the right product now and then.
+        game::elterntor* gate = engine.scenes().active()->first<game::elterntor>();
+        if (gate != nullptr && gate->panel != nullptr && gate->panel->active_in_hierarchy() &&
+            pick(10) < 4) {
+            m_last = "gate: the right product";
+            for (char c : std::to_string(gate->a * gate->b)) gate->ziffer(c - '0');
+            gate->pruefen();
+            return;
+        }
+        // A paused run is mostly resumed, and the pause button is found now and then, not
+        // at every press.
+        if (m_answer != nullptr && engine.game_paused() && pick(10) < 8) {
+            for (engine::Button* b : buttons) {
+                if (b->object().name() == "Weiter") {
+                    press(*b);
+                    return;
+                }
+            }
+        }
         // Lean toward the buttons that lead on, so the monkey plays whole runs.
         if (m_answer != nullptr) {
             const bool open = m_answers_open == nullptr || *m_answers_open == 2;
@@ -197,6 +228,10 @@ class Monkey {
         }
         engine::Button* b =
             buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))];
+        if (b->object().name() == "PauseButton" && pick(4) != 0) {
+            m_last = "press (thought better of pausing)";
+            return;
+        }
         // The wipes are rare: a child who finds them presses them, but not every time.
         if (clears_store(*b) && pick(5) != 0) {
             b = buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))];
@@ -323,9 +358,13 @@ class Monkey {
             m_last = "frame 0.5 s";
             frames(1, 0.5f);
         } else if (r < 90) {
-            const bool a = pick(2) == 0;
-            m_last = a ? "key A" : "key Escape";
-            engine.input().queue_key(a ? engine::Key::A : engine::Key::Escape);
+            const engine::Key keys[] = {engine::Key::A,      engine::Key::Escape,
+                                        engine::Key::Digit1, engine::Key::Digit2,
+                                        engine::Key::Digit3, engine::Key::Digit4};
+            const char* names[] = {"A", "Escape", "1", "2", "3", "4"};
+            const int k = pick(6);
+            m_last = std::string("key ") + names[k];
+            engine.input().queue_key(keys[k]);
             frames(1, 1.0f / 60.0f);
         } else {
             write_odd_value();
@@ -373,8 +412,28 @@ class Monkey {
     bool check() {
         auto& prefs = engine.prefs();
         const int index = engine.scenes().active_index();
-        if (index < 0 || index > scenes::kPractice) {
+        if (index < 0 || index > scenes::kGrownUps) {
             return fail("active scene " + std::to_string(index));
+        }
+        if (engine.history().size() > engine::AnswerHistory::max_kept) {
+            return fail("history holds " + std::to_string(engine.history().size()));
+        }
+        if (m_cleared && !engine.history().empty()) return fail("a wipe left the history");
+        if (const game::eltern* grown = engine.scenes().active()->first<game::eltern>()) {
+            for (int op = 0; op < game::eltern::kOperations; ++op) {
+                if (grown->richtig7[op] > grown->antworten7[op] ||
+                    grown->antworten7[op] > grown->antworten30[op] || grown->quote30[op] > 100) {
+                    return fail("grown-ups' figures of operation " + std::to_string(op + 1));
+                }
+            }
+        }
+
+        // Time stands still exactly while the pause menu is open, and the menu then shows.
+        const bool paused = engine.game_paused();
+        if (paused != (engine.time().time_scale() == 0.0f)) return fail("pause and time apart");
+        if (paused) {
+            const engine::Object* menu = engine.scenes().active()->find("Canvas/Pause/PauseMenuUi");
+            if (menu == nullptr || !menu->active_in_hierarchy()) return fail("paused, no menu");
         }
 
         if (const auto* v = prefs.find(game::keys::volume)) {
@@ -422,6 +481,7 @@ class Monkey {
     }
 
     std::mt19937 m_rng;
+    std::string m_folder;
     int m_step = 0;
     std::string m_last = "start";
     game::mmultip* m_run = nullptr;

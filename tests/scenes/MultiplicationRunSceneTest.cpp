@@ -251,6 +251,8 @@ TEST_F(MultiplicationRun, AWonRunFromAFreshStoreOpensTheNextLevelOnTheMap) {
     EXPECT_EQ(run->s2, 4);
     countdown();
     win();
+    // The win's writes wait for the experience, then reach the store's file together.
+    EXPECT_TRUE(prefs().held());
     EXPECT_EQ(text("Canvas/Oben/vonx"), "10/10");
     EXPECT_TRUE(shown("Canvas/geschafft"));
     // The question after the win is there, behind the panel.
@@ -264,6 +266,8 @@ TEST_F(MultiplicationRun, AWonRunFromAFreshStoreOpensTheNextLevelOnTheMap) {
     const float used = clock->timerd;
     seconds(70.0f, 0.25f);
     EXPECT_EQ(clock->timerd, used);
+    EXPECT_GT(prefs().get_int(game::keys::xp0), 0);
+    EXPECT_FALSE(prefs().held());
     EXPECT_FALSE(shown("Canvas/lose"));
 
     // The map shows the stars and one more open level.

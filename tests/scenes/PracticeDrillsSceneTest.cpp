@@ -385,3 +385,24 @@ TEST_F(Drills, AZeroFactorAsksForAMissingFactorOfNought) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys 1 to 4 answer in every practice scene as they do in the level run: each key press is
+// one answer the scene records.
+TEST_F(Drills, AnswerKeysPressTheAnswerButtonsInEveryPracticeScene) {
+    for (int index : {scenes::kMultiplicationRun, scenes::kMultiplicationDrill,
+                      scenes::kTimesTablesDrill, scenes::kAdditionDrill, scenes::kPowersDrill}) {
+        SCOPED_TRACE(index);
+        engine.history().clear();
+        load(index);
+        // Past the multiplication run's start countdown; the drills ask at once.
+        seconds(4.0f);
+        ASSERT_EQ(engine.history().size(), 0u);
+        engine.input().queue_key(engine::Key::Digit2);
+        frames(1);
+        EXPECT_EQ(engine.history().size(), 1u);
+    }
+}
+
+}  // namespace

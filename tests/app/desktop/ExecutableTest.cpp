@@ -8,11 +8,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
+
+#include "engine/prefs/StoreLock.h"
 
 namespace {
 
@@ -182,6 +187,135 @@ TEST_F(Executable, EveryStartDrawsFreshQuestionsUnlessASeedIsGiven) {
     EXPECT_GT(seen.size(), 1u);
 
     EXPECT_EQ(first_question(" --seed 7"), first_question(" --seed 7"));
+}
+
+TEST_F(Executable, ASecondCopyOnTheSameStoreSaysSoInALineAndInItsWindowAndCloses) {
+    // The first copy plays on until it is told to quit.
+    const pid_t first = fork();
+    if (first == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::string bin = STARSUMS_GAME_BIN;
+        execl(bin.c_str(), bin.c_str(), "--prefs", prefs.c_str(), "--frames", "100000",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool running = false;
+    for (int i = 0; i < 200 && !running; ++i) {
+        running = engine::StoreLock(prefs).state() == engine::StoreLock::State::InUse;
+        if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(running) << "the first copy never took its store";
+
+    const auto t0 = std::chrono::steady_clock::now();
+    Outcome second = run(kHeadless, "--frames 100000 --prefs " + prefs);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(second.status, 1);
+    const std::string line = "starsums: Starsums is already running with the progress file " +
+                             prefs + "; this copy closes\n";
+    EXPECT_NE(second.output.find(line), std::string::npos) << second.output;
+    // A guard against a copy that never closes, not a measure of speed: a loaded machine or
+    // a sanitizer build takes its time.
+    EXPECT_LT(took, 60.0);
+    // What its window shows before it closes.
+    Outcome picture =
+        run(kHeadless, "--frames 3 --render-png " + dir + "/second.png --prefs " + prefs);
+    EXPECT_EQ(picture.status, 1);
+    EXPECT_EQ(png_size(dir + "/second.png"), std::make_pair(1280, 720));
+
+    // The first copy quits as usual and saved what it had.
+    kill(first, SIGTERM);
+    int raw = 0;
+    ASSERT_EQ(waitpid(first, &raw, 0), first);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+    EXPECT_EQ(engine::StoreLock(prefs).state(), engine::StoreLock::State::Held);
+}
+
+}  // namespace
+
+namespace {
+
+// The answer history of a store, written as CSV without a window; a store that does not
+// exist is not made by it.
+TEST_F(Executable, ExportHistoryWritesTheStoresAnswersAsCsv) {
+    const std::string csv = dir + "/answers.csv";
+    Outcome none = run("", "--export-history " + csv + " --prefs " + prefs);
+    EXPECT_EQ(none.status, 0) << none.output;
+    EXPECT_NE(none.output.find("wrote 0 answers"), std::string::npos) << none.output;
+    EXPECT_FALSE(exists(prefs));
+    {
+        std::ifstream in(csv, std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first,
+                  "\xEF\xBB\xBF"
+                  "date_time,run,mode,operation,tier,level,drill,question,"
+                  "answer,correct,seconds\r");
+    }
+
+    // A run in the game: three wrong answers on the first question lose it.
+    const std::string script = dir + "/play.txt";
+    std::ofstream(script) << "prefs set anfang int 2\nprefs set anfang3 int 2\n"
+                             "prefs set modus int 1\nprefs set splevel int 3\n"
+                             "prefs set levellos int 3\nprefs set s1 int 2\nprefs set s2 int 9\n"
+                             "load 1\nframe 200\nset mmultip.h 4\ncall mmultip.eins\n"
+                             "call mmultip.zwei\ncall mmultip.drei\nframe\n";
+    Outcome play = run(kHeadless, "--frames 20 --script " + script + " --prefs " + prefs);
+    ASSERT_EQ(play.status, 0) << play.output;
+    Outcome three = run("", "--export-history=" + csv + " --prefs " + prefs);
+    EXPECT_EQ(three.status, 0) << three.output;
+    EXPECT_NE(three.output.find("wrote 3 answers"), std::string::npos) << three.output;
+    std::ifstream in(csv, std::ios::binary);
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (rows++ == 0) continue;
+        EXPECT_NE(line.find(",level,multiplication,multiplication,easy,3,,"), std::string::npos)
+            << line;
+        EXPECT_NE(line.find(",0,"), std::string::npos) << line;
+    }
+    EXPECT_EQ(rows, 4);
+
+    Outcome unwritable = run("", "--export-history /proc/starsums/answers.csv --prefs " + prefs);
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.output.find("cannot write"), std::string::npos) << unwritable.output;
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path);
+    std::string text, line;
+    while (std::getline(in, line)) text += line + "\n";
+    return text;
+}
+
+TEST_F(Executable, LogLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+    Outcome quiet = run(kHeadless, "--frames 3 --prefs " + prefs);
+    EXPECT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("spraache"), std::string::npos) << quiet.output;
+    const std::string log = file_text(dir + "/starsums.log");
+    EXPECT_NE(log.find("spraache"), std::string::npos) << log;
+
+    Outcome verbose = run(kHeadless, "--verbose --frames 3 --prefs " + prefs);
+    EXPECT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find("spraache"), std::string::npos) << verbose.output;
+}
+
+TEST_F(Executable, WithoutABrowserProgramThePageIsNamedInTheGame) {
+    // A PATH without xdg-open: the about button's press finds no browser to hand it to.
+    const std::string script = dir + "/about.txt";
+    std::ofstream(script) << "prefs set anfang int 2\n"
+                          << "prefs set anfang3 int 2\n"
+                          << "load 0\n"
+                          << "press Canvas/About\n"
+                          << "frame\n"
+                          << "get linkhinweis.panel\n"
+                          << "get linkhinweis.ort\n";
+    Outcome r = run(std::string(kHeadless) + " PATH=/nonexistent",
+                    "--frames 10 --script " + script + " --prefs " + prefs);
+    EXPECT_NE(r.output.find("xdg-open is not installed"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\nactive\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("about.html\""), std::string::npos) << r.output;
 }
 
 }  // namespace

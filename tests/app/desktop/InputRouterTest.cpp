@@ -14,7 +14,7 @@ namespace {
 
 namespace palette = kit::palette;
 
-// Four answer buttons, a volume slider, a name field and a scrolling list with a button.
+// Four buttons, a volume slider, a name field and a scrolling list with a button.
 class InputRouterTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -90,28 +90,52 @@ TEST_F(InputRouterTest, AButtonIsHeldWhileDownAndOnlyAReleaseOverItPresses) {
     EXPECT_EQ(presses[2], 0);
 }
 
-TEST_F(InputRouterTest, KeysOneToFourPressTheAnswerButtonsWhileTheyAreActive) {
+TEST_F(InputRouterTest, KeysOneToFourReachTheGameAsKeysNotAsPresses) {
+    // What a digit means is the game's business (the run's answer keys), as for the console.
     router->key_down(SDLK_3, false);
     router->key_down(SDLK_KP_1, false);
-    router->key_down(SDLK_3, true);  // held keys repeat: not another answer
+    router->key_down(SDLK_4, true);  // held keys repeat: not another key press
     engine.frame(1.0f / 60.0f);
-    EXPECT_EQ(presses[2], 1);
-    EXPECT_EQ(presses[0], 1);
-    answers[3]->set_active(false);
-    router->key_down(SDLK_4, false);
-    engine.frame(1.0f / 60.0f);
-    EXPECT_EQ(presses[3], 0);
+    EXPECT_TRUE(engine.input().key_down(engine::Key::Digit3));
+    EXPECT_TRUE(engine.input().key_down(engine::Key::Digit1));
+    EXPECT_FALSE(engine.input().key_down(engine::Key::Digit4));
+    EXPECT_EQ(presses[0] + presses[1] + presses[2] + presses[3], 0);
 }
 
-TEST_F(InputRouterTest, EscapeAndAReachTheGameAsKeysOfTheNextFrame) {
+TEST_F(InputRouterTest, EscapeReachesTheGameAndTheScreenshotKeyOnlyForDevelopers) {
     router->key_down(SDLK_ESCAPE, false);
     router->key_down(SDLK_a, false);
     EXPECT_FALSE(engine.input().key_down(engine::Key::Escape));
     engine.frame(1.0f / 60.0f);
     EXPECT_TRUE(engine.input().key_down(engine::Key::Escape));
+    EXPECT_FALSE(engine.input().key_down(engine::Key::A));
+
+    engine.settings().developer = true;
+    router->key_down(SDLK_a, false);
+    engine.frame(1.0f / 60.0f);
     EXPECT_TRUE(engine.input().key_down(engine::Key::A));
     engine.frame(1.0f / 60.0f);
     EXPECT_FALSE(engine.input().key_down(engine::Key::A));
+}
+
+TEST_F(InputRouterTest, AFieldTheGameFocusesTakesTypingBeforeAnyClick) {
+    engine.settings().developer = true;
+    field->focused = true;
+    router->key_down(SDLK_a, false);  // typing "Ana" writes no screenshots
+    router->text("Ana");
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(router->focused(), field);
+    EXPECT_EQ(field->text(), "Ana");
+    EXPECT_FALSE(engine.input().key_down(engine::Key::A));
+
+    // Hidden, it gives the keyboard back.
+    field->object().set_active(false);
+    router->key_down(SDLK_a, false);
+    router->text("x");
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(router->focused(), nullptr);
+    EXPECT_EQ(field->text(), "Ana");
+    EXPECT_TRUE(engine.input().key_down(engine::Key::A));
 }
 
 TEST_F(InputRouterTest, AClickedFieldTakesTypingAndBackspaceUntilFocusMovesAway) {
@@ -170,10 +194,9 @@ TEST_F(InputRouterTest, DraggingInAScrollViewScrollsInsteadOfPressing) {
 
 TEST_F(InputRouterTest, InputQueuedBeforeASceneEndsIsDroppedWithIt) {
     click(-600, 300);
-    router->key_down(SDLK_2, false);
     router->scene_started();  // as when the scene manager starts another scene
     engine.frame(1.0f / 60.0f);
-    EXPECT_EQ(presses[0] + presses[1], 0);
+    EXPECT_EQ(presses[0], 0);
 }
 
 }  // namespace

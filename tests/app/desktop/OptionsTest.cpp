@@ -56,6 +56,12 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 18446744073709551615u);
     EXPECT_FALSE(Options{}.has_seed);
 
+    Options exporting;
+    ASSERT_TRUE(parse({"--export-history", "answers.csv"}, exporting, error)) << error;
+    EXPECT_EQ(exporting.export_history, "answers.csv");
+    EXPECT_FALSE(parse({"--export-history"}, exporting, error));
+    EXPECT_EQ(error, "--export-history needs a value");
+
     Options gpu;
     ASSERT_TRUE(parse({"--accelerated"}, gpu, error));
     EXPECT_FALSE(gpu.software);

@@ -352,6 +352,12 @@ TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingEverything) {
     auto step = [&](const char* what) {
         SCOPED_TRACE(what);
         EXPECT_TRUE(changes.renderer().draw_changes(scene, 960, 540));
+        // The areas it names are exactly what it drew again (the web page copies only them).
+        long named = 0;
+        for (const SDL_Rect& r : changes.renderer().last_redrawn_areas()) {
+            named += static_cast<long>(r.w) * r.h;
+        }
+        EXPECT_EQ(named, changes.renderer().last_redrawn());
         full.draw(scene);
         changes.flush();
         EXPECT_TRUE(same());
@@ -362,6 +368,7 @@ TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingEverything) {
     // Nothing changed: nothing is drawn.
     EXPECT_FALSE(changes.renderer().draw_changes(scene, 960, 540));
     EXPECT_EQ(changes.renderer().last_redrawn(), 0);
+    EXPECT_TRUE(changes.renderer().last_redrawn_areas().empty());
 
     demo.star->set_local_position({200, -250, 0});
     step("a picture moved");

@@ -39,8 +39,9 @@ TEST(AudioClips, EachSoundIsNamedAudibleAndNeverClips) {
         {engine::clips::rattle(), "rattle", 0.1f, 1.0f},
         {engine::clips::click(), "click", 0.01f, 0.1f},
         {engine::clips::fanfare(), "fanfare", 0.8f, 2.5f},
-        {engine::clips::music(1), "music1", 12.0f, 40.0f},
-        {engine::clips::music(2), "music2", 12.0f, 40.0f},
+        // A tune for minutes of play: more than a minute before it comes round.
+        {engine::clips::music(1), "music1", 60.0f, 90.0f},
+        {engine::clips::music(2), "music2", 60.0f, 90.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,6 +74,46 @@ TEST(AudioClips, LoopingSoundsJoinTheirEndToTheirStart) {
             largest_step = std::max(largest_step, std::fabs(c->samples[i] - c->samples[i - 1]));
         }
         EXPECT_LE(std::fabs(c->samples.front() - c->samples.back()), largest_step);
+    }
+}
+
+// The value of the p-th share of the sorted values (0 <= p <= 1).
+float quantile(std::vector<float> v, double p) {
+    auto at = v.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(v.size() - 1));
+    std::nth_element(v.begin(), at, v.end());
+    return *at;
+}
+
+float rms(const std::vector<float>& s, std::size_t from, std::size_t count) {
+    double sum = 0.0;
+    for (std::size_t i = from; i < from + count; ++i) sum += static_cast<double>(s[i]) * s[i];
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(count)));
+}
+
+TEST(AudioClips, MusicComesRoundWithoutAClickOrAGap) {
+    for (const ClipPtr& c : {engine::clips::music(1), engine::clips::music(2)}) {
+        SCOPED_TRACE(c->name);
+        const std::vector<float>& s = c->samples;
+        const std::size_t n = s.size();
+        ASSERT_GT(n, 10000u);
+        // Steps and bends (first and second differences) inside the tune.
+        std::vector<float> steps, bends;
+        for (std::size_t i = 2; i < n; ++i) {
+            steps.push_back(std::fabs(s[i] - s[i - 1]));
+            bends.push_back(std::fabs(s[i] - 2.0f * s[i - 1] + s[i - 2]));
+        }
+        // Across the wrap the wave goes on as it does inside: no jump in value, no kink.
+        EXPECT_LE(std::fabs(s[0] - s[n - 1]), quantile(steps, 0.99));
+        EXPECT_LE(std::fabs(s[0] - 2.0f * s[n - 1] + s[n - 2]), quantile(bends, 0.99));
+        EXPECT_LE(std::fabs(s[1] - 2.0f * s[0] + s[n - 1]), quantile(bends, 0.99));
+        // And no hole: the tenth of a second on either side of the wrap is no quieter than
+        // what the tune plays almost everywhere else.
+        const std::size_t w = AudioClip::rate / 10;
+        std::vector<float> loudness;
+        for (std::size_t at = 0; at + w <= n; at += w) loudness.push_back(rms(s, at, w));
+        const float quiet = quantile(loudness, 0.05);
+        EXPECT_GE(rms(s, n - w, w), quiet);
+        EXPECT_GE(rms(s, 0, w), quiet);
     }
 }
 

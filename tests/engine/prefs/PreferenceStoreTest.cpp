@@ -565,6 +565,7 @@ TEST_F(PreferenceStoreTest, MissingFoldersAreCreated) {
     EXPECT_TRUE(file_exists(file));
 }
 
+// A write-protected file is read (StoreDurabilityTest); these places have no file to read.
 TEST_F(PreferenceStoreTest, NoStoreWhereNothingCanBeWritten) {
     write_file(path("plain file"), "x");
     struct Case {
@@ -574,7 +575,6 @@ TEST_F(PreferenceStoreTest, NoStoreWhereNothingCanBeWritten) {
         std::string probe;  // must be unwritable for the case to mean anything
     };
     const std::string locked = path("locked");
-    const std::string read_only = path("read-only.sqlite");
     const std::vector<Case> cases = {
         {"folder below a plain file", path("plain file") + "/prefs.sqlite", [] {}, ""},
         {"folder without write permission", locked + "/prefs.sqlite",
@@ -583,12 +583,6 @@ TEST_F(PreferenceStoreTest, NoStoreWhereNothingCanBeWritten) {
              chmod(locked.c_str(), 0500);
          },
          locked},
-        {"write-protected file", read_only,
-         [&] {
-             write_file(read_only, "");
-             chmod(read_only.c_str(), 0400);
-         },
-         read_only},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -62,6 +62,41 @@ TEST_F(Controls, InputFieldLimitCountsCharactersNotBytes) {
     EXPECT_EQ(changes, 4);
 }
 
+TEST_F(Controls, InputFieldDropsControlCharactersAndKeepsValidUtf8) {
+    auto& f = object.add<engine::InputField>();
+    f.set_character_limit(10);
+    struct Case {
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {std::string("\0Mia", 4), "Mia"},  // a NUL first drew the name blank
+        {"Li\x1b[31mna", "Li[31mna"},      // ESC of a terminal colour code
+        {"Ann\r\nBen\tX\x7f", "AnnBenX"},  // CR, LF, tab, DEL
+        {"A\xc2\x85\xc2\x9b"
+         "B\xc2\xa0"
+         "C",
+         "AB\xc2\xa0"
+         "C"},  // C1 controls go, NBSP stays
+        {"\xc3\xa9\xe2\x80\x8b\xf0\x9f\x98\x80",
+         "\xc3\xa9\xe2\x80\x8b\xf0\x9f\x98\x80"},          // é, ZWSP, emoji
+        {"\xc0\xaf\xed\xa0\x80Ok\xf4\x90\x80\x80", "Ok"},  // overlong, surrogate, > U+10FFFF
+        // The limit counts what is kept: ten letters, however many controls came between.
+        {"\x01"
+         "a\x02"
+         "b\x03"
+         "cdefghijklm",
+         "abcdefghij"},
+    };
+    for (const Case& c : cases) {
+        f.set_text("");
+        f.type(c.typed);
+        EXPECT_EQ(f.text(), c.kept) << c.typed;
+        f.set_text(c.typed);
+        EXPECT_EQ(f.text(), c.kept) << c.typed;
+    }
+}
+
 TEST_F(Controls, ButtonIgnoresPressesWhileInactiveOrNotInteractable) {
     auto& b = object.add<engine::Button>();
     int presses = 0;

@@ -1,0 +1,424 @@
+#include "app/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/console/Console.h"
+#include "app/desktop/Platform.h"
+#include "app/web/WebPage.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/sdl_AudioBackend.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "game/state/Progress.h"
+#include "game/state/systemlanguage.h"
+#include "scenes/Catalogue.h"
+#include "scenes/Texts.h"
+#include "scenes/Words.h"
+
+extern "C" void starsums_keep_runtime_helpers();
+
+namespace web {
+
+namespace {
+
+constexpr const char* kStorePath = "/store/prefs.sqlite";
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr std::size_t kTimedFrames = 600;
+
+void run_down_glow(engine::Object& o, float dt) {
+    if (auto* b = o.get<engine::Button>(); b && b->pressed_glow > 0.0f) {
+        b->pressed_glow = std::max(0.0f, b->pressed_glow - dt);
+    }
+    for (engine::Object* child : o.children()) run_down_glow(*child, dt);
+}
+
+void say(const std::string& line) {
+    std::fprintf(stderr, "starsums: %s\n", line.c_str());
+}
+
+const char* in_language(const scenes::Words& w, int number) {
+    switch (number) {
+        case 1:
+            return w.de;
+        case 3:
+            return w.es;
+        case 4:
+            return w.it;
+        case 5:
+            return w.ru;
+        case 6:
+            return w.pt;
+        case 7:
+            return w.fr;
+        case 8:
+            return w.tr;
+        case 11:
+            return w.sv;
+        default:
+            return w.en;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
+    std::unique_ptr<WebGame> game(new WebGame());
+    game->m_options = options;
+    game->m_started_ms = emscripten_get_now();
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        say(std::string("cannot start SDL: ") + SDL_GetError());
+        return nullptr;
+    }
+    const engine::DeviceInfo device = page_device();
+    const int css_w = std::max(1, EM_ASM_INT({ return window.innerWidth; }));
+    const int css_h = std::max(1, EM_ASM_INT({ return window.innerHeight; }));
+    // Resizable: SDL then keeps the canvas as large as the page. WebGL draws in device pixels;
+    // SDL's software canvas only in CSS pixels (which the browser enlarges), as its picture
+    // is copied at that size.
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | (options.software ? 0u : Uint32{SDL_WINDOW_ALLOW_HIGHDPI});
+    game->m_window = SDL_CreateWindow("Starsums", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                      css_w, css_h, flags);
+    if (!game->m_window) {
+        say(std::string("cannot open the canvas: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!options.software) {
+        game->m_sdl = SDL_CreateRenderer(game->m_window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!game->m_sdl) {
+        game->m_sdl = SDL_CreateRenderer(game->m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!game->m_sdl) {
+        say(std::string("cannot draw in this browser: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(game->m_sdl, &info) == 0) {
+        game->m_keeps_pixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+
+    game->m_fonts = std::make_unique<desktop::Fonts>();
+    std::string font_message;
+    game->m_fonts->load("", font_message);
+    game->m_engine = std::make_unique<engine::Engine>();
+    engine::Engine& engine = *game->m_engine;
+    engine.log().set_echo(true);
+    if (!font_message.empty()) engine.log().error(font_message);
+    engine.settings().data_dir = "/store";
+    engine.settings().developer = options.developer;
+    // The about page ships next to the game and opens in a new tab.
+    engine.settings().web_address = "about.html";
+    engine.device().set(device);
+
+    game->m_persistent = store_persistent();
+    if (game->m_persistent) {
+        if (auto store = engine::PreferenceStore::open_file(kStorePath, engine.log())) {
+            engine.set_prefs(std::move(store));
+        } else {
+            game->m_persistent = false;
+        }
+    } else {
+        engine.log().error("web: no storage in this browser (" + store_problem() +
+                           "); progress is kept in memory only");
+    }
+    if (!game->m_persistent) {
+        int number = engine.prefs().get_int(game::keys::sprache);
+        if (number == 0) number = game::systemlanguage::language_number(device.language);
+        page_message(in_language(scenes::texts::web_no_storage, number));
+    }
+
+    starsums_keep_runtime_helpers();
+    if (auto backend = engine::SdlAudioBackend::open(engine.log())) {
+        game->m_audio = backend.get();
+        engine.audio().set_backend(std::move(backend));
+    }
+    engine.set_browser(std::make_unique<desktop::SdlBrowser>(engine.log()));
+
+    game->m_renderer = std::make_unique<desktop::Renderer>(game->m_sdl, *game->m_fonts);
+    game->m_router = std::make_unique<desktop::InputRouter>(engine, *game->m_renderer);
+    WebGame* self = game.get();
+    engine.scenes().set_on_scene_started([self](engine::Scene&) {
+        self->m_renderer->scene_started();
+        self->m_router->scene_started();
+        self->m_force_draw = true;
+    });
+    scenes::register_all(engine.scenes());
+    engine.scenes().load_now(0);
+    if (options.console) game->m_console = std::make_unique<app::Console>(engine);
+    game->m_last_ms = emscripten_get_now();
+    return game;
+}
+
+WebGame::~WebGame() {
+    if (m_engine) {
+        m_engine->commit_store();
+        m_engine->scenes().set_on_scene_started(nullptr);
+    }
+    m_router.reset();
+    m_renderer.reset();
+    m_console.reset();
+    m_engine.reset();
+    m_fonts.reset();
+    if (m_sdl) SDL_DestroyRenderer(m_sdl);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_Quit();
+}
+
+void WebGame::handle(const SDL_Event& e) {
+    auto scale = [this](float& x, float& y) {
+        const auto [kx, ky] = pixel_scale();
+        x *= kx;
+        y *= ky;
+    };
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                // A turned phone gets the layout for its new shape at the next scene start.
+                m_engine->device().next() = page_device();
+                m_force_draw = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                m_force_draw = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            // Touches arrive as finger events of their own.
+            const bool touch =
+                (e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID;
+            if (touch) break;
+            float x = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x);
+            float y = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
+            scale(x, y);
+            if (e.type == SDL_MOUSEMOTION) {
+                m_router->pointer_move(x, y);
+            } else if (e.button.button == SDL_BUTTON_LEFT) {
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    m_router->pointer_down(x, y);
+                } else {
+                    m_router->pointer_up(x, y);
+                }
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            int pw = 1, ph = 1;
+            SDL_GetRendererOutputSize(m_sdl, &pw, &ph);
+            const float x = e.tfinger.x * static_cast<float>(pw);
+            const float y = e.tfinger.y * static_cast<float>(ph);
+            if (e.type == SDL_FINGERDOWN) m_router->pointer_down(x, y);
+            if (e.type == SDL_FINGERMOTION) m_router->pointer_move(x, y);
+            if (e.type == SDL_FINGERUP) m_router->pointer_up(x, y);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float x = static_cast<float>(mx), y = static_cast<float>(my);
+            scale(x, y);
+            m_router->wheel(x, y, e.wheel.preciseY);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                toggle_full_screen();
+            } else {
+                m_router->key_down(e.key.keysym.sym, e.key.repeat != 0);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            m_router->text(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void WebGame::step() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (m_hidden) return;
+
+    const double t0 = emscripten_get_now();
+    const double real_dt = (t0 - m_last_ms) / 1000.0;
+    m_last_ms = t0;
+    m_engine->frame(static_cast<float>(m_frame == 0 ? kFrameSeconds : real_dt));
+    // The pressed look of buttons runs down in real time, paused or not.
+    if (engine::Scene* scene = m_engine->scenes().active()) {
+        for (engine::Object* root : scene->roots()) {
+            run_down_glow(*root, static_cast<float>(m_frame == 0 ? kFrameSeconds : real_dt));
+        }
+    }
+    draw();
+    place_text_box();
+    if (m_persistent) store_sync();
+    ++m_frame;
+
+    const double spent = emscripten_get_now() - t0;
+    if (m_step_ms.size() < kTimedFrames) {
+        m_step_ms.push_back(spent);
+    } else {
+        m_step_ms[m_step_at] = spent;
+        m_step_at = (m_step_at + 1) % kTimedFrames;
+    }
+    page_frame_shown(m_frame);
+    // The generated sounds are made one a frame once the first screen shows, so the page
+    // appears at once; a screen that needs one earlier makes it then.
+    if (m_frame > 1) make_next_clip();
+}
+
+void WebGame::draw() {
+    engine::Scene* scene = m_engine->scenes().active();
+    if (!scene) return;
+    int pw = 1, ph = 1;
+    if (SDL_GetRendererOutputSize(m_sdl, &pw, &ph) != 0 || pw <= 0 || ph <= 0) return;
+    m_renderer->set_held(m_router->held());
+    m_renderer->set_clock((emscripten_get_now() - m_started_ms) / 1000.0);
+    if (m_keeps_pixels) {
+        if (m_force_draw) m_renderer->invalidate();
+        m_force_draw = false;
+        if (m_renderer->draw_changes(*scene, pw, ph)) present_changes();
+        return;
+    }
+    // A swapped WebGL buffer keeps nothing: whole frames, and only when the picture changed.
+    const std::uint64_t print = m_renderer->fingerprint(*scene, pw, ph);
+    if (!m_force_draw && print == m_last_print) return;
+    m_renderer->draw(*scene, pw, ph);
+    SDL_RenderPresent(m_sdl);
+    m_last_print = print;
+    m_force_draw = false;
+}
+
+void WebGame::present_changes() {
+    // SDL would copy the whole picture to the canvas; only what was drawn again is copied.
+    SDL_RenderFlush(m_sdl);
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (!surface || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_BGR888 ||
+        surface->pitch != surface->w * 4) {
+        SDL_RenderPresent(m_sdl);
+        return;
+    }
+    std::vector<int> areas;
+    for (const SDL_Rect& r : m_renderer->last_redrawn_areas()) {
+        areas.insert(areas.end(), {r.x, r.y, r.w, r.h});
+    }
+    page_present(surface->pixels, surface->w, surface->h, areas.data(),
+                 static_cast<int>(areas.size() / 4));
+}
+
+void WebGame::make_next_clip() {
+    static engine::ClipPtr (*const kMakers[])() = {
+        [] { return engine::clips::music(1); },
+        engine::clips::correct,
+        engine::clips::wrong,
+        engine::clips::rattle,
+        engine::clips::click,
+        engine::clips::fanfare,
+        [] { return engine::clips::music(2); },
+    };
+    if (m_clips_made >= static_cast<int>(std::size(kMakers))) return;
+    kMakers[m_clips_made++]();
+}
+
+void WebGame::page_hidden(bool hidden) {
+    if (m_hidden == hidden) return;
+    m_hidden = hidden;
+    if (hidden) {
+        m_engine->application_pause(true);
+        if (m_audio) m_audio->pause_all(true);
+        if (m_persistent) store_sync();
+    } else {
+        if (m_audio) m_audio->pause_all(false);
+        m_engine->application_pause(false);
+        m_last_ms = emscripten_get_now();
+        m_force_draw = true;
+    }
+}
+
+std::string WebGame::console(const std::string& line) {
+    if (!m_console) return "error: the console is off (add ?console to the address)";
+    std::string out;
+    for (const std::string& answer : m_console->execute(line)) {
+        if (!out.empty()) out += '\n';
+        out += answer;
+    }
+    if (m_persistent) store_sync();
+    return out;
+}
+
+std::pair<float, float> WebGame::pixel_scale() const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(m_sdl, &pw, &ph) != 0) return {1.0f, 1.0f};
+    return {static_cast<float>(std::max(pw, 1)) / static_cast<float>(std::max(ww, 1)),
+            static_cast<float>(std::max(ph, 1)) / static_cast<float>(std::max(wh, 1))};
+}
+
+std::string WebGame::where(const std::string& path) const {
+    engine::Scene* scene = m_engine->scenes().active();
+    engine::Object* object = m_console && scene ? scene->find(path) : nullptr;
+    SDL_FRect r{};
+    if (!object || !m_renderer->drawn_rect(object, r)) return "absent";
+    const auto [kx, ky] = pixel_scale();
+    char line[96];
+    std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.1f", r.x / kx, r.y / ky, r.w / kx, r.h / ky);
+    return line;
+}
+
+void WebGame::place_text_box() {
+    // A phone shows its keyboard only for a text box of the page that the finger itself
+    // touched, so the page lays an invisible one over the game's input field.
+    std::string box;
+    if (engine::Scene* scene = m_engine->scenes().active()) {
+        for (engine::InputField* field : scene->all<engine::InputField>()) {
+            SDL_FRect r{};
+            if (!field->object().active_in_hierarchy() ||
+                !m_renderer->drawn_rect(&field->object(), r)) {
+                continue;
+            }
+            const auto [kx, ky] = pixel_scale();
+            char line[128];
+            std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.1f %zu", r.x / kx, r.y / ky,
+                          r.w / kx, r.h / ky, field->character_limit());
+            box = line;
+            break;
+        }
+    }
+    if (box == m_text_box) return;
+    m_text_box = box;
+    page_text_box(box);
+}
+
+std::string WebGame::type_into_field(int erase, const std::string& text, bool enter) {
+    for (int i = 0; i < erase; ++i) m_router->key_down(SDLK_BACKSPACE, false);
+    if (!text.empty()) m_router->text(text);
+    if (enter) m_router->key_down(SDLK_RETURN, false);
+    engine::InputField* field = m_router->focused();
+    return field ? field->text() : std::string();
+}
+
+void WebGame::tap(float x, float y) {
+    const auto [kx, ky] = pixel_scale();
+    m_router->pointer_down(x * kx, y * ky);
+    m_router->pointer_up(x * kx, y * ky);
+}
+
+std::string WebGame::frame_stats() const {
+    std::vector<double> v = m_step_ms;
+    if (v.empty()) return "0 0 0";
+    std::sort(v.begin(), v.end());
+    char line[96];
+    std::snprintf(line, sizeof line, "%.3f %.3f %zu", v[v.size() / 2],
+                  v[static_cast<std::size_t>(0.95 * static_cast<double>(v.size() - 1))], v.size());
+    return line;
+}
+
+}  // namespace web

@@ -1,0 +1,139 @@
+#include "app/web/WebPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/desktop/Platform.h"
+
+namespace {
+
+// Returns malloc'ed UTF-8; the caller frees it.
+EM_JS(char*, js_device, (), {
+    var text = Module["starsumsDevice"]();
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+EM_JS(void, js_message, (const char* text), {
+    if (Module["showMessage"]) Module["showMessage"](UTF8ToString(text));
+});
+
+EM_JS(int, js_store_persistent, (), {
+    var store = Module["starsumsStore"];
+    return store && store.persistent ? 1 : 0;
+});
+
+EM_JS(char*, js_store_problem, (), {
+    var store = Module["starsumsStore"];
+    var text = store ? store.why : "no storage";
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+EM_JS(void, js_store_sync, (), { Module["starsumsSync"](); });
+
+EM_JS(void, js_frame_shown, (int frame), {
+    if (Module["onFrameShown"]) Module["onFrameShown"](frame);
+});
+
+// clang-format off
+EM_JS(void, js_present, (const void* pixels, int width, int height, const int* areas, int count), {
+    var canvas = Module["canvas"];
+    var shown = Module["starsumsShown"] || (Module["starsumsShown"] = {});
+    if (shown.canvas !== canvas || shown.width !== width || shown.height !== height) {
+        shown.ctx = canvas.getContext("2d");
+        shown.image = shown.ctx.createImageData(width, height);
+        shown.words = new Int32Array(shown.image.data.buffer);
+        shown.bytes = new Uint8Array(shown.image.data.buffer);
+        shown.canvas = canvas;
+        shown.width = width;
+        shown.height = height;
+    }
+    var src = pixels >> 2;
+    for (var k = 0; k < count; k++) {
+        var at = (areas >> 2) + 4 * k;
+        var x = Math.max(0, HEAP32[at]), y = Math.max(0, HEAP32[at + 1]);
+        var w = Math.min(width, HEAP32[at] + HEAP32[at + 2]) - x;
+        var h = Math.min(height, HEAP32[at + 1] + HEAP32[at + 3]) - y;
+        if (w <= 0 || h <= 0) continue;
+        for (var row = y; row < y + h; row++) {
+            var first = row * width + x;
+            shown.words.set(HEAP32.subarray(src + first, src + first + w), first);
+            for (var i = 4 * first + 3, end = 4 * (first + w); i < end; i += 4) shown.bytes[i] = 255;
+        }
+        shown.ctx.putImageData(shown.image, 0, 0, x, y, w, h);
+    }
+});
+// clang-format on
+
+EM_JS(void, js_text_box, (const char* rect), {
+    if (Module["placeTextBox"]) Module["placeTextBox"](UTF8ToString(rect));
+});
+
+EM_JS(void, js_full_screen, (), {
+    if (Module["toggleFullScreen"]) Module["toggleFullScreen"]();
+});
+
+std::string take(char* text) {
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+}  // namespace
+
+namespace web {
+
+engine::DeviceInfo page_device() {
+    engine::DeviceInfo info;
+    std::istringstream in(take(js_device()));
+    in >> info.width >> info.height >> info.dpi >> info.safe_area.x >> info.safe_area.y >>
+        info.safe_area.w >> info.safe_area.h;
+    in.ignore(1, '\n');
+    std::getline(in, info.platform);
+    std::getline(in, info.model);
+    if (info.width < 1) info.width = 1;
+    if (info.height < 1) info.height = 1;
+    info.language = desktop::system_language();
+    return info;
+}
+
+void page_message(const std::string& text) {
+    js_message(text.c_str());
+}
+
+bool store_persistent() {
+    return js_store_persistent() != 0;
+}
+
+std::string store_problem() {
+    return take(js_store_problem());
+}
+
+void store_sync() {
+    js_store_sync();
+}
+
+void page_present(const void* pixels, int width, int height, const int* areas, int count) {
+    js_present(pixels, width, height, areas, count);
+}
+
+void page_frame_shown(long frame) {
+    js_frame_shown(static_cast<int>(frame));
+}
+
+void page_text_box(const std::string& rect) {
+    js_text_box(rect.c_str());
+}
+
+void toggle_full_screen() {
+    js_full_screen();
+}
+
+}  // namespace web

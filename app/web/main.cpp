@@ -1,0 +1,109 @@
+// starsums for the web: the game in the page's canvas. The page (index.html) loads this
+// program; the address's query (?developer, ?console, ?renderer=webgl|software;
+// without it WebGL draws unless the browser emulates it in software) sets its options.
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/web/WebGame.h"
+
+namespace {
+
+std::unique_ptr<web::WebGame> g_game;
+
+void step() {
+    g_game->step();
+}
+
+// clang-format off
+bool query_has(const char* name) {
+    return EM_ASM_INT(
+               {
+                   var params = new URLSearchParams(window.location.search);
+                   var value = params.get(UTF8ToString($0));
+                   return value === null ? 0 : 1;
+               },
+               name) != 0;
+}
+
+std::string query_value(const char* name) {
+    char* text = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT(
+        {
+            var value = new URLSearchParams(window.location.search).get(UTF8ToString($0)) || "";
+            var size = lengthBytesUTF8(value) + 1;
+            var out = _malloc(size);
+            stringToUTF8(value, out, size);
+            return out;
+        },
+        name)));
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+// clang-format on
+
+}  // namespace
+
+extern "C" {
+
+/// Runs one console line (with ?console) and returns its answers, one per line.
+EMSCRIPTEN_KEEPALIVE const char* starsums_console(const char* line) {
+    static std::string answer;
+    answer = g_game ? g_game->console(line ? line : "") : "error: the game has not started";
+    return answer.c_str();
+}
+
+/// Where the object at the path was last drawn ("x y w h" in CSS pixels), with ?console.
+EMSCRIPTEN_KEEPALIVE const char* starsums_where(const char* path) {
+    static std::string answer;
+    answer = g_game ? g_game->where(path ? path : "") : "absent";
+    return answer.c_str();
+}
+
+/// Text from the page's text box for the focused input field (see WebGame::type_into_field).
+EMSCRIPTEN_KEEPALIVE const char* starsums_type(int erase, const char* text, int enter) {
+    static std::string answer;
+    answer = g_game ? g_game->type_into_field(erase, text ? text : "", enter != 0) : "";
+    return answer.c_str();
+}
+
+/// A tap at (x, y) in CSS pixels that the page's text box took.
+EMSCRIPTEN_KEEPALIVE void starsums_tap(float x, float y) {
+    if (g_game) g_game->tap(x, y);
+}
+
+/// The page went to the background (1) or came back (0).
+EMSCRIPTEN_KEEPALIVE void starsums_page_hidden(int hidden) {
+    if (g_game) g_game->page_hidden(hidden != 0);
+}
+
+/// "median p95 count" of the frames' work in milliseconds.
+EMSCRIPTEN_KEEPALIVE const char* starsums_stats() {
+    static std::string stats;
+    stats = g_game ? g_game->frame_stats() : "0 0 0";
+    return stats.c_str();
+}
+}
+
+int main() {
+    web::WebOptions options;
+    options.developer = query_has("developer");
+    options.console = query_has("console");
+    const std::string renderer = query_value("renderer");
+    options.software =
+        renderer == "software" ||
+        (renderer != "webgl" && EM_ASM_INT({ return Module["starsumsEmulatedGL"]() ? 1 : 0; }));
+    g_game = web::WebGame::start(options);
+    if (!g_game) {
+        // The page tells the player, in the browser's language, that the game stopped.
+        EM_ASM({ Module["onAbort"]("the game could not start"); });
+        return 1;
+    }
+    // The browser calls step() before every repaint; the program keeps running after main.
+    emscripten_set_main_loop(step, 0, 0);
+    return 0;
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The web game's three figures: the compressed size of everything the page loads, the time
+# from navigation to the first drawn frame, and a steady level-run frame at 1920x1080.
+#   bash bench/web.sh            (builds the site first with scripts/web.sh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/web.sh >/dev/null
+site=build/web/site
+echo "transferred size (each file as a server sends it with gzip -9):"
+total_raw=0
+total_gz=0
+for f in "$site"/*; do
+  raw=$(stat -c %s "$f")
+  gz=$(gzip -9 -c "$f" | wc -c)
+  total_raw=$((total_raw + raw))
+  total_gz=$((total_gz + gz))
+  printf '  %-22s %9d bytes, %9d gzip\n' "$(basename "$f")" "$raw" "$gz"
+done
+printf '  %-22s %9d bytes, %9d gzip (%s MB)\n' total "$total_raw" "$total_gz" \
+  "$(awk -v b="$total_gz" 'BEGIN { printf "%.2f", b / 1e6 }')"
+bash tests/web/run.sh "$site" build/web/bench bench/web.mjs

@@ -1,0 +1,192 @@
+#include "engine/history/SqliteHistory.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// A table of its own next to the preference keys; the keys' tables never change for it.
+constexpr const char* create_sql =
+    "CREATE TABLE IF NOT EXISTS history("
+    "  id INTEGER PRIMARY KEY,"
+    "  ticks INTEGER NOT NULL,"
+    "  offset_minutes INTEGER NOT NULL,"
+    "  kind INTEGER NOT NULL,"
+    "  mode INTEGER NOT NULL,"
+    "  operation INTEGER NOT NULL,"
+    "  tier INTEGER NOT NULL,"
+    "  level INTEGER NOT NULL,"
+    "  drill BLOB NOT NULL,"
+    "  question BLOB NOT NULL,"
+    "  answer BLOB NOT NULL,"
+    "  correct INTEGER NOT NULL,"
+    "  seconds REAL NOT NULL)";
+
+constexpr const char* insert_sql =
+    "INSERT INTO history(ticks, offset_minutes, kind, mode, operation, tier, level, drill,"
+    " question, answer, correct, seconds) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11,"
+    " ?12)";
+
+// Rows are only ever removed from the oldest end or all at once, so the ids stay contiguous
+// and the newest n rows are those above max(id) - n.
+constexpr const char* trim_sql =
+    "DELETE FROM history WHERE id <= (SELECT max(id) FROM history) - ?1";
+
+constexpr const char* select_sql =
+    "SELECT ticks, offset_minutes, kind, mode, operation, tier, level, drill, question, answer,"
+    " correct, seconds FROM history ORDER BY id";
+
+bool bind_text(sqlite3_stmt* stmt, int index, const std::string& text) {
+    // data() is never null, so an empty text binds as an empty BLOB, not as NULL.
+    return sqlite3_bind_blob64(stmt, index, text.data(), text.size(), SQLITE_STATIC) == SQLITE_OK;
+}
+
+std::string column_text(sqlite3_stmt* stmt, int column) {
+    const void* data = sqlite3_column_blob(stmt, column);
+    int size = sqlite3_column_bytes(stmt, column);
+    if (data == nullptr || size <= 0) return std::string();
+    return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+std::int32_t column_int32(sqlite3_stmt* stmt, int column) {
+    sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+    if (v < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    if (v > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v);
+}
+
+bool step_done(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteHistory> SqliteHistory::open(SqliteBackend& backend, std::string& reason) {
+    sqlite3* db = backend.handle();
+    if (sqlite3_exec(db, create_sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = std::string("cannot create the history table: ") + sqlite3_errmsg(db);
+        return nullptr;
+    }
+    std::unique_ptr<SqliteHistory> history(new SqliteHistory(backend));
+    if (!history->prepare(reason)) return nullptr;
+    backend.set_companion(history.get());
+    return history;
+}
+
+SqliteHistory::~SqliteHistory() {
+    m_backend->set_companion(nullptr);
+    for (sqlite3_stmt* stmt : {m_insert, m_trim, m_delete_all, m_select_all}) {
+        sqlite3_finalize(stmt);
+    }
+}
+
+bool SqliteHistory::prepare(std::string& reason) {
+    sqlite3* db = m_backend->handle();
+    struct Entry {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    };
+    const Entry entries[] = {
+        {&m_insert, insert_sql},
+        {&m_trim, trim_sql},
+        {&m_delete_all, "DELETE FROM history"},
+        {&m_select_all, select_sql},
+    };
+    for (const Entry& entry : entries) {
+        // A table of the same name with other columns fails here, and the history then
+        // stays in memory instead of writing into something it does not understand.
+        if (sqlite3_prepare_v3(db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.stmt, nullptr) !=
+            SQLITE_OK) {
+            reason = std::string("cannot use the history table: ") + sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqliteHistory::load(const std::function<void(DateTime, const Answer&)>& row,
+                         std::string& reason) {
+    int rc;
+    Answer answer;
+    while ((rc = sqlite3_step(m_select_all)) == SQLITE_ROW) {
+        DateTime when{sqlite3_column_int64(m_select_all, 0), column_int32(m_select_all, 1)};
+        std::int32_t kind = column_int32(m_select_all, 2);
+        answer.kind = kind == 1 ? RunKind::Daily : kind == 2 ? RunKind::Drill : RunKind::Level;
+        answer.mode = column_int32(m_select_all, 3);
+        answer.operation = column_int32(m_select_all, 4);
+        answer.tier = column_int32(m_select_all, 5);
+        answer.level = column_int32(m_select_all, 6);
+        answer.drill = column_text(m_select_all, 7);
+        answer.question = column_text(m_select_all, 8);
+        answer.answer = column_text(m_select_all, 9);
+        answer.correct = sqlite3_column_int64(m_select_all, 10) != 0;
+        answer.seconds = static_cast<float>(sqlite3_column_double(m_select_all, 11));
+        row(when, answer);
+    }
+    bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        reason = std::string("cannot read the history: ") + sqlite3_errmsg(m_backend->handle());
+    sqlite3_reset(m_select_all);
+    return ok;
+}
+
+void SqliteHistory::append(DateTime when, const Answer& answer) {
+    m_rows.emplace_back(when, answer);
+}
+
+void SqliteHistory::clear() {
+    m_rows.clear();
+    m_clear = true;
+}
+
+bool SqliteHistory::insert(const DateTime& when, const Answer& a) {
+    sqlite3_stmt* s = m_insert;
+    bool ok = sqlite3_bind_int64(s, 1, when.ticks) == SQLITE_OK &&
+              sqlite3_bind_int(s, 2, when.offset_minutes) == SQLITE_OK &&
+              sqlite3_bind_int(s, 3, static_cast<int>(a.kind)) == SQLITE_OK &&
+              sqlite3_bind_int(s, 4, a.mode) == SQLITE_OK &&
+              sqlite3_bind_int(s, 5, a.operation) == SQLITE_OK &&
+              sqlite3_bind_int(s, 6, a.tier) == SQLITE_OK &&
+              sqlite3_bind_int(s, 7, a.level) == SQLITE_OK && bind_text(s, 8, a.drill) &&
+              bind_text(s, 9, a.question) && bind_text(s, 10, a.answer) &&
+              sqlite3_bind_int(s, 11, a.correct ? 1 : 0) == SQLITE_OK &&
+              sqlite3_bind_double(s, 12, static_cast<double>(a.seconds)) == SQLITE_OK;
+    if (!ok) {
+        sqlite3_clear_bindings(s);
+        return false;
+    }
+    return step_done(s);
+}
+
+bool SqliteHistory::write(sqlite3* db) {
+    (void)db;
+    if (m_clear && !step_done(m_delete_all)) return false;
+    for (const auto& [when, answer] : m_rows) {
+        if (!insert(when, answer)) return false;
+    }
+    if (!m_rows.empty()) {
+        if (sqlite3_bind_int64(m_trim, 1, static_cast<sqlite3_int64>(AnswerHistory::max_kept)) !=
+            SQLITE_OK) {
+            return false;
+        }
+        if (!step_done(m_trim)) return false;
+    }
+    return true;
+}
+
+void SqliteHistory::finished(bool committed) {
+    // A rolled-back save leaves the rows queued, so the next commit writes them.
+    if (!committed) return;
+    m_rows.clear();
+    m_clear = false;
+}
+
+}  // namespace engine

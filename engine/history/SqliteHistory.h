@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/history/AnswerHistory.h"
+#include "engine/prefs/SqliteBackend.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The answer history's table in the preference store's SQLite file. Rows recorded during a
+/// frame wait here and are written inside the store's next commit transaction (it is the
+/// back end's companion); a commit that fails keeps them for the next one. The table keeps
+/// the newest AnswerHistory::max_kept rows.
+class SqliteHistory : public SqliteBackend::Companion {
+  public:
+    /// Prepares the table in the back end's file (created when missing) and joins the back
+    /// end's saves. Returns nullptr, with the reason, when the table cannot be used.
+    static std::unique_ptr<SqliteHistory> open(SqliteBackend& backend, std::string& reason);
+    /// Leaves the back end's saves; the back end must still exist.
+    ~SqliteHistory() override;
+    SqliteHistory(const SqliteHistory&) = delete;
+    SqliteHistory& operator=(const SqliteHistory&) = delete;
+
+    /// Reads every row, oldest first. Returns false, with the reason, when the table cannot
+    /// be read (the rows read until then have been given).
+    bool load(const std::function<void(DateTime, const Answer&)>& row, std::string& reason);
+    /// Queues a row for the next commit.
+    void append(DateTime when, const Answer& answer);
+    /// Queues the removal of every row (and drops the rows queued before it).
+    void clear();
+
+    [[nodiscard]] bool pending() const override { return m_clear || !m_rows.empty(); }
+    bool write(sqlite3* db) override;
+    void finished(bool committed) override;
+
+  private:
+    explicit SqliteHistory(SqliteBackend& backend) : m_backend(&backend) {}
+    bool prepare(std::string& reason);
+    bool insert(const DateTime& when, const Answer& answer);
+
+    SqliteBackend* m_backend;
+    sqlite3_stmt* m_insert = nullptr;
+    sqlite3_stmt* m_trim = nullptr;
+    sqlite3_stmt* m_delete_all = nullptr;
+    sqlite3_stmt* m_select_all = nullptr;
+    std::vector<std::pair<DateTime, Answer>> m_rows;
+    bool m_clear = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class AnswerHistory;
+}
+
+// The answer history as a CSV file for a spreadsheet: UTF-8 with a byte-order mark (so that
+// spreadsheets also read × ÷ √ ² right), a header row, one row per answer, CRLF line ends.
+namespace game {
+
+/// The CSV header row's names, in column order.
+inline constexpr const char* kHistoryCsvHeader =
+    "date_time,run,mode,operation,tier,level,drill,question,answer,correct,seconds";
+
+/// One CSV cell: quoted (with doubled quotes) when it holds a comma, a quote, a line break or
+/// spaces at an end. A text cell that a spreadsheet would run as a formula (starting with =,
+/// +, -, @, a tab or a carriage return) gets a leading apostrophe first, which spreadsheets
+/// show as plain text; so an answer "-3" reads '-3.
+[[nodiscard]] std::string csv_cell(std::string_view text);
+
+/// The whole history as CSV text, oldest answer first.
+[[nodiscard]] std::string history_csv(const engine::AnswerHistory& history);
+
+/// Writes history_csv to path (through a temporary file next to it, so a failed export never
+/// leaves half a file). Returns false with a one-line reason in error.
+bool export_history(const engine::AnswerHistory& history, const std::string& path,
+                    std::string& error);
+
+}  // namespace game

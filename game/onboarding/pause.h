@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioSource;
+class Object;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+/// The pause menu of a run: stops time, hides the run's controls, offers a volume slider
+/// that changes the music at once, and a way back to the main menu. Escape opens and closes
+/// it, and so does the app going to the background (it opens, so a child who switches away
+/// comes back to a waiting run). Its flag GameisPaused belongs to the whole app.
+class pause : public engine::Component {
+  public:
+    engine::Object* pauseMenuUi = nullptr;
+    engine::Object* alles = nullptr;
+    engine::Slider* slider = nullptr;
+    engine::AudioSource* hintergrund = nullptr;
+    /// While any of these is active (the result panels, the loading panel) Escape and the
+    /// app going away do not open the menu: there is no running level to keep.
+    std::vector<engine::Object*> sperren;
+
+    const char* type_name() const override { return "pause"; }
+    void declare(engine::Fields& fields) override;
+    /// Start hook: the slider's maximum; a run that starts while the app is paused shows the
+    /// menu, so the stopped time is never hidden from the player.
+    void start() override;
+    /// Per-frame hook: Escape; while paused, the music follows the slider.
+    void update() override;
+    /// The app going to the background pauses a running level.
+    void on_application_pause(bool paused) override;
+
+    // Bound operations.
+    /// Opens the pause menu and stops time.
+    void pausel();
+    /// Closes the pause menu, lets time run and stores the slider's volume.
+    void Resume();
+    /// Leaves the run for the main menu; a daily attempt counts as lost.
+    void menue();
+    /// Slider to full volume.
+    void max();
+    /// Slider to silence.
+    void leise();
+
+    /// The app-wide GameisPaused flag.
+    [[nodiscard]] bool paused() const;
+    /// Whether a running level is there to pause (no result or loading panel showing, no
+    /// scene switch on its way).
+    [[nodiscard]] bool may_pause() const;
+};
+
+}  // namespace game

@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The game for the web browser: the same engine, game and scenes, and the desktop's SDL
+# renderer, compiled to WebAssembly with Debian's emscripten.
+#   scripts/web.sh           installs what is missing and builds the site into build/web/site
+#   scripts/web.sh --test    builds it, then plays it in headless Chromium (tests/web/)
+#   scripts/web.sh --core    compiles engine/, game/ and scenes/ with emscripten's clang and
+#                            libc++, so nothing that only GCC's library has slips in
+#   scripts/web.sh --serve   builds it and serves it on http://127.0.0.1:8000/
+# SDL2 and its companions come from Debian's source packages, built once per machine into a
+# cache ($STARSUMS_WEB_CACHE, default ~/.cache/starsums-web) keyed by their versions and flags.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-build}
+jobs=$(nproc)
+
+say() { echo "web: $*" >&2; }
+fail() {
+  echo "web: FAILED: $*" >&2
+  exit 1
+}
+case "$mode" in
+  build | --test | --core | --serve | --libs) ;;
+  *) fail "unknown option $mode (try --test, --core or --serve)" ;;
+esac
+
+# --- Debian packages -------------------------------------------------------------------------
+need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip)
+[ "$mode" = "--test" ] && need+=(chromium)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# The machine's node may not come from Debian: only ask for npm where there is none at all.
+if [ "$mode" = "--test" ] && ! command -v npm >/dev/null; then missing+=(npm); fi
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  say "installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
+mkdir -p "$cache"
+# The JS optimizer needs Debian's acorn, which a node from elsewhere does not find by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# --- Source packages through a private apt configuration --------------------------------------
+apt_dir="$cache/apt"
+apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$apt_dir/parts"
+  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
+libs=(libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3)
+
+source_versions() {
+  mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  if [ ! -s "$apt_dir/parts/src.sources" ]; then
+    . /etc/os-release
+    # The same archive and suite the system installs its packages from.
+    local uri
+    uri=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(LABEL)' 'Identifier: Packages' |
+      awk -v s="$VERSION_CODENAME" '$2==s && $3=="Debian" {print $1; exit}')
+    [ -n "$uri" ] || fail "no Debian '$VERSION_CODENAME' entry among the system's apt sources"
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
+      "$uri" "$VERSION_CODENAME" /usr/share/keyrings/debian-archive-keyring.gpg \
+      >"$apt_dir/parts/src.sources"
+  fi
+  if ! ls "$apt_dir"/lists/*Sources* >/dev/null 2>&1; then
+    apt-get "${apt_opts[@]}" update -qq || fail "cannot read the source package lists"
+  fi
+  for p in "${libs[@]}"; do
+    local v
+    v=$(apt-cache "${apt_opts[@]}" showsrc "$p" | awk '/^Version:/ {print $2; exit}')
+    [ -n "$v" ] || fail "no source package $p"
+    echo "$p=$v"
+  done
+}
+
+# Unpacks one source package (downloaded once) and prints its folder.
+unpack() {
+  local pkg=$1 ver=$2 dir="$cache/src/$1_$2"
+  if [ ! -f "$dir/.unpacked" ]; then
+    rm -rf "$dir" "$cache/src/dl-$pkg"
+    mkdir -p "$cache/src/dl-$pkg"
+    (cd "$cache/src/dl-$pkg" && apt-get "${apt_opts[@]}" source -qq --download-only "$pkg=$ver" >/dev/null) ||
+      fail "cannot download the source of $pkg $ver"
+    (cd "$cache/src/dl-$pkg" && dpkg-source --no-check -x ./*.dsc "$dir" >/dev/null) ||
+      fail "cannot unpack $pkg $ver"
+    rm -rf "$cache/src/dl-$pkg"
+    touch "$dir/.unpacked"
+  fi
+  echo "$dir"
+}
+
+# One static library from a CMake source tree into the prefix.
+cmake_lib() {
+  local src=$1
+  shift
+  local b="$src/build-web"
+  rm -rf "$b"
+  emcmake cmake -S "$src" -B "$b" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    "$@" >"$b.log" 2>&1 || fail "configuring $(basename "$src") (see $b.log)"
+  cmake --build "$b" -j"$jobs" >>"$b.log" 2>&1 || fail "building $(basename "$src") (see $b.log)"
+  cmake --install "$b" >>"$b.log" 2>&1 || fail "installing $(basename "$src") (see $b.log)"
+}
+
+# Builds every library; its own text is part of the cache key, so a changed flag rebuilds.
+build_libs() {
+  local v
+  v=$(ver libsdl2)
+  cmake_lib "$(unpack libsdl2 "$v")" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  cmake_lib "$(unpack freetype "$(ver freetype)")" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  cmake_lib "$(unpack libsdl2-ttf "$(ver libsdl2-ttf)")" -DSDL2TTF_VENDORED=OFF \
+    -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  cmake_lib "$(unpack libsdl2-image "$(ver libsdl2-image)")" -DSDL2IMAGE_VENDORED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SAMPLES=OFF \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
+    -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+  # The game's sounds are made in code: the mixer needs no decoder at all.
+  cmake_lib "$(unpack libsdl2-mixer "$(ver libsdl2-mixer)")" -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
+    -DSDL2MIXER_WAVE=ON
+  # SQLite's amalgamation, compiled for a single thread and no loadable extensions. The page
+  # copies each changed file to the browser's storage after a commit: exclusive locking keeps
+  # the WAL index in memory instead of a shared-memory file, and early checkpoints keep the
+  # WAL small.
+  local sq
+  sq=$(unpack sqlite3 "$(ver sqlite3)")
+  (cd "$sq" && { [ -f sqlite3.c ] || { ./configure >/dev/null && make sqlite3.c >/dev/null; }; }) ||
+    fail "making the SQLite amalgamation"
+  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_LOCKING_MODE=1 \
+    -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=64 -c "$sq/sqlite3.c" -o "$sq/sqlite3.o"
+  mkdir -p "$prefix/include" "$prefix/lib"
+  cp "$sq/sqlite3.h" "$prefix/include/"
+  emar rcs "$prefix/lib/libsqlite3.a" "$sq/sqlite3.o"
+}
+
+ver() { printf '%s\n' "${versions[@]}" | awk -F= -v p="$1" '$1==p {print $2}'; }
+
+ensure_libs() {
+  mapfile -t versions < <(source_versions)
+  local key
+  key=$({
+    emcc --version | head -1
+    printf '%s\n' "${versions[@]}"
+    declare -f build_libs cmake_lib
+  } | sha256sum | cut -c1-16)
+  prefix="$cache/prefix-$key"
+  if [ -f "$prefix/.done" ]; then return; fi
+  say "building SDL2, freetype, SDL2_ttf, SDL2_image, SDL2_mixer and SQLite once into $prefix"
+  rm -rf "$prefix"
+  local t0=$SECONDS
+  build_libs
+  touch "$prefix/.done"
+  say "libraries built in $((SECONDS - t0)) s"
+}
+
+ensure_libs
+[ "$mode" = "--libs" ] && exit 0
+
+# --- The core alone, with emscripten's clang and libc++ -------------------------------------
+web_build=build/web
+configure_web() {
+  emcmake cmake -S app/web -B "$web_build/cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DSTARSUMS_WEB_PREFIX="$prefix" >"$web_build/configure.log" 2>&1 ||
+    fail "configuring the web build (see $web_build/configure.log)"
+}
+mkdir -p "$web_build"
+configure_web
+if [ "$mode" = "--core" ]; then
+  if ! cmake --build "$web_build/cmake" -j"$jobs" --target core >"$web_build/core.log" 2>&1; then
+    grep -E ":[0-9]+:[0-9]+: error:" "$web_build/core.log" | head -20 >&2
+    fail "engine/, game/ or scenes/ do not compile with emscripten's clang and libc++ 13 (see $web_build/core.log)"
+  fi
+  grep -E "warning:" "$web_build/core.log" >&2 || true
+  say "engine/, game/, scenes/ and app/console/ compile with emscripten's clang and libc++"
+  exit 0
+fi
+
+# --- The site ---------------------------------------------------------------------------------
+cmake --build "$web_build/cmake" -j"$jobs" --target starsums >"$web_build/build.log" 2>&1 || {
+  grep -E ":[0-9]+:[0-9]+: error:|^error:" "$web_build/build.log" | head -20 >&2
+  fail "building the web game (see $web_build/build.log)"
+}
+site="$web_build/site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$web_build/cmake/starsums.js" "$web_build/cmake/starsums.wasm" "$web_build/cmake/starsums.data" "$site/"
+cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg data/about.html "$site/"
+# The offline copy is named after what it holds, so a new build replaces the old one.
+version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
+sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
+say "site in $site ($(du -sh "$site" | cut -f1), version $version)"
+
+case "$mode" in
+  --serve)
+    say "serving on http://127.0.0.1:8000/ (Ctrl-C stops)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$site" 8000
+    ;;
+  --test)
+    bash tests/web/run.sh "$site"
+    ;;
+esac

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "game/quiz/LevelRunFixture.h"
+
+namespace {
+
+using engine::PreferenceStore;
+
+const char* const kWonAgain = "Canvas/geschafft/RechtsSlot/m3";
+
+// Every key a won run of addition level 3 (easy tier) writes.
+const std::vector<std::string> kWinKeys = {"einfachadd", "-997add", "sterneadd", "3add", "xp0"};
+
+// Keeps the keys of every save, in order, so a test sees what reached the file together.
+class SaveLog : public PreferenceStore::Backend {
+  public:
+    using Saves = std::vector<std::set<std::string>>;
+    // Shared, since the engine (and its last commit) outlives the test's own members.
+    explicit SaveLog(std::shared_ptr<Saves> saves) : m_saves(std::move(saves)) {}
+    std::map<std::string, PreferenceStore::Value, std::less<>> load() override { return {}; }
+    bool save(bool, const std::map<std::string, std::optional<PreferenceStore::Value>, std::less<>>&
+                        changes) override {
+        std::set<std::string> keys;
+        for (const auto& change : changes) keys.insert(change.first);
+        m_saves->push_back(std::move(keys));
+        return true;
+    }
+
+  private:
+    std::shared_ptr<Saves> m_saves;
+};
+
+class WonRunCommit : public LevelRunFixture {
+  protected:
+    WonRunCommit() {
+        engine.set_prefs(std::make_unique<PreferenceStore>(std::make_unique<SaveLog>(m_saves)));
+    }
+
+    // Starts addition level 3 and plays it to the winning answer's frame.
+    void play_to_the_win() {
+        select(2, 3, 0);
+        prefs().set_int(game::keys::xp0, 100);
+        prefs().set_int(game::keys::max, 1000);
+        prefs().set_int(game::keys::level0, 1);
+        engine.commit_store();
+        start();
+        run_countdown();
+        win_quickly(1.0f / 60.0f);
+    }
+
+    // The saves, since `from`, that carry any key of the win.
+    std::vector<std::set<std::string>> win_saves(std::size_t from) const {
+        std::vector<std::set<std::string>> out;
+        for (std::size_t i = from; i < saves.size(); ++i) {
+            for (const std::string& k : kWinKeys) {
+                if (saves[i].count(k)) {
+                    out.push_back(saves[i]);
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+    std::shared_ptr<SaveLog::Saves> m_saves = std::make_shared<SaveLog::Saves>();
+    SaveLog::Saves& saves = *m_saves;
+};
+
+TEST_F(WonRunCommit, TheWholeWinReachesTheFileInTheCommitOfTheStoredExperience) {
+    play_to_the_win();
+    const std::size_t before = saves.size();
+    // Star award, counters and the experience bar run to their end: nothing of the win yet.
+    frames(60 * 12, 1.0f / 60.0f);
+    EXPECT_EQ(prefs().get_int("einfachadd"), 1);
+    EXPECT_TRUE(multi->won_run_hold.active());
+    EXPECT_TRUE(win_saves(before).empty());
+
+    press(kWonAgain);
+    // A level-up takes a frame of its own before the experience is stored.
+    frames(5, 1.0f / 60.0f);
+    const auto landed = win_saves(before);
+    ASSERT_EQ(landed.size(), 1u);
+    for (const std::string& k : kWinKeys) EXPECT_EQ(landed[0].count(k), 1u) << k;
+    EXPECT_EQ(landed[0].count("max"), 1u);
+}
+
+TEST_F(WonRunCommit, LeavingTheSceneMidWinStillBooksItInOneCommit) {
+    play_to_the_win();
+    const std::size_t before = saves.size();
+    frames(3, 1.0f / 60.0f);
+    // The pause menu's way out: the scene ends before the post-run menu stored anything.
+    engine.scenes().load(scenes::kMainMenu);
+    engine.frame(1.0f / 60.0f);
+    ASSERT_EQ(engine.scenes().active_index(), scenes::kMainMenu);
+    EXPECT_FALSE(prefs().held());
+    const auto landed = win_saves(before);
+    ASSERT_EQ(landed.size(), 1u);
+    for (const char* k : {"einfachadd", "-997add", "sterneadd", "3add"}) {
+        EXPECT_EQ(landed[0].count(k), 1u) << k;
+    }
+}
+
+TEST_F(WonRunCommit, PauseAndQuitCommitWhatAHoldKeptBack) {
+    play_to_the_win();
+    const std::size_t before = saves.size();
+    frames(2, 1.0f / 60.0f);
+    EXPECT_TRUE(prefs().dirty());
+    engine.application_pause(true);
+    EXPECT_FALSE(prefs().dirty());
+    EXPECT_EQ(win_saves(before).size(), 1u);
+    engine.application_pause(false);
+    // The hold stays until the menu: later writes of the win wait again.
+    frames(60 * 12, 1.0f / 60.0f);
+    EXPECT_TRUE(prefs().dirty());
+    engine.commit_store();
+    EXPECT_FALSE(prefs().dirty());
+}
+
+// ---- SIGKILL around the win ---------------------------------------------------------------
+// This process plays a level run up to its last question, with the store in memory; then, 200
+// times, a child forked from that moment takes a real store file (a copy of the same keys),
+// wins the run and presses "play again", and is killed at a random moment of that stretch.
+// The file must then hold the whole win or none of it. About a second for the 200 kills.
+
+constexpr std::int32_t kStartXp = 100;
+// Tenth-of-a-second frames: the same steps in fewer frames.
+constexpr float kDt = 0.1f;
+
+void press_in(engine::Engine& e, const std::string& path) {
+    e.scenes().active()->find(path)->get<engine::Button>()->press();
+}
+
+// Plays the run of e up to the moment its tenth question is open.
+bool play_to_the_last_question(engine::Engine& e) {
+    if (!e.scenes().load_now(scenes::kLevelRun)) return false;
+    auto* multi = e.scenes().active()->first<game::mmultip>();
+    for (int i = 0; i < 400 && multi->lol != 3; ++i) e.frame(0.25f);
+    for (int q = 0; q < 10; ++q) {
+        for (int i = 0; i < 50 && multi->o != 2; ++i) e.frame(kDt);
+        if (multi->o != 2) return false;
+        if (q == 9) return true;
+        press_in(e, "Canvas/Antworten/Answer" + std::to_string(multi->h));
+        e.frame(kDt);
+    }
+    return false;
+}
+
+[[noreturn]] void win_in_child(engine::Engine& e, const std::string& file, int ready_fd) {
+    // The store file only now: an SQLite connection must not cross a fork.
+    auto store = PreferenceStore::open_file(file, e.log());
+    if (!store) _exit(2);
+    e.set_prefs(std::move(store));
+    auto* multi = e.scenes().active()->first<game::mmultip>();
+    char c = 'r';
+    if (write(ready_fd, &c, 1) != 1) _exit(5);
+    press_in(e, "Canvas/Antworten/Answer" + std::to_string(multi->h));
+    for (int i = 0; i < 120; ++i) e.frame(kDt);
+    press_in(e, kWonAgain);
+    for (int i = 0; i < 5; ++i) e.frame(kDt);
+    c = 'd';
+    if (write(ready_fd, &c, 1) != 1) _exit(6);
+    // Waits to be killed, so every child ends the same way.
+    for (;;) pause();
+}
+
+struct Outcome {
+    bool won = false;
+    bool half = false;
+    std::string text;
+};
+
+Outcome inspect(const std::string& file) {
+    engine::Log log;
+    log.set_echo(false);
+    auto store = PreferenceStore::open_file(file, log);
+    Outcome out;
+    if (!store) {
+        out.half = true;
+        out.text = "no store";
+        return out;
+    }
+    const std::int32_t tier = store->get_int("einfachadd");
+    const std::int32_t stars = store->get_int("-997add");
+    const std::int32_t total = store->get_int("sterneadd");
+    const std::int32_t done = store->get_int("3add");
+    const std::int32_t xp = store->get_int("xp0");
+    out.text = "tier " + std::to_string(tier) + " stars " + std::to_string(stars) + " total " +
+               std::to_string(total) + " completion " + std::to_string(done) + " xp " +
+               std::to_string(xp);
+    const bool none = tier == 0 && stars == 0 && total == 0 && done == 0 && xp == kStartXp;
+    const bool all = tier == 1 && stars > 0 && total == stars && done == 3 && xp > kStartXp;
+    out.won = all;
+    out.half = !none && !all;
+    return out;
+}
+
+TEST(WonRunKill, TwoHundredKillsAroundTheWinLeaveNoHalfWrittenWin) {
+    char pattern[] = "/tmp/starsums-win-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::string base = dir + "/base.sqlite";
+    const std::pair<const char*, std::int32_t> keys[] = {
+        {"modus", 2},  {"levellosadd", 3}, {"leveladd", 3}, {"spleveladd", 3},
+        {"s1add", 2},  {"s2add", 10},      {"sschwadd", 2}, {"xp0", kStartXp},
+        {"max", 1000}, {"level0", 1},      {"anfang", 2},   {"anfang3", 2}};
+    {
+        engine::Log log;
+        log.set_echo(false);
+        auto store = PreferenceStore::open_file(base, log);
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : keys) store->set_int(key, value);
+        ASSERT_TRUE(store->commit());
+    }
+    engine::Engine e;
+    e.log().set_echo(false);
+    for (const auto& [key, value] : keys) e.prefs().set_int(key, value);
+    scenes::register_all(e.scenes());
+    ASSERT_TRUE(play_to_the_last_question(e));
+    // The sounds are made once here, so each child plays them at once.
+    engine::clips::fanfare();
+    engine::clips::click();
+
+    const std::string file = dir + "/prefs.sqlite";
+    auto fresh_copy = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(file + suffix);
+        }
+        std::filesystem::copy_file(base, file);
+    };
+    // Runs one child; kill_after < 0 lets it finish. Returns how long the win took (µs).
+    auto run = [&](long kill_after_us) -> long {
+        fresh_copy();
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            win_in_child(e, file, fds[1]);
+        }
+        close(fds[1]);
+        char c = 0;
+        long took = -1;
+        if (read(fds[0], &c, 1) == 1 && c == 'r') {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (kill_after_us >= 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(kill_after_us));
+            } else if (read(fds[0], &c, 1) == 1 && c == 'd') {
+                took = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                             std::chrono::steady_clock::now() - t0)
+                                             .count());
+            }
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(fds[0]);
+        return took;
+    };
+
+    const long whole = run(-1);
+    ASSERT_GT(whole, 0) << "the child did not finish its win";
+    const Outcome finished = inspect(file);
+    ASSERT_TRUE(finished.won) << finished.text;
+
+    std::mt19937 rng(20261223u);
+    // A little beyond the whole stretch, so some kills come after the win's commit.
+    std::uniform_int_distribution<long> when(0, whole + whole / 5);
+    int half = 0, won = 0, none = 0;
+    for (int i = 0; i < 200; ++i) {
+        run(when(rng));
+        const Outcome o = inspect(file);
+        if (o.half) {
+            ++half;
+            ADD_FAILURE() << "half-written win after kill " << i << ": " << o.text;
+        } else if (o.won) {
+            ++won;
+        } else {
+            ++none;
+        }
+    }
+    EXPECT_EQ(half, 0);
+    // The kills must have landed on both sides of the commit to mean anything.
+    EXPECT_GT(won, 0);
+    EXPECT_GT(none, 0);
+    RecordProperty("won", won);
+    RecordProperty("not_won", none);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,432 @@
+// The web game in a real browser: headless Chromium plays it through real pointer, touch and
+// key events on the canvas, reads the game through its console (?console), reloads it, and
+// checks the pixels of what it shows.
+//   node tests/web/play.mjs BASE_URL CHROMIUM OUT_DIR      (tests/web/run.sh sets it up)
+// Every wait polls for a state with a bounded timeout; nothing sleeps for a fixed time.
+import { createRequire } from 'module';
+import fs from 'fs';
+import path from 'path';
+
+const require = createRequire(process.env.PLAYWRIGHT_DIR + '/');
+const { chromium, devices } = require('playwright-core');
+const [base, browserPath, out] = process.argv.slice(2);
+
+class Failure extends Error {}
+const check = (ok, what) => { if (!ok) throw new Failure(what); };
+
+// --- the page ---------------------------------------------------------------------------------
+
+// A page of the game with its console, and a record of everything it reported as an error.
+async function open(context, { query = 'console', started = 3 } = {}) {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on('pageerror', (e) => page.problems.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') page.problems.push('console error: ' + m.text()); });
+  const response = await page.goto(base + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load', timeout: 60000 });
+  check(response && response.ok(), 'the page did not load: ' + (response ? response.status() : 'no answer'));
+  await startedUp(page, started);
+  return page;
+}
+
+// Waits for the game's first frames; a page that reports an error stops the wait at once.
+async function startedUp(page, frames) {
+  await until('the game to draw ' + frames + ' frames', async () => {
+    check(page.problems.length === 0, page.problems.join('; '));
+    return page.evaluate((n) => !!window.starsums && window.starsums.frames >= n, frames);
+  }, 60000);
+}
+
+function clean(page) {
+  check(page.problems.length === 0, page.problems.join('; '));
+}
+
+const cmd = (page, line) => page.evaluate((l) => window.starsums.console(l), line);
+
+// The value of a console answer "KEY=VALUE" or a plain answer.
+async function value(page, line) {
+  const a = await cmd(page, line);
+  const eq = a.indexOf('=');
+  return eq >= 0 && !a.startsWith('"') ? a.slice(eq + 1) : a;
+}
+
+async function until(what, predicate, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const got = await predicate();
+    if (got) return got;
+    if (Date.now() > end) throw new Failure('timed out after ' + timeout / 1000 + ' s waiting for ' + what);
+    await new Promise((r) => setTimeout(r, 40));
+  }
+}
+
+const scene = async (page) => Number(await cmd(page, 'scene'));
+const waitScene = (page, n) => until('scene ' + n, async () => (await scene(page)) === n);
+const frames = (page) => page.evaluate(() => window.starsums.frames);
+async function waitFrames(page, n) {
+  const from = await frames(page);
+  await page.waitForFunction((f) => window.starsums.frames >= f, from + n, { timeout: 30000, polling: 20 });
+}
+
+// Where an object was last drawn, once it is drawn.
+const rect = (page, objectPath) =>
+  until(objectPath + ' on screen', () => page.evaluate((p) => window.starsums.where(p), objectPath));
+
+async function click(page, objectPath) {
+  const r = await rect(page, objectPath);
+  await page.mouse.click(r.x + r.w / 2, r.y + r.h / 2);
+  await waitFrames(page, 2);
+}
+
+async function tap(page, objectPath) {
+  const r = await rect(page, objectPath);
+  await page.touchscreen.tap(r.x + r.w / 2, r.y + r.h / 2);
+  await waitFrames(page, 2);
+}
+
+const synced = (page) =>
+  until('the store written to the browser', () => page.evaluate(() => Module.starsumsSynced()));
+
+// --- pixels -----------------------------------------------------------------------------------
+
+// Shares of pixel kinds inside rectangles of a screenshot, decoded by the browser itself.
+async function pixelShares(context, png, rects) {
+  const page = await context.newPage();
+  try {
+    return await page.evaluate(async ({ b64, rects }) => {
+      const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
+      const bitmap = await createImageBitmap(blob);
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(bitmap, 0, 0);
+      const kinds = {
+        white: (r, gr, b) => r > 235 && gr > 235 && b > 235,
+        green: (r, gr, b) => gr > r + 40 && gr > b + 20,
+        blue: (r, gr, b) => b > r + 40 && b > gr,
+        gold: (r, gr, b) => r > 200 && gr > 140 && b < 110,
+        dark: (r, gr, b) => r + gr + b < 200,
+        saturated: (r, gr, b) => Math.max(r, gr, b) - Math.min(r, gr, b) > 60,
+        page: (r, gr, b) => Math.abs(r - 0x2b) < 6 && Math.abs(gr - 0x59) < 6 && Math.abs(b - 0xc3) < 6,
+      };
+      const result = {};
+      for (const [name, r] of Object.entries(rects)) {
+        const x = Math.max(0, Math.round(r.x)), y = Math.max(0, Math.round(r.y));
+        const w = Math.max(1, Math.min(bitmap.width - x, Math.round(r.w)));
+        const h = Math.max(1, Math.min(bitmap.height - y, Math.round(r.h)));
+        const data = g.getImageData(x, y, w, h).data;
+        const counts = Object.fromEntries(Object.keys(kinds).map((k) => [k, 0]));
+        const colours = new Set();
+        for (let i = 0; i < data.length; i += 4) {
+          for (const [k, f] of Object.entries(kinds)) if (f(data[i], data[i + 1], data[i + 2])) counts[k]++;
+          colours.add((data[i] >> 3) << 10 | (data[i + 1] >> 3) << 5 | (data[i + 2] >> 3));
+        }
+        const n = data.length / 4;
+        result[name] = Object.fromEntries(Object.entries(counts).map(([k, c]) => [k, c / n]));
+        result[name].colours = colours.size;
+      }
+      return result;
+    }, { b64: png.toString('base64'), rects });
+  } finally {
+    await page.close();
+  }
+}
+
+async function picture(context, page, name, rects) {
+  const png = await page.screenshot({ path: path.join(out, name + '.png') });
+  return pixelShares(context, png, rects);
+}
+
+// --- the cases --------------------------------------------------------------------------------
+
+const card = 'Canvas/Onboarding/Card/';
+
+async function onboard(page) {
+  await click(page, card + 'NameInput');
+  await page.keyboard.type('Ada');
+  const slider = await rect(page, card + 'AgeRow/Slider');
+  const y = slider.y + slider.h / 2;
+  await page.mouse.move(slider.x + slider.w * 0.15, y);
+  await page.mouse.down();
+  await page.mouse.move(slider.x + slider.w * 0.6, y, { steps: 8 });
+  await page.mouse.up();
+  await waitFrames(page, 2);
+  await click(page, card + 'Fertig');
+  await until('the name stored', async () => (await value(page, 'prefs get name')) === '"Ada"');
+}
+
+// Answers every question of the run in view with the right button (one by its key) until the
+// run is won.
+async function winTheRun(context, page) {
+  let answered = 0;
+  let shares = null;
+  await until('the won run', async () => {
+    if ((await value(page, 'get mmultip.geschafft')) === 'active') return true;
+    if (answered < 10 && (await value(page, 'get mmultip.o')) === '2') {
+      const right = await value(page, 'get mmultip.h');
+      check(/^[1-4]$/.test(right), 'no right answer button in the question: ' + right);
+      if (answered === 3) {
+        const buttons = {};
+        for (let i = 1; i <= 4; i++) buttons['answer' + i] = await rect(page, 'Canvas/Antworten/Answer' + i);
+        shares = await picture(context, page, 'level-run', buttons);
+      }
+      const before = await value(page, 'get mmultip.punkte');
+      if (answered === 5) {
+        // A desktop browser's keys answer too: 1 to 4 press the answer buttons.
+        await page.keyboard.press(right);
+      } else {
+        await click(page, 'Canvas/Antworten/Answer' + right);
+      }
+      await until('answer ' + (answered + 1) + ' counted',
+                  async () => (await value(page, 'get mmultip.punkte')) !== before, 10000);
+      answered++;
+    }
+    return false;
+  }, 120000);
+  return shares;
+}
+
+const cases = {
+  async 'a level played with the pointer keeps its stars across a reload and a closed tab, offline'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+    let page = await open(context);
+    const menu = await picture(context, page, 'menu-onboarding', {
+      card: await rect(page, card.slice(0, -1)),
+      done: await rect(page, card + 'Fertig'),
+      corner: { x: 0, y: 700, w: 40, h: 20 },
+    });
+    check(menu.card.white > 0.4, 'the welcome card is not white: ' + JSON.stringify(menu.card));
+    check(menu.done.green > 0.4, 'the Done button is not green: ' + JSON.stringify(menu.done));
+    check(menu.card.colours > 30, 'the welcome card shows no text or artwork');
+    check(menu.corner.blue > 0.8, 'the background is not blue: ' + JSON.stringify(menu.corner));
+
+    const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    const silentBefore = await sound();
+    await onboard(page);
+    await until('sound running after the first click (it was ' + silentBefore + ')',
+                async () => (await sound()) === 'running', 10000);
+    await click(page, 'Canvas/Menu/Start');
+    await waitScene(page, 3);
+    await click(page, 'Canvas/Modes/Addition');
+    await waitScene(page, 2);
+    await click(page, 'Canvas/Tiers/Easy/Levels/1');
+    await waitScene(page, 1);
+    const run = await winTheRun(context, page);
+    check(run, 'no picture of the level run was taken');
+    for (let i = 1; i <= 4; i++) {
+      const b = run['answer' + i];
+      check(b.saturated > 0.5 && b.colours > 8, 'answer button ' + i + ' looks empty: ' + JSON.stringify(b));
+    }
+    const stars = await until('the stars awarded', async () => {
+      const s = await value(page, 'prefs get -999add');
+      return s.includes('absent') ? null : Number(s);
+    });
+    check(stars >= 1 && stars <= 3, 'stars out of range: ' + stars);
+    // A win is booked whole once the child leaves its panel: back to the menu, as a child would.
+    await until('the won panel\'s menu button', async () =>
+      (await value(page, 'get auswahlmenue[0].m1')) === 'active');
+    await click(page, 'Canvas/geschafft/LinksSlot/m1');
+    await waitScene(page, 0);
+    await synced(page);
+    clean(page);
+
+    page.problems = [];
+    await page.reload({ waitUntil: 'load' });
+    await startedUp(page, 3);
+    check(Number(await value(page, 'prefs get -999add')) === stars, 'the stars are gone after a reload');
+    check((await value(page, 'prefs get name')) === '"Ada"', 'the name is gone after a reload');
+    const [about] = await Promise.all([context.waitForEvent('page', { timeout: 15000 }), click(page, 'Canvas/About')]);
+    await about.waitForLoadState('load');
+    check(about.url() === base + 'about.html', 'the about button opened ' + about.url());
+    await about.close();
+    await click(page, 'Canvas/Menu/Start');
+    await waitScene(page, 3);
+    await click(page, 'Canvas/Modes/Addition');
+    await waitScene(page, 2);
+    const level = 'schloss[level=1][schwierigkeit=]';
+    check((await value(page, 'get ' + level + '.voll1')) === 'active', 'level 1 shows no stars on the map');
+    check(Number(await value(page, 'get ' + level + '.anzahl')) === stars, 'level 1 shows other stars');
+    await waitFrames(page, 5);
+    const map = await picture(context, page, 'level-map', { level1: await rect(page, 'Canvas/Tiers/Easy/Levels/1') });
+    check(map.level1.gold > 0.02, 'no gold stars drawn on level 1: ' + JSON.stringify(map.level1));
+    clean(page);
+    // The offline copy is complete once the worker is active.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.close();
+
+    // A closed tab, opened again with no network at all.
+    await context.setOffline(true);
+    page = await open(context);
+    check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the offline page came from elsewhere');
+    check(Number(await value(page, 'prefs get -999add')) === stars, 'the stars are gone after closing the tab');
+    clean(page);
+    await context.close();
+  },
+
+  async 'without storage the page says so once and the game plays from memory'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'de-DE' });
+    await context.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', {
+        get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); },
+      });
+    });
+    const page = await open(context);
+    const message = await page.locator('#message').innerText();
+    check(message.startsWith('Dieser Browser speichert hier nichts'), 'no German storage message: ' + message);
+    check((await value(page, 'prefs get sprache')) === '1', 'the browser language did not become German');
+    check((await cmd(page, 'prefs set name string "Ole"')) === 'ok', 'the memory store takes no writes');
+    check((await value(page, 'prefs get name')) === '"Ole"', 'the memory store lost a write');
+    check((await cmd(page, 'get nosuch.field')).startsWith('error:'), 'a bad command gets no error line');
+    check((await page.getAttribute('#full-screen', 'aria-label')) === 'Vollbild', 'no German full-screen button');
+    await page.click('#full-screen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 10000 });
+    await page.waitForFunction(() => document.getElementById('full-screen').hidden, null, { timeout: 10000 });
+    await waitFrames(page, 10);
+    clean(page);
+    await context.close();
+  },
+
+  async 'without WebAssembly the page says so in the browser\'s language'(browser) {
+    const context = await browser.newContext({ locale: 'sv-SE' });
+    await context.addInitScript(() => { delete window.WebAssembly; });
+    const page = await context.newPage();
+    await page.goto(base + 'index.html');
+    await page.waitForSelector('#message:not([hidden])', { timeout: 30000 });
+    const message = await page.locator('#message').innerText();
+    check(message.startsWith('Den här webbläsaren kan inte köra spelet'), 'no Swedish message: ' + message);
+    await context.close();
+  },
+
+  async 'a hidden page stops the game\'s time and saves, and goes on when shown'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await open(context);
+    for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set spalter int 11',
+                        'prefs set modus int 2', 'load 2', 'press Canvas/Tiers/Easy/Levels/1']) {
+      check((await cmd(page, line)) === 'ok', line);
+    }
+    await until('the first question', async () => (await value(page, 'get mmultip.o')) === '2');
+    const visibility = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    // A write and the page hidden at once, with no frame between them to commit it.
+    await page.evaluate(() => {
+      window.starsums.console('prefs set name string "Hidden"');
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const frozen = { frames: await frames(page), clock: await value(page, 'get timer.timerd') };
+    await synced(page);
+    const saved = await page.evaluate(() => new Promise((resolve, reject) => {
+      const req = indexedDB.open('/store');
+      req.onerror = () => reject(req.error);
+      req.onsuccess = () => {
+        const files = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAll();
+        files.onsuccess = () => resolve(files.result.some((f) => f.contents &&
+          new TextDecoder('latin1').decode(f.contents).includes('Hidden')));
+        files.onerror = () => reject(files.error);
+      };
+    }));
+    check(saved, 'the write made before hiding is not in the browser\'s storage');
+    // Half a second of a hidden page: no frame, no time off the clock.
+    const end = Date.now() + 500;
+    await until('half a second', async () => Date.now() > end);
+    check((await frames(page)) === frozen.frames, 'frames ran while hidden');
+    check((await value(page, 'get timer.timerd')) === frozen.clock, 'the clock ran while hidden');
+    await visibility(false);
+    await waitFrames(page, 5);
+    // The child comes back to a paused run, and plays on when ready.
+    check((await value(page, 'get pause.pauseMenuUi')) === 'active', 'the run did not wait in its pause menu');
+    check((await value(page, 'get timer.timerd')) === frozen.clock, 'the clock ran behind the pause menu');
+    check((await cmd(page, 'call pause.Resume')) === 'ok', 'resume');
+    await until('the clock running again', async () => (await value(page, 'get timer.timerd')) !== frozen.clock);
+    clean(page);
+    await context.close();
+  },
+
+  async 'a corrupt stored state is kept aside and the game starts afresh'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await open(context);
+    await cmd(page, 'prefs set name string "Zoe"');
+    await waitFrames(page, 2);
+    await synced(page);
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const req = indexedDB.open('/store');
+      req.onerror = () => reject(req.error);
+      req.onsuccess = () => {
+        const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
+        const files = tx.objectStore('FILE_DATA');
+        const garbage = new TextEncoder().encode('this is no store at all. '.repeat(200));
+        files.put({ timestamp: new Date(), mode: 33206, contents: garbage }, '/store/prefs.sqlite');
+        files.delete('/store/prefs.sqlite-wal');
+        tx.oncomplete = () => resolve();
+        tx.onerror = () => reject(tx.error);
+      };
+    }));
+    page.problems = [];
+    await page.reload({ waitUntil: 'load' });
+    await startedUp(page, 3);
+    const files = await page.evaluate(() => Module.FS.readdir('/store'));
+    check(files.includes('prefs.sqlite.broken-1'), 'the damaged store was not kept aside: ' + files.join(' '));
+    check((await value(page, 'prefs get name')).includes('absent'), 'the fresh store is not empty');
+    await rect(page, card.slice(0, -1));
+    clean(page);
+    await context.close();
+  },
+
+  async 'a phone in landscape gets the phone map and an iPad the tablet map, by touch'(browser) {
+    const phones = [
+      { device: devices['Pixel 7 landscape'], map: 2 },
+      { device: devices['iPad (gen 7) landscape'], map: 5 },
+    ];
+    for (const { device, map } of phones) {
+      check(device, 'playwright knows no such device');
+      const context = await browser.newContext({ ...device });
+      const page = await open(context);
+      for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set spalter int 11', 'load 0']) {
+        check((await cmd(page, line)) === 'ok', line);
+      }
+      await waitFrames(page, 3);
+      await tap(page, 'Canvas/Menu/Start');
+      await waitScene(page, 3);
+      await tap(page, 'Canvas/Modes/Addition');
+      await waitScene(page, map);
+      await waitFrames(page, 3);
+      // The picture fills the whole page, whatever the pixel ratio.
+      const { width: w, height: h } = device.viewport;
+      const shot = await picture(context, page, 'map-' + w, {
+        corner: { x: w * 0.75 * device.deviceScaleFactor, y: h * 0.75 * device.deviceScaleFactor,
+                  w: w * 0.25 * device.deviceScaleFactor, h: h * 0.25 * device.deviceScaleFactor },
+      });
+      check(shot.corner.page < 0.2, 'the game does not fill the page: ' + JSON.stringify(shot.corner));
+      clean(page);
+      await context.close();
+    }
+  },
+};
+
+// --- running ----------------------------------------------------------------------------------
+
+const browser = await chromium.launch({
+  executablePath: browserPath,
+  args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage'],
+  timeout: 60000,
+});
+let passed = 0, failed = 0;
+for (const [name, run] of Object.entries(cases)) {
+  const started = Date.now();
+  try {
+    let timer;
+    await Promise.race([
+      run(browser),
+      new Promise((_, reject) => { timer = setTimeout(() => reject(new Failure('took longer than 240 s')), 240000); }),
+    ]).finally(() => clearTimeout(timer));
+    passed++;
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    failed++;
+    console.log(`FAIL ${name}: ${e instanceof Failure ? e.message : e.stack || e}`);
+  }
+}
+await browser.close();
+fs.writeFileSync(path.join(out, 'result.txt'), `${passed} passed, ${failed} failed\n`);
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

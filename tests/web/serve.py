@@ -1,0 +1,32 @@
+"""Serves a folder on 127.0.0.1 at a free port and writes the port to a file once listening.
+
+Used by the browser test, which waits for that file instead of sleeping.
+"""
+import functools
+import http.server
+import os
+import sys
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+                      ".js": "text/javascript", ".svg": "image/svg+xml"}
+
+    def log_message(self, format, *args):
+        pass
+
+
+def main():
+    folder, port_file = sys.argv[1], sys.argv[2]
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    tmp = port_file + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(str(server.server_address[1]))
+    os.replace(tmp, port_file)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
