@@ -342,7 +342,7 @@ void SdlAudioBackend::update() {
     }
     if (!m_device_open) return;
     const std::uint64_t now = SDL_GetTicks64();
-    if (m_master > 0.0f && Mix_Playing(-1) > 0) {
+    if (m_master > 0.0f && (Mix_Playing(-1) > 0 || !m_waiting.empty())) {
         m_last_sound_ms = now;
     } else if (now - m_last_sound_ms >= m_idle_ms) {
         close_device();

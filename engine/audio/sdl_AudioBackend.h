@@ -23,8 +23,9 @@ class Log;
 /// A looping clip that is not converted yet is made on a helper thread and starts at the first
 /// update() after it is ready (a background tune may start a moment late, a screen must not
 /// wait for it); a one-shot marks an event, so it is made at once. While nothing sounds (no
-/// channel plays, or the master volume is 0) for default_idle_ms, the sound device is closed, so a
-/// silent screen keeps no stream running in the sound server; the next sound opens it again.
+/// channel plays and nothing waits, or the master volume is 0) for default_idle_ms, the sound
+/// device is closed: a paused SDL device would still stream silence, and a silent screen should
+/// keep no stream running in the sound server. The next sound opens it again.
 class SdlAudioBackend : public AudioBackend {
   public:
     /// Opens the audio device. When there is no usable device it falls back to SDL's silent
