@@ -8,6 +8,7 @@
 #include "game/menus/modiauswahl.h"
 #include "game/shell/istablet.h"
 #include "game/shell/screenshots.h"
+#include "game/state/Progress.h"
 #include "game/state/sprache.h"
 #include "game/state/spracheauswahl.h"
 #include "game/variants/uebung.h"
@@ -42,7 +43,7 @@ struct ModeTile {
 
 const ModeTile kTiles[] = {
     {"Multiplication",
-     1,
+     game::kMultiplication,
      "×",
      170.0f,
      "Multiplikation",
@@ -51,7 +52,7 @@ const ModeTile kTiles[] = {
      Color::rgb(200, 40, 96),
      {-675.0f, -90.0f}},
     {"Addition",
-     2,
+     game::kAddition,
      "+",
      170.0f,
      "Addition",
@@ -60,7 +61,7 @@ const ModeTile kTiles[] = {
      Color::rgb(50, 150, 64),
      {-225.0f, -90.0f}},
     {"Subtraction",
-     4,
+     game::kSubtraction,
      "−",
      170.0f,
      "Subtraktion",
@@ -69,7 +70,7 @@ const ModeTile kTiles[] = {
      Color::rgb(24, 120, 190),
      {225.0f, -90.0f}},
     {"Division",
-     3,
+     game::kDivision,
      "÷",
      170.0f,
      "Division",
@@ -78,7 +79,7 @@ const ModeTile kTiles[] = {
      Color::rgb(226, 96, 36),
      {675.0f, -90.0f}},
     {"Squares",
-     5,
+     game::kSquares,
      "x²",
      140.0f,
      "Quadratzahlen",
@@ -87,7 +88,7 @@ const ModeTile kTiles[] = {
      Color::rgb(104, 64, 196),
      {-675.0f, 320.0f}},
     {"Roots",
-     6,
+     game::kRoots,
      "√",
      170.0f,
      "Wurzeln",
@@ -96,7 +97,7 @@ const ModeTile kTiles[] = {
      Color::rgb(236, 138, 16),
      {-225.0f, 320.0f}},
     {"Mixed",
-     2107,
+     game::kMixedMode,
      "+−×÷",
      104.0f,
      "Gemischt",
