@@ -175,6 +175,10 @@ void SdlAudioBackend::close_device() {
 
 Mix_Chunk* SdlAudioBackend::chunk_for(const ClipPtr& clip, bool wait, bool& pending) {
     pending = false;
+#ifdef __EMSCRIPTEN__
+    // A web page has no helper threads: a clip is made here, at its first play.
+    wait = true;
+#endif
     // The mixer makes chunks only while the device is open, and the device decides the format.
     if (!open_device()) return nullptr;
     Clip& entry = m_clips[clip.get()];
