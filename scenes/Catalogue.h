@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/state/SceneIndex.h"
+
 namespace engine {
 class Scene;
 class SceneManager;
@@ -7,21 +9,20 @@ class SceneManager;
 
 namespace scenes {
 
-// Build indexes of the scenes.
-inline constexpr int kMainMenu = 0;
-inline constexpr int kLevelRun = 1;
-inline constexpr int kLevelMapPhone = 2;
-inline constexpr int kModeSelection = 3;
-inline constexpr int kDailyChallenge = 4;
-inline constexpr int kLevelMapTablet = 5;
-// Practice: the multiplication run, the four drills and the screen that lists them.
-inline constexpr int kMultiplicationRun = 6;
-inline constexpr int kMultiplicationDrill = 7;
-inline constexpr int kTimesTablesDrill = 8;
-inline constexpr int kAdditionDrill = 9;
-inline constexpr int kPowersDrill = 10;
-inline constexpr int kPractice = 11;
-inline constexpr int kGrownUps = 12;
+// Build indexes of the scenes, as the game loads them.
+inline constexpr int kMainMenu = game::scene::kMainMenu;
+inline constexpr int kLevelRun = game::scene::kLevelRun;
+inline constexpr int kLevelMapPhone = game::scene::kLevelMapPhone;
+inline constexpr int kModeSelection = game::scene::kModeSelection;
+inline constexpr int kDailyChallenge = game::scene::kDailyChallenge;
+inline constexpr int kLevelMapTablet = game::scene::kLevelMapTablet;
+inline constexpr int kMultiplicationRun = game::scene::kMultiplicationRun;
+inline constexpr int kMultiplicationDrill = game::scene::kMultiplicationDrill;
+inline constexpr int kTimesTablesDrill = game::scene::kTimesTablesDrill;
+inline constexpr int kAdditionDrill = game::scene::kAdditionDrill;
+inline constexpr int kPowersDrill = game::scene::kPowersDrill;
+inline constexpr int kPractice = game::scene::kPractice;
+inline constexpr int kGrownUps = game::scene::kGrownUps;
 
 /// Registers every scene of the game under its build index.
 void register_all(engine::SceneManager& scenes);

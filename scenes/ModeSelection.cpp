@@ -10,6 +10,7 @@
 #include "game/shell/ipadspotter.h"
 #include "game/shell/istablet.h"
 #include "game/shell/screenshots.h"
+#include "game/state/Progress.h"
 #include "game/state/sprache.h"
 #include "game/state/spracheauswahl.h"
 #include "game/variants/uebung.h"
@@ -44,7 +45,7 @@ struct ModeTile {
 
 const ModeTile kTiles[] = {
     {"Multiplication",
-     1,
+     game::kMultiplication,
      "×",
      170.0f,
      "Multiplikation",
@@ -53,7 +54,7 @@ const ModeTile kTiles[] = {
      Color::rgb(200, 40, 96),
      {-675.0f, -90.0f}},
     {"Addition",
-     2,
+     game::kAddition,
      "+",
      170.0f,
      "Addition",
@@ -62,7 +63,7 @@ const ModeTile kTiles[] = {
      Color::rgb(41, 123, 52),
      {-225.0f, -90.0f}},
     {"Subtraction",
-     4,
+     game::kSubtraction,
      "−",
      170.0f,
      "Subtraktion",
@@ -71,7 +72,7 @@ const ModeTile kTiles[] = {
      Color::rgb(22, 112, 177),
      {225.0f, -90.0f}},
     {"Division",
-     3,
+     game::kDivision,
      "÷",
      170.0f,
      "Division",
@@ -80,7 +81,7 @@ const ModeTile kTiles[] = {
      Color::rgb(179, 76, 28),
      {675.0f, -90.0f}},
     {"Squares",
-     5,
+     game::kSquares,
      "x²",
      140.0f,
      "Quadratzahlen",
@@ -89,7 +90,7 @@ const ModeTile kTiles[] = {
      Color::rgb(104, 64, 196),
      {-675.0f, 320.0f}},
     {"Roots",
-     6,
+     game::kRoots,
      "√",
      170.0f,
      "Wurzeln",
@@ -98,7 +99,7 @@ const ModeTile kTiles[] = {
      Color::rgb(156, 91, 11),
      {-225.0f, 320.0f}},
     {"Mixed",
-     2107,
+     game::kMixedMode,
      "+−×÷",
      104.0f,
      "Gemischt",

@@ -16,7 +16,6 @@
 #include <iostream>
 #include <memory>
 #include <random>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -26,7 +25,6 @@
 #include "app/desktop/Inspector.h"
 #include "app/desktop/Platform.h"
 #include "app/desktop/Renderer.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Paths.h"
@@ -180,29 +178,6 @@ std::string bundled_about_url(const std::string& base_dir) {
 
 int run_game(const Options& options) {
     const Clock::time_point started = Clock::now();
-    // The generated sounds take a while to make; two helper threads make them while the window
-    // opens and the first screen shows, so a screen that plays them starts at once. (Each clip
-    // is made once; a screen that asks for one still being made waits for it.)
-    std::thread sound_maker([] {
-        engine::clips::music(1);
-        engine::clips::correct();
-        engine::clips::wrong();
-        engine::clips::rattle();
-    });
-    // The menu plays either tune at once, so the second one is made beside the first.
-    std::thread second_sound_maker([] {
-        engine::clips::music(2);
-        engine::clips::click();
-        engine::clips::fanfare();
-        engine::clips::locked();
-    });
-    struct Joiner {
-        std::thread& t;
-        ~Joiner() {
-            if (t.joinable()) t.join();
-        }
-    } join_sound_maker{sound_maker}, join_second_sound_maker{second_sound_maker};
-
     if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

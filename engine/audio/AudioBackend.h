@@ -18,6 +18,8 @@ class AudioBackend {
     virtual void set_master_volume(float volume) = 0;
     /// Whether the source's sound is still playing.
     [[nodiscard]] virtual bool playing(int source) const = 0;
+    /// Called once a frame: a back end starts plays that waited and sees whether it is idle.
+    virtual void update() {}
 };
 
 /// Plays nothing and records the plays and stops ("play NAME", "stop NAME"), the newest

@@ -8,6 +8,31 @@
 
 namespace engine {
 
+AudioClip::AudioClip(std::string clip_name, Maker make)
+    : name(std::move(clip_name)), m_make(std::move(make)) {}
+
+AudioClip::AudioClip(std::string clip_name, std::vector<float> samples)
+    : name(std::move(clip_name)), m_made(true), m_samples(std::move(samples)) {}
+
+const std::vector<float>& AudioClip::samples() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_made) {
+        if (m_make) m_samples = m_make();
+        m_made = true;
+    }
+    // Once made the samples never change, so the reference stays good without the lock.
+    return m_samples;
+}
+
+std::vector<float> AudioClip::render() const {
+    {
+        // Samples someone already asked for are copied rather than made a second time.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_made) return m_samples;
+    }
+    return m_make ? m_make() : std::vector<float>();
+}
+
 namespace {
 
 constexpr double kTau = 6.283185307179586;
@@ -179,27 +204,20 @@ class Noise {
     std::uint32_t m_state = 0x9E3779B9u;
 };
 
-ClipPtr make(std::string name, std::vector<float> samples) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->samples = std::move(samples);
-    return clip;
-}
-
 std::size_t samples_for(double seconds) {
     return static_cast<std::size_t>(std::llround(seconds * kRate));
 }
 
-ClipPtr make_correct() {
+std::vector<float> make_correct() {
     Mixdown mix(samples_for(0.9), false);
     // Two notes a fifth apart, the second brighter: the "ding-ding" of a right answer.
     render(mix, Voice::Bell, {0.0, 0.0, midi_hz(84), 0.8f});    // C6
     render(mix, Voice::Bell, {0.09, 0.0, midi_hz(91), 0.9f});   // G6
     render(mix, Voice::Bell, {0.09, 0.0, midi_hz(96), 0.25f});  // C7 sparkle
-    return make("correct", mix.normalized(0.85f));
+    return mix.normalized(0.85f);
 }
 
-ClipPtr make_wrong() {
+std::vector<float> make_wrong() {
     const std::size_t n = samples_for(0.42);
     Mixdown mix(n, false);
     double phase = 0.0;
@@ -214,10 +232,10 @@ ClipPtr make_wrong() {
         double env = std::min(1.0, t / 0.015) * std::min(1.0, (0.42 - t) / 0.1);
         mix.add(i, static_cast<float>(env * wobble * body));
     }
-    return make("wrong", mix.normalized(0.7f));
+    return mix.normalized(0.7f);
 }
 
-ClipPtr make_rattle() {
+std::vector<float> make_rattle() {
     // Eight ticks in 0.4 s; the loop length is a whole number of ticks, so it repeats evenly.
     const std::size_t n = samples_for(0.4);
     const std::size_t step = n / 8;
@@ -232,10 +250,10 @@ ClipPtr make_rattle() {
             mix.add(static_cast<std::size_t>(k) * step + i, static_cast<float>(env * body));
         }
     }
-    return make("rattle", mix.normalized(0.6f));
+    return mix.normalized(0.6f);
 }
 
-ClipPtr make_click() {
+std::vector<float> make_click() {
     const std::size_t n = samples_for(0.05);
     Mixdown mix(n, false);
     Noise noise;
@@ -246,10 +264,10 @@ ClipPtr make_click() {
             std::sin(kTau * 1500.0 * t) + 0.4 * std::sin(kTau * 3100.0 * t) + 0.15 * noise.next();
         mix.add(i, static_cast<float>(env * body));
     }
-    return make("click", mix.normalized(0.6f));
+    return mix.normalized(0.6f);
 }
 
-ClipPtr make_locked() {
+std::vector<float> make_locked() {
     const std::size_t n = samples_for(0.26);
     Mixdown mix(n, false);
     // Two low, round knocks, the second a little lower: "closed", not "wrong".
@@ -264,10 +282,10 @@ ClipPtr make_locked() {
         }
         mix.add(i, static_cast<float>(v));
     }
-    return make("locked", mix.normalized(0.35f));
+    return mix.normalized(0.35f);
 }
 
-ClipPtr make_fanfare() {
+std::vector<float> make_fanfare() {
     Mixdown mix(samples_for(1.5), false);
     // Up the C major chord, then a held top note with the whole chord under it.
     const int run[] = {72, 76, 79};
@@ -280,7 +298,7 @@ ClipPtr make_fanfare() {
         render(mix, Voice::Brass, {0.33, 0.75, midi_hz(note), note == 84 ? 0.8f : 0.4f});
     }
     render(mix, Voice::Bell, {0.33, 0.0, midi_hz(96), 0.35f});
-    return make("fanfare", mix.normalized(0.85f));
+    return mix.normalized(0.85f);
 }
 
 struct Step {
@@ -306,7 +324,7 @@ using Chord = std::array<int, 3>;
 // "Sunny": a bright C major tune on marimba over a soft pad, bass and a light beat, in four
 // parts of eight bars (tune, tune with a music-box answer, a bell-sung middle part, tune
 // again), so that it takes more than a minute before it comes round.
-ClipPtr make_music_sunny() {
+std::vector<float> make_music_sunny() {
     const std::size_t beat = 23625;  // 112 beats a minute, a whole number of samples
     const double beat_s = static_cast<double>(beat) / kRate;
     const int bars = 32;
@@ -393,13 +411,13 @@ ClipPtr make_music_sunny() {
             mix.add(off + i, static_cast<float>(0.045 * std::exp(-t / 0.012) * noise.next()));
         }
     }
-    return make("music1", mix.normalized(0.6f));
+    return mix.normalized(0.6f);
 }
 
 // "Waltz": a music-box tune in F major, three beats a bar, plucked bass and chords; the tune,
 // a middle part that wanders through D minor, and the tune again with a bell above it, 48
 // bars in all.
-ClipPtr make_music_waltz() {
+std::vector<float> make_music_waltz() {
     const std::size_t beat = 20045;  // about 132 beats a minute
     const double beat_s = static_cast<double>(beat) / kRate;
     const int bars = 48;
@@ -468,51 +486,52 @@ ClipPtr make_music_waltz() {
             }
         }
     }
-    return make("music2", mix.normalized(0.6f));
+    return mix.normalized(0.6f);
 }
 
 }  // namespace
 
 namespace clips {
 
-// Each clip is made once and shared: sources hold pointers to the same samples.
+// Each clip is described once and shared: sources hold pointers to the same clip, and its
+// samples are made only when something first needs them.
 ClipPtr correct() {
-    static const ClipPtr clip = make_correct();
+    static const ClipPtr clip = std::make_shared<AudioClip>("correct", make_correct);
     return clip;
 }
 
 ClipPtr wrong() {
-    static const ClipPtr clip = make_wrong();
+    static const ClipPtr clip = std::make_shared<AudioClip>("wrong", make_wrong);
     return clip;
 }
 
 ClipPtr rattle() {
-    static const ClipPtr clip = make_rattle();
+    static const ClipPtr clip = std::make_shared<AudioClip>("rattle", make_rattle);
     return clip;
 }
 
 ClipPtr click() {
-    static const ClipPtr clip = make_click();
+    static const ClipPtr clip = std::make_shared<AudioClip>("click", make_click);
     return clip;
 }
 
 ClipPtr fanfare() {
-    static const ClipPtr clip = make_fanfare();
+    static const ClipPtr clip = std::make_shared<AudioClip>("fanfare", make_fanfare);
     return clip;
 }
 
 ClipPtr locked() {
-    static const ClipPtr clip = make_locked();
+    static const ClipPtr clip = std::make_shared<AudioClip>("locked", make_locked);
     return clip;
 }
 
 ClipPtr music(int track) {
     if (track == 2) {
-        static const ClipPtr waltz = make_music_waltz();
+        static const ClipPtr waltz = std::make_shared<AudioClip>("music2", make_music_waltz);
         return waltz;
     }
     // Track 1, and any other number, plays the first tune.
-    static const ClipPtr sunny = make_music_sunny();
+    static const ClipPtr sunny = std::make_shared<AudioClip>("music1", make_music_sunny);
     return sunny;
 }
 

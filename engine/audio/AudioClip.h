@@ -1,18 +1,39 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-/// Sound as mono float samples at AudioClip::rate, generated in code.
-struct AudioClip {
+/// Sound as mono float samples at AudioClip::rate, generated in code. A clip only knows how to
+/// make its samples; it makes them when they are first needed, so a program that never plays a
+/// sound (the tests, the console) never pays for it.
+class AudioClip {
+  public:
     static constexpr int rate = 44100;
-    std::string name;
-    std::vector<float> samples;
+    using Maker = std::function<std::vector<float>()>;
 
-    [[nodiscard]] float seconds() const { return static_cast<float>(samples.size()) / rate; }
+    AudioClip(std::string clip_name, Maker make);
+    /// A clip of samples already made.
+    AudioClip(std::string clip_name, std::vector<float> samples);
+
+    std::string name;
+
+    /// The samples, made at the first call and kept with the clip from then on.
+    [[nodiscard]] const std::vector<float>& samples() const;
+    /// The samples made afresh and handed over without keeping them: for a player that keeps
+    /// its own copy in another format, so the sound is in memory only once.
+    [[nodiscard]] std::vector<float> render() const;
+    [[nodiscard]] float seconds() const { return static_cast<float>(samples().size()) / rate; }
+
+  private:
+    Maker m_make;
+    mutable std::mutex m_mutex;
+    mutable bool m_made = false;
+    mutable std::vector<float> m_samples;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -23,6 +23,9 @@ class AudioSystem {
     /// A fresh source id.
     int new_source() { return ++m_last_id; }
 
+    /// Once a frame, after the scene's logic.
+    void update() { m_backend->update(); }
+
     void play(int source, const ClipPtr& clip, float volume, bool loop);
     /// Stops a source; clip names what was playing, for the event log.
     void stop(int source, const ClipPtr& clip);

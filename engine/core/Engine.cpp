@@ -48,6 +48,7 @@ void Engine::frame(float real_dt) {
     m_input.deliver();
     if (Scene* s = m_scenes.active()) s->update();
     m_scenes.end_of_frame();
+    m_audio.update();
     commit_at_frame_end();
 }
 

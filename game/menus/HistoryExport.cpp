@@ -14,17 +14,17 @@ namespace {
 
 const char* mode_name(std::int32_t mode) {
     switch (mode) {
-        case 1:
+        case kMultiplication:
             return "multiplication";
-        case 2:
+        case kAddition:
             return "addition";
-        case 3:
+        case kDivision:
             return "division";
-        case 4:
+        case kSubtraction:
             return "subtraction";
-        case 5:
+        case kSquares:
             return "squares";
-        case 6:
+        case kRoots:
             return "square roots";
         case kMixedMode:
             return "mixed";

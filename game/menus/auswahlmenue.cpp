@@ -6,8 +6,8 @@
 #include "engine/ui/Label.h"
 #include "game/quiz/mmultip.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
-#include "scenes/Catalogue.h"
 
 namespace game {
 
@@ -84,7 +84,7 @@ void auswahlmenue::update() {
     if (dd == 2) {
         next2();
     } else if (dd == 3) {
-        engine().scenes().load(scenes::kMainMenu);
+        engine().scenes().load(scene::kMainMenu);
     } else {
         engine().scenes().reload();
     }

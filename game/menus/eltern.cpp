@@ -10,6 +10,7 @@
 #include "game/menus/HistoryExport.h"
 #include "game/menus/HistorySummary.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
 #include "game/state/sprache.h"
 
@@ -17,10 +18,10 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kCatalogue[eltern::kModes] = {1, 2, 3, 4, 5, 6, kMixedMode};
+constexpr std::int32_t kCatalogue[eltern::kModes] = {
+    kMultiplication, kAddition, kDivision, kSubtraction, kSquares, kRoots, kMixedMode};
 // The median bar is full at this many seconds; slower medians fill it too.
 constexpr float kMedianBarSeconds = 10.0f;
-constexpr int kMainMenu = 0;
 
 // Sets a bar's fill to a share of its full length, growing from the left; an empty share
 // hides it (a panel of no width would still show its rounded ends).
@@ -241,7 +242,7 @@ void eltern::show_levels() {
 }
 
 void eltern::zurueck() {
-    engine().scenes().load(kMainMenu);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 void eltern::exportieren() {

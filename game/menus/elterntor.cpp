@@ -3,13 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kGrownUps = 12;
 constexpr std::size_t kMaxDigits = 4;
 
 }  // namespace
@@ -67,7 +67,7 @@ void elterntor::pruefen() {
     if (eingabe.empty()) return;
     if (eingabe == std::to_string(a * b)) {
         hide(panel);
-        engine().scenes().load(kGrownUps);
+        engine().scenes().load(scene::kGrownUps);
         return;
     }
     fehler += 1;

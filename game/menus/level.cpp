@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
@@ -104,17 +105,17 @@ void level::update() {
 }
 
 void level::starte() {
-    engine().scenes().load(3);
+    engine().scenes().load(scene::kModeSelection);
 }
 
 void level::daily() {
-    engine().scenes().load(4);
+    engine().scenes().load(scene::kDailyChallenge);
 }
 
 void level::spracheaendern() {
     auto& prefs = engine().prefs();
     prefs.set_int(keys::sprache, engine::wrap_add(prefs.get_int(keys::sprache), 1));
-    engine().scenes().load(0);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 void level::link() {
@@ -146,7 +147,7 @@ void level::Reset2() {
     // The answer history is the child's data too; it goes in the same commit as the keys.
     engine().history().clear();
     prefs.set_float(keys::volume, kResetVolume);
-    engine().scenes().load(0);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 void level::vollreset() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/shell/istablet.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 
 namespace game {
 
@@ -57,11 +58,11 @@ void modiauswahl::start() {
 void modiauswahl::auswahl(std::int32_t modus) {
     engine().prefs().set_int(keys::modus, modus);
     const bool on_tablet = tablet != nullptr && tablet->x == 2;
-    engine().scenes().load(on_tablet ? 5 : 2);
+    engine().scenes().load(on_tablet ? scene::kLevelMapTablet : scene::kLevelMapPhone);
 }
 
 void modiauswahl::back() {
-    engine().scenes().load(0);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 }  // namespace game

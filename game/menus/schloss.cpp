@@ -8,6 +8,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
@@ -147,7 +148,7 @@ void schloss::schloossdruck() {
         prefs.set_int(keys::nalter, alter);
         prefs.set_int(keys::level(suffix), level);
         prefs.set_int(keys::sschw(suffix), sch);
-        engine().scenes().load(1);
+        engine().scenes().load(scene::kLevelRun);
         return;
     }
     // y is checked as well as the timer: two presses delivered in the same frame both find

@@ -5,13 +5,13 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::int32_t kMainMenu = 0;
 // How long a warning pulse grows, in seconds of scaled time.
 constexpr float kPulse = 0.4f;
 // The gold of a streak that has gone past the track.
@@ -113,7 +113,7 @@ void dailyui::update() {
 }
 
 void dailyui::back() {
-    engine().scenes().load(kMainMenu);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 void dailyui::claim2() {

@@ -5,15 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kMainMenu = 0;
-
-}  // namespace
 
 void pause::declare(engine::Fields& fields) {
     fields.add("GameisPaused", engine().game_paused());
@@ -86,7 +81,7 @@ void pause::menue() {
     if (prefs.get_int(keys::daily) == 2) prefs.set_int(keys::daily, 1);
     engine().time().set_time_scale(1.0f);
     engine().game_paused() = false;
-    engine().scenes().load(kMainMenu);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 void pause::max() {

@@ -19,6 +19,7 @@
 #include "game/quiz/zahlenanimation4.h"
 #include "game/quiz/zahlenanimation5.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
@@ -230,25 +231,25 @@ void mmultip::prepare_bounds(const char* suffix) {
     const std::string s = suffix;
     s1 = prefs.get_int(keys::s1(s));
     s2 = prefs.get_int(keys::s2(s));
-    if ((modus == 1 || modus == 4) && s2 < 4) s2 = 4;
+    if ((modus == kMultiplication || modus == kSubtraction) && s2 < 4) s2 = 4;
     if (s1 == 0) s1 = 1;
     switch (modus) {
-        case 1:
+        case kMultiplication:
             set_text(zeichentext, "? × ?");
             break;
-        case 2: {
-            const Mode* addition = find_mode(2);
+        case kAddition: {
+            const Mode* addition = find_mode(kAddition);
             const std::int32_t k = prefs.get_int(keys::sschw(addition ? addition->suffix : ""));
             s1 = engine::wrap_add(s1, k);
             s2 = engine::wrap_add(s2, k);
             set_text(zeichentext, "? + ?");
             break;
         }
-        case 3:
+        case kDivision:
             s2 = engine::wrap_add(s2, 3);
             set_text(zeichentext, "? ÷ ?");
             break;
-        case 4: {
+        case kSubtraction: {
             // Subtraction shifts by the multiplication tier constant, as the level map expects.
             const std::int32_t k = prefs.get_int(keys::sschw(""));
             s1 = engine::wrap_add(s1, k);
@@ -256,7 +257,7 @@ void mmultip::prepare_bounds(const char* suffix) {
             set_text(zeichentext, "? - ?");
             break;
         }
-        case 5: {
+        case kSquares: {
             const std::int32_t k = prefs.get_int(keys::sschw(""));
             s2 = engine::wrap_sub(engine::wrap_sub(engine::wrap_mul(2, s2), k / 2), 5);
             set_text(zeichentext, "?");
@@ -573,7 +574,7 @@ void mmultip::restart() {
 }
 
 void mmultip::menu() {
-    engine().scenes().load(0);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 void mmultip::volume(float value) {

@@ -22,13 +22,6 @@ using engine::wrap_mul;
 using engine::wrap_neg;
 using engine::wrap_sub;
 
-constexpr std::int32_t kMultiplication = 1;
-constexpr std::int32_t kAddition = 2;
-constexpr std::int32_t kDivision = 3;
-constexpr std::int32_t kSubtraction = 4;
-constexpr std::int32_t kSquares = 5;
-constexpr std::int32_t kRoots = 6;
-
 // Stored bounds of 0 or less can make a divisor 0 (the mixed mode reloads its lower bound
 // unchanged, and the division pair keeps an `ee` of 0 from the run's start). Such a quotient
 // is taken as 0 when it becomes an answer or a shown result: "0 ÷ 0" and "0 × ? = 0" have no
@@ -118,7 +111,7 @@ void mmultip::neu2a() {
     const Mode* mixed = find_mode(kMixedMode);
     if (modus == kMixedMode) jj2 = 2;
     if (jj2 == 2) {
-        modus = draw(1, 7);
+        modus = draw(kMultiplication, kRoots + 1);
         if (modus == kMultiplication) {
             const std::int32_t narrowed = wrap_sub(s2, 2);
             s2 = narrowed >= 2 ? narrowed : 3;

@@ -1,6 +1,7 @@
 #include "game/shell/uebergang.h"
 
 #include "engine/core/Engine.h"
+#include "game/state/SceneIndex.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void uebergang::declare(engine::Fields& fields) {
 
 void uebergang::update() {
     ende -= delta_time();
-    if (ende <= 0.0f) engine().scenes().load(0);
+    if (ende <= 0.0f) engine().scenes().load(scene::kMainMenu);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/shell/zurueck.h"
 
 #include "engine/core/Engine.h"
+#include "game/state/SceneIndex.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void zurueck::declare(engine::Fields& fields) {
 }
 
 void zurueck::menue() {
-    engine().scenes().load(0);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 }  // namespace game

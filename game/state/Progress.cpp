@@ -7,9 +7,12 @@ namespace game {
 namespace {
 
 constexpr Mode kModes[] = {
-    {1, "", "sternemulti", {1, 3, 5}, 35},           {2, "add", "sterneadd", {2, 3, 5}, 35},
-    {3, "divi", "sternedivi", {2, 3, 5}, 25},        {4, "sub", "sternesub", {2, 3, 6}, 35},
-    {5, "pot", "sternepot", {2, 3, 8}, 35},          {6, "wur", "sternewur", {5, 8, 12}, 35},
+    {kMultiplication, "", "sternemulti", {1, 3, 5}, 35},
+    {kAddition, "add", "sterneadd", {2, 3, 5}, 35},
+    {kDivision, "divi", "sternedivi", {2, 3, 5}, 25},
+    {kSubtraction, "sub", "sternesub", {2, 3, 6}, 35},
+    {kSquares, "pot", "sternepot", {2, 3, 8}, 35},
+    {kRoots, "wur", "sternewur", {5, 8, 12}, 35},
     {kMixedMode, "gem", "sternegem", {2, 4, 6}, 35},
 };
 

@@ -17,6 +17,13 @@ struct Mode {
     std::int32_t age_cap;
 };
 
+// The "modus" values of the catalogue: the six operations and the mixed mode.
+inline constexpr std::int32_t kMultiplication = 1;
+inline constexpr std::int32_t kAddition = 2;
+inline constexpr std::int32_t kDivision = 3;
+inline constexpr std::int32_t kSubtraction = 4;
+inline constexpr std::int32_t kSquares = 5;
+inline constexpr std::int32_t kRoots = 6;
 inline constexpr std::int32_t kMixedMode = 2107;
 inline constexpr std::int32_t kLevelsPerTier = 35;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 
 namespace game {
 
@@ -20,17 +21,17 @@ void changelanguage::start() {
 
 void changelanguage::deutsch() {
     engine().prefs().set_int(keys::sprache, 1);
-    engine().scenes().load(0);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 void changelanguage::englisch() {
     engine().prefs().set_int(keys::sprache, 2);
-    engine().scenes().load(0);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 void changelanguage::waehlen(std::int32_t language) {
     engine().prefs().set_int(keys::sprache, language);
-    engine().scenes().load(0);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 }  // namespace game

@@ -21,9 +21,9 @@
 #include "game/quiz/zahlenanimation4.h"
 #include "game/quiz/zahlenanimation5.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
 #include "game/variants/AnswerPlacement.h"
-#include "scenes/Catalogue.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ using engine::wrap_sub;
 
 constexpr float kNextQuestionDelay = 0.7f;
 // The multiplication mode's keys carry no suffix.
-const std::string kMultiplication;
+const std::string kMultiplicationSuffix;
 
 void start_los(engine::Animator* a) {
     if (a) a->set_integer("los", 2);
@@ -185,20 +185,20 @@ std::int32_t addierenmm::draw(std::int32_t a, std::int32_t b) {
 
 void addierenmm::start() {
     auto& prefs = engine().prefs();
-    level2 = prefs.get_int(keys::splevel(kMultiplication));
+    level2 = prefs.get_int(keys::splevel(kMultiplicationSuffix));
     richtigpunkte = wrap_add(level2, 100);
     engine().log().info(dec(richtigpunkte));
     einmal = true;
     einmal2 = true;
     einmal25 = true;
     falschpunkte = wrap_mul(3, richtigpunkte);
-    level = prefs.get_int(keys::levellos(kMultiplication));
+    level = prefs.get_int(keys::levellos(kMultiplicationSuffix));
     set_text(leveltext, dec(level));
     vonxzahl = -1;
     richtig = kNextQuestionDelay;
     zl = -1.0f;
-    s1 = prefs.get_int(keys::s1(kMultiplication));
-    s2 = prefs.get_int(keys::s2(kMultiplication));
+    s1 = prefs.get_int(keys::s1(kMultiplicationSuffix));
+    s2 = prefs.get_int(keys::s2(kMultiplicationSuffix));
 }
 
 // --- frames ------------------------------------------------------------------------------
@@ -471,7 +471,7 @@ void addierenmm::nextlev() {
     hide(allefalsch);
     uuu = 2;
     // Every won run counts in its tier, repeated levels included; this opens the next level.
-    const std::string counter = keys::tier_counter(level2, kMultiplication);
+    const std::string counter = keys::tier_counter(level2, kMultiplicationSuffix);
     prefs.set_int(counter, wrap_add(prefs.get_int(counter), 1));
     show(geschafft);
     hide(next);
@@ -531,8 +531,8 @@ void addierenmm::star_award() {
     // by one: a player who leaves during the award keeps every star earned.
     tta = wrap_sub(level2, 1000);
     auto& prefs = engine().prefs();
-    prefs.set_int(keys::star(level2, kMultiplication), earned_stars());
-    prefs.set_int(keys::completion(level2, kMultiplication), level2);
+    prefs.set_int(keys::star(level2, kMultiplicationSuffix), earned_stars());
+    prefs.set_int(keys::completion(level2, kMultiplicationSuffix), level2);
 
     if (jj == 2) {
         if (leer == 0) {
@@ -558,7 +558,7 @@ void addierenmm::restart() {
 }
 
 void addierenmm::menu() {
-    engine().scenes().load(scenes::kMainMenu);
+    engine().scenes().load(scene::kMainMenu);
 }
 
 }  // namespace game

@@ -7,14 +7,13 @@
 #include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
 #include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
-#include "scenes/Catalogue.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::int32_t kMultiplication = 1;
 // The multiplication keys carry no suffix.
 const std::string kSuffix;
 
@@ -80,19 +79,19 @@ void uebung::store_level_keys() {
 }
 
 void uebung::spielen(std::int32_t scene) {
-    if (scene < scenes::kMultiplicationRun || scene > scenes::kPowersDrill) return;
-    if (scene == scenes::kMultiplicationRun || scene == scenes::kMultiplicationDrill) {
+    if (scene < game::scene::kMultiplicationRun || scene > game::scene::kPowersDrill) return;
+    if (scene == game::scene::kMultiplicationRun || scene == game::scene::kMultiplicationDrill) {
         store_level_keys();
     }
     engine().scenes().load(scene);
 }
 
 void uebung::liste() {
-    engine().scenes().load(scenes::kPractice);
+    engine().scenes().load(scene::kPractice);
 }
 
 void uebung::zurueck() {
-    engine().scenes().load(scenes::kModeSelection);
+    engine().scenes().load(scene::kModeSelection);
 }
 
 }  // namespace game

@@ -22,6 +22,16 @@ class SdlAudio : public ::testing::Test {
     }
     void TearDown() override { backend.reset(); }
     void wait_ms(int ms) { SDL_Delay(static_cast<Uint32>(ms)); }
+    // Runs frames (about 60 a second) until the condition holds; false after max_ms.
+    template <class Condition>
+    bool frames_until(Condition done, int max_ms = 5000) {
+        for (int waited = 0; waited < max_ms; waited += 16) {
+            backend->update();
+            if (done()) return true;
+            wait_ms(16);
+        }
+        return false;
+    }
 
     engine::Log log;
     std::unique_ptr<engine::SdlAudioBackend> backend;
@@ -49,11 +59,67 @@ TEST_F(SdlAudio, PlayingAgainRestartsTheSourceAndManySourcesGetChannels) {
     for (int source = 1; source <= 40; ++source) EXPECT_TRUE(backend->playing(source)) << source;
     backend->play(5, engine::clips::correct(), 1.0f, false);
     backend->set_volume(5, 0.3f);
-    backend->set_master_volume(0.0f);  // silences, but does not stop
     EXPECT_TRUE(backend->playing(5));
     backend->pause_all(true);
     backend->pause_all(false);
+    EXPECT_TRUE(backend->playing(5));
     EXPECT_TRUE(backend->playing(6));
+}
+
+TEST_F(SdlAudio, ATuneIsMadeBesideTheGameAndStartsWhenReadyAOneShotAtOnce) {
+    // Its own clip, so no other test has converted it already.
+    auto tune = std::make_shared<engine::AudioClip>(
+        "tune", [] { return std::vector<float>(engine::AudioClip::rate, 0.25f); });
+    backend->play(1, tune, 1.0f, true);
+    EXPECT_TRUE(backend->playing(1));  // waiting for its samples counts as playing
+    backend->play(2, engine::clips::click(), 1.0f, false);
+    EXPECT_TRUE(backend->converted(engine::clips::click()));
+    ASSERT_TRUE(frames_until([&] { return backend->converted(tune); }));
+    EXPECT_TRUE(backend->playing(1));
+    // Stopping a tune before it is ready means it never starts.
+    auto late = std::make_shared<engine::AudioClip>(
+        "late", [] { return std::vector<float>(engine::AudioClip::rate, 0.25f); });
+    backend->play(3, late, 1.0f, true);
+    backend->stop(3);
+    EXPECT_FALSE(backend->playing(3));
+    frames_until([&] { return backend->converted(late); }, 300);
+    EXPECT_FALSE(backend->playing(3));
+}
+
+TEST_F(SdlAudio, TheDeviceClosesWhileNothingSoundsAndOpensForTheNextSound) {
+    backend->set_idle_ms(100);
+    EXPECT_TRUE(backend->device_open());
+    backend->play(1, engine::clips::click(), 1.0f, false);  // 50 ms
+    backend->update();
+    EXPECT_TRUE(backend->device_open());
+    ASSERT_TRUE(frames_until([&] { return !backend->device_open(); }, 1000));
+    EXPECT_FALSE(backend->playing(1));
+    // The next sound opens it again and is heard from its start.
+    backend->play(2, engine::clips::rattle(), 1.0f, true);
+    ASSERT_TRUE(frames_until([&] { return backend->playing(2) && backend->device_open(); }));
+    wait_ms(300);
+    backend->update();
+    EXPECT_TRUE(backend->device_open());  // a loop keeps it open
+    backend->stop(2);
+    EXPECT_TRUE(frames_until([&] { return !backend->device_open(); }, 1000));
+}
+
+TEST_F(SdlAudio, AtVolumeZeroTheDeviceClosesAndTheLoopsComeBackWithTheVolume) {
+    backend->set_idle_ms(100);
+    backend->play(1, engine::clips::rattle(), 0.5f, true);
+    ASSERT_TRUE(frames_until([&] { return backend->converted(engine::clips::rattle()); }));
+    backend->set_master_volume(0.0f);
+    EXPECT_TRUE(backend->playing(1));
+    ASSERT_TRUE(frames_until([&] { return !backend->device_open(); }, 1000));
+    EXPECT_TRUE(backend->playing(1));  // the loop waits for the volume
+    backend->play(2, engine::clips::click(), 1.0f, false);
+    EXPECT_FALSE(backend->playing(2));  // a one-shot nobody hears is over at once
+    EXPECT_FALSE(backend->device_open());
+    backend->set_master_volume(0.8f);
+    ASSERT_TRUE(frames_until([&] { return backend->device_open(); }));
+    EXPECT_TRUE(backend->playing(1));
+    wait_ms(500);  // longer than the loop: it goes on
+    EXPECT_TRUE(backend->playing(1));
 }
 
 }  // namespace

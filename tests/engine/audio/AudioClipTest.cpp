@@ -12,17 +12,17 @@ using engine::ClipPtr;
 
 float peak(const AudioClip& c) {
     float p = 0.0f;
-    for (float s : c.samples) p = std::max(p, std::fabs(s));
+    for (float s : c.samples()) p = std::max(p, std::fabs(s));
     return p;
 }
 
 // Sign changes per second over [from, to) seconds: a rough pitch measure.
 double crossings_per_second(const AudioClip& c, double from, double to) {
     auto a = static_cast<std::size_t>(from * AudioClip::rate);
-    auto b = std::min(c.samples.size(), static_cast<std::size_t>(to * AudioClip::rate));
+    auto b = std::min(c.samples().size(), static_cast<std::size_t>(to * AudioClip::rate));
     int n = 0;
     for (std::size_t i = a + 1; i < b; ++i) {
-        if ((c.samples[i - 1] < 0.0f) != (c.samples[i] < 0.0f)) ++n;
+        if ((c.samples()[i - 1] < 0.0f) != (c.samples()[i] < 0.0f)) ++n;
     }
     return n / (to - from);
 }
@@ -51,7 +51,7 @@ TEST(AudioClips, EachSoundIsNamedAudibleAndNeverClips) {
         EXPECT_LE(c.clip->seconds(), c.longest);
         EXPECT_GT(peak(*c.clip), 0.3f);
         EXPECT_LE(peak(*c.clip), 1.0f);
-        for (float s : c.clip->samples) ASSERT_TRUE(std::isfinite(s));
+        for (float s : c.clip->samples()) ASSERT_TRUE(std::isfinite(s));
     }
 }
 
@@ -59,8 +59,8 @@ TEST(AudioClips, OneShotsStartAndEndInSilenceSoTheyDoNotClick) {
     for (const ClipPtr& c : {engine::clips::correct(), engine::clips::wrong(),
                              engine::clips::click(), engine::clips::fanfare()}) {
         SCOPED_TRACE(c->name);
-        EXPECT_LT(std::fabs(c->samples.front()), 0.05f);
-        EXPECT_LT(std::fabs(c->samples.back()), 0.02f);
+        EXPECT_LT(std::fabs(c->samples().front()), 0.05f);
+        EXPECT_LT(std::fabs(c->samples().back()), 0.02f);
     }
 }
 
@@ -70,10 +70,10 @@ TEST(AudioClips, LoopingSoundsJoinTheirEndToTheirStart) {
         SCOPED_TRACE(c->name);
         // The step across the seam is no bigger than the steps inside the sound.
         float largest_step = 0.0f;
-        for (std::size_t i = 1; i < c->samples.size(); ++i) {
-            largest_step = std::max(largest_step, std::fabs(c->samples[i] - c->samples[i - 1]));
+        for (std::size_t i = 1; i < c->samples().size(); ++i) {
+            largest_step = std::max(largest_step, std::fabs(c->samples()[i] - c->samples()[i - 1]));
         }
-        EXPECT_LE(std::fabs(c->samples.front() - c->samples.back()), largest_step);
+        EXPECT_LE(std::fabs(c->samples().front() - c->samples().back()), largest_step);
     }
 }
 
@@ -93,7 +93,7 @@ float rms(const std::vector<float>& s, std::size_t from, std::size_t count) {
 TEST(AudioClips, MusicComesRoundWithoutAClickOrAGap) {
     for (const ClipPtr& c : {engine::clips::music(1), engine::clips::music(2)}) {
         SCOPED_TRACE(c->name);
-        const std::vector<float>& s = c->samples;
+        const std::vector<float>& s = c->samples();
         const std::size_t n = s.size();
         ASSERT_GT(n, 10000u);
         // Steps and bends (first and second differences) inside the tune.
@@ -120,12 +120,32 @@ TEST(AudioClips, MusicComesRoundWithoutAClickOrAGap) {
 TEST(AudioClips, TheTwoTracksAreDifferentTunesAndClipsAreMadeOnce) {
     ClipPtr one = engine::clips::music(1);
     ClipPtr two = engine::clips::music(2);
-    EXPECT_NE(one->samples.size(), two->samples.size());
+    EXPECT_NE(one->samples().size(), two->samples().size());
     EXPECT_EQ(engine::clips::music(1), one);
     EXPECT_EQ(engine::clips::correct(), engine::clips::correct());
     // Any other track number plays the first tune.
     EXPECT_EQ(engine::clips::music(0), one);
     EXPECT_EQ(engine::clips::music(7), one);
+}
+
+TEST(AudioClips, SamplesAreMadeOnlyWhenAskedForAndRenderKeepsNoCopy) {
+    int made = 0;
+    const AudioClip clip("tone", [&made] {
+        ++made;
+        return std::vector<float>{0.0f, 0.5f, -0.5f};
+    });
+    EXPECT_EQ(made, 0);
+    // A player that keeps its own copy gets the samples without the clip keeping them.
+    EXPECT_EQ(clip.render(), (std::vector<float>{0.0f, 0.5f, -0.5f}));
+    EXPECT_EQ(clip.render().size(), 3u);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(clip.samples().size(), 3u);
+    EXPECT_EQ(clip.samples().size(), 3u);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(clip.render(), clip.samples());  // kept samples are copied, not made again
+    EXPECT_EQ(made, 3);
+    // The tunes render the same sound every time.
+    EXPECT_EQ(engine::clips::wrong()->render(), engine::clips::wrong()->samples());
 }
 
 TEST(AudioClips, TheChimeRisesAndTheBuzzIsLowerThanTheChime) {

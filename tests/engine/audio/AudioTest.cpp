@@ -10,8 +10,7 @@ TEST(Audio, SourcesPlayAndStopThroughTheBackendAndTheEventLog) {
     auto backend = std::make_unique<engine::NullAudioBackend>();
     auto* null = backend.get();
     engine.audio().set_backend(std::move(backend));
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = "rattle";
+    auto clip = std::make_shared<engine::AudioClip>("rattle", std::vector<float>());
     engine::AudioSource* src = nullptr;
     engine.scenes().add(0, "audio", [&](engine::Scene& s) {
         src = &s.create("Rattle").add<engine::AudioSource>(clip, true);
@@ -48,8 +47,8 @@ TEST(Audio, TheSilentBackEndKeepsABoundedRecordOfTheNewestSounds) {
     engine.audio().set_backend(std::move(backend));
     int loads = 0;
     engine.scenes().add(0, "music", [&](engine::Scene& s) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = "music" + std::to_string(++loads);
+        auto clip = std::make_shared<engine::AudioClip>("music" + std::to_string(++loads),
+                                                        std::vector<float>());
         s.create("Music").add<engine::AudioSource>(clip, true).play();
     });
     for (int i = 0; i < 20000; ++i) {
