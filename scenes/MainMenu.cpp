@@ -486,7 +486,7 @@ void build_main_menu(Scene& scene) {
         [&profile] { profile.spracheaendern(); }, 44.0f);
 
     kit::with_icon(scene, play, art::play);
-    mascot(scene, root, {330, -395}, 190);
+    mascot(scene, root, {790, 405}, 190);
     kit::with_icon(scene, language, art::globe);
     onboarding.play = &caption(play);
     onboarding.daily = &caption(daily);
