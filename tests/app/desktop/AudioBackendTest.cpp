@@ -57,7 +57,10 @@ TEST_F(SdlAudio, PlayingAgainRestartsTheSourceAndManySourcesGetChannels) {
         backend->play(source, engine::clips::music(1), 0.2f, true);
     }
     for (int source = 1; source <= 40; ++source) EXPECT_TRUE(backend->playing(source)) << source;
-    backend->play(5, engine::clips::correct(), 1.0f, false);
+    // A one-shot long enough that a slow machine cannot see it end before it asks.
+    auto long_shot = std::make_shared<engine::AudioClip>(
+        "long shot", [] { return std::vector<float>(10 * engine::AudioClip::rate, 0.25f); });
+    backend->play(5, long_shot, 1.0f, false);
     backend->set_volume(5, 0.3f);
     EXPECT_TRUE(backend->playing(5));
     backend->pause_all(true);
