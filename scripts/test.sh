@@ -17,6 +17,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 
+# CI keeps the build free of warnings.
+if [ -n "${CI:-}" ]; then flags+=(-DSTARSUMS_WERROR=ON); fi
+
 # Pictures are rendered without a display and sound goes nowhere.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
