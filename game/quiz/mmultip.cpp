@@ -28,10 +28,6 @@ namespace {
 
 constexpr float kNextQuestionDelay = 0.7f;
 
-void start_los(engine::Animator* a) {
-    if (a) a->set_integer("los", 2);
-}
-
 template <class Counter>
 void count_to(Counter* counter, float value) {
     if (counter) counter->setNumber(value);

@@ -37,10 +37,6 @@ bool quotient_is(std::int32_t a, std::int32_t b, std::int32_t result) {
     return v && *v == result;
 }
 
-std::string dec(std::int32_t v) {
-    return std::to_string(v);
-}
-
 bool contains(const std::string& text, const char* piece) {
     return text.find(piece) != std::string::npos;
 }
@@ -122,7 +118,7 @@ void mmultip::neu2a() {
     }
 
     vonxzahl = wrap_add(vonxzahl, 1);
-    set_text(vonx, dec(vonxzahl) + "/10");
+    set_text(vonx, std::to_string(vonxzahl) + "/10");
     if (vonxzahl == 10) nextlev();
 
     hide(i1);
@@ -166,7 +162,7 @@ void mmultip::neu2a() {
 void mmultip::pair_start(std::int32_t result) {
     q = wrap_sub(x, 1) >= 1 ? wrap_sub(x, 1) : wrap_sub(1, x);
     ergebnis = result;
-    set_text(aufgabe, dec(ergebnis) + " = ?");
+    set_text(aufgabe, std::to_string(ergebnis) + " = ?");
     z1 = draw(1, 7);
     if (z1 % 2 != 0) z1 += 1;
     z2 = draw(1, 7);
@@ -202,14 +198,14 @@ void mmultip::build_addition() {
     ergebnis = sum;
     if (zufallx == 1) {
         gg = draw(1, 3);
-        set_text(aufgabe, dec(x) + " + " + dec(y) + " = ?");
+        set_text(aufgabe, std::to_string(x) + " + " + std::to_string(y) + " = ?");
         e4 = sum;
         e1 = wrap_add(sum, z1);
         e2 = gg == 1 ? wrap_sub(sum, 10) : wrap_add(sum, 10);
         e3 = wrap_add(sum, 1);
         repair_chain(Fix::Nudge, Fix::NudgeApart, true);
     } else {
-        set_text(aufgabe, dec(x) + " + ? =" + dec(sum));
+        set_text(aufgabe, std::to_string(x) + " + ? =" + std::to_string(sum));
         e4 = y;
         e1 = wrap_add(y, z1);
         e2 = wrap_sub(y, z1);
@@ -243,14 +239,14 @@ void mmultip::build_multiplication() {
     ergebnis = product;
     if (zufallx == 1) {
         gg = draw(1, 3);
-        set_text(aufgabe, dec(x) + " × " + dec(y) + " = ?");
+        set_text(aufgabe, std::to_string(x) + " × " + std::to_string(y) + " = ?");
         e4 = product;
         e1 = wrap_add(product, z1);
         e2 = gg == 1 ? wrap_sub(product, 10) : wrap_add(product, 10);
         e3 = wrap_mul(x, yplus1);
         repair_chain(Fix::NudgeShort, Fix::Nudge, false);
     } else {
-        set_text(aufgabe, dec(x) + " × ? =" + dec(product));
+        set_text(aufgabe, std::to_string(x) + " × ? =" + std::to_string(product));
         e4 = quotient(product, x);
         e1 = wrap_add(e4, z1);
         e2 = wrap_sub(e4, z1);
@@ -288,7 +284,7 @@ void mmultip::build_division() {
         z1 = draw(1, 8);
         z2 = draw(1, 7);
         gg = draw(1, 3);
-        set_text(aufgabe, dec(x) + " ÷ " + dec(y) + " = ?");
+        set_text(aufgabe, std::to_string(x) + " ÷ " + std::to_string(y) + " = ?");
         e4 = quot;
         e1 = wrap_add(e4, z1);
         e2 = gg == 1 ? wrap_sub(e4, 10) : wrap_add(e4, 10);
@@ -298,7 +294,7 @@ void mmultip::build_division() {
         z1 = draw(1, 7);
         z2 = draw(1, 7);
         if (z2 == z1) z1 = wrap_add(z2, draw(1, 4));
-        set_text(aufgabe, dec(x) + " ÷ ? =" + dec(quot));
+        set_text(aufgabe, std::to_string(x) + " ÷ ? =" + std::to_string(quot));
         e4 = y;
         e1 = wrap_mul(2, quot);
         e2 = wrap_sub(quot, z1);
@@ -349,7 +345,7 @@ void mmultip::build_subtraction() {
     if (zufallx == 1) {
         gg = draw(1, 3);
         ergebnis = x;
-        set_text(aufgabe, dec(x2) + " - " + dec(y) + " = ?");
+        set_text(aufgabe, std::to_string(x2) + " - " + std::to_string(y) + " = ?");
         e4 = x;
         e1 = wrap_add(wrap_sub(x, y), z1);
         e2 = wrap_sub(x, y / 2);
@@ -363,7 +359,7 @@ void mmultip::build_subtraction() {
         if (e1 == e4) e1 = above;
     } else {
         ergebnis = x2;
-        set_text(aufgabe, dec(x) + " - ? =" + dec(x2));
+        set_text(aufgabe, std::to_string(x) + " - ? =" + std::to_string(x2));
         e4 = y;
         e1 = wrap_add(y, z1);
         e2 = wrap_sub(y, z1);
@@ -405,10 +401,10 @@ void mmultip::build_squares() {
     x = draw(s1, s2);
     y = draw(s1, s2);
     if (zufallx == 1) {
-        set_text(aufgabe, dec(wrap_mul(x, x)) + " = ?");
+        set_text(aufgabe, std::to_string(wrap_mul(x, x)) + " = ?");
         base_answers(x, y, e1, e2, e3, e4);
     } else {
-        set_text(aufgabe, dec(x) + "² = ?");
+        set_text(aufgabe, std::to_string(x) + "² = ?");
         square_answers(x, y, e1, e2, e3, e4);
     }
 }
@@ -417,10 +413,10 @@ void mmultip::build_roots() {
     x = draw(s1, s2);
     y = draw(s1, s2);
     if (zufallx == 1) {
-        set_text(aufgabe, dec(x) + " = ?");
+        set_text(aufgabe, std::to_string(x) + " = ?");
         square_answers(x, y, e1, e2, e3, e4);
     } else {
-        set_text(aufgabe, "√" + dec(wrap_mul(x, x)) + "=?");
+        set_text(aufgabe, "√" + std::to_string(wrap_mul(x, x)) + "=?");
         base_answers(x, y, e1, e2, e3, e4);
     }
 }
@@ -431,13 +427,13 @@ std::string mmultip::answer_text(std::int32_t which) const {
     const bool pairs = zufallx == 3 && modus >= kMultiplication && modus <= kSubtraction;
     switch (which) {
         case 1:
-            return pairs ? dec(aaa) + zeichen + dec(bbb) : dec(e1);
+            return pairs ? std::to_string(aaa) + zeichen + std::to_string(bbb) : std::to_string(e1);
         case 2:
-            return pairs ? dec(ff) + zeichen + dec(ll) : dec(e2);
+            return pairs ? std::to_string(ff) + zeichen + std::to_string(ll) : std::to_string(e2);
         case 3:
-            return pairs ? dec(q) + zeichen + dec(ee) : dec(e3);
+            return pairs ? std::to_string(q) + zeichen + std::to_string(ee) : std::to_string(e3);
         default:
-            return pairs ? dec(x) + zeichen + dec(y) : dec(e4);
+            return pairs ? std::to_string(x) + zeichen + std::to_string(y) : std::to_string(e4);
     }
 }
 

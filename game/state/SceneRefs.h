@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 
@@ -23,6 +24,11 @@ inline void show(engine::Object* object) {
 
 inline void hide(engine::Object* object) {
     set_active(object, false);
+}
+
+/// Starts an animator's "los" transition (a heart breaking, a mark popping up).
+inline void start_los(engine::Animator* animator) {
+    if (animator != nullptr) animator->set_integer("los", 2);
 }
 
 }  // namespace game

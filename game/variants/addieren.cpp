@@ -13,14 +13,6 @@
 
 namespace game {
 
-namespace {
-
-std::string dec(std::int32_t v) {
-    return std::to_string(v);
-}
-
-}  // namespace
-
 void addieren::declare(engine::Fields& f) {
     f.add("x", x);
     f.add("y", y);
@@ -65,7 +57,7 @@ void addieren::neu2a() {
     x = random.range(1, 100);
     y = random.range(1, 100);
     yplus1 = engine::wrap_add(y, 1);
-    m_question = dec(x) + "+" + dec(y);
+    m_question = std::to_string(x) + "+" + std::to_string(y);
     set_text(titel, m_question);
     z1 = random.range(1, 7);
     const std::int32_t sum = engine::wrap_add(x, y);
@@ -73,8 +65,9 @@ void addieren::neu2a() {
     e2 = engine::wrap_sub(sum, z1);
     e3 = engine::wrap_add(x, yplus1);
     e4 = sum;
-    const AnswerSlots slots =
-        place_answers(random, {dec(e1), dec(e2), dec(e3), dec(e4)}, {t1, t2, t3, t4});
+    const AnswerSlots slots = place_answers(
+        random, {std::to_string(e1), std::to_string(e2), std::to_string(e3), std::to_string(e4)},
+        {t1, t2, t3, t4});
     u1 = slots.u1;
     u2 = slots.u2;
     u3 = slots.u3;

@@ -20,15 +20,11 @@ using engine::wrap_add;
 using engine::wrap_mul;
 using engine::wrap_sub;
 
-std::string dec(std::int32_t v) {
-    return std::to_string(v);
-}
-
 // The drill asks for squares and cubes.
 std::string superscript(std::int32_t n) {
     if (n == 2) return "²";
     if (n == 3) return "³";
-    return "^" + dec(n);
+    return "^" + std::to_string(n);
 }
 
 }  // namespace
@@ -90,18 +86,19 @@ void addierenl::neu2a() {
     hoch = random.range(2, 4);
     // Cubes stay below 6 so the numbers stay friendly.
     if (hoch == 3) x = random.range(1, 6);
-    set_text(aufgabe, dec(x));
-    set_text(zahl, dec(hoch));
+    set_text(aufgabe, std::to_string(x));
+    set_text(zahl, std::to_string(hoch));
     // The exponent stands raised beside the base; the history writes it as a superscript.
-    m_question = dec(x) + superscript(hoch);
+    m_question = std::to_string(x) + superscript(hoch);
     std::int32_t power = 1;
     for (std::int32_t i = 0; i < hoch; ++i) power = wrap_mul(power, x);
     e1 = wrap_sub(power, x);
     e2 = wrap_add(power, x);
     e3 = hoch == 2 ? wrap_sub(power, wrap_mul(5, x)) : wrap_sub(power, 5);
     e4 = power;
-    const AnswerSlots slots =
-        place_answers(random, {dec(e1), dec(e2), dec(e3), dec(e4)}, {t1, t2, t3, t4});
+    const AnswerSlots slots = place_answers(
+        random, {std::to_string(e1), std::to_string(e2), std::to_string(e3), std::to_string(e4)},
+        {t1, t2, t3, t4});
     u1 = slots.u1;
     u2 = slots.u2;
     u3 = slots.u3;

@@ -37,21 +37,13 @@ constexpr float kNextQuestionDelay = 0.7f;
 // The multiplication mode's keys carry no suffix.
 const std::string kMultiplicationSuffix;
 
-void start_los(engine::Animator* a) {
-    if (a) a->set_integer("los", 2);
-}
-
 template <class Counter>
 void count_to(Counter* counter, float value) {
     if (counter) counter->setNumber(value);
 }
 
-std::string dec(std::int32_t v) {
-    return std::to_string(v);
-}
-
 std::string pair(std::int32_t a, std::int32_t b) {
-    return dec(a) + "*" + dec(b);
+    return std::to_string(a) + "*" + std::to_string(b);
 }
 
 }  // namespace
@@ -187,13 +179,13 @@ void addierenmm::start() {
     auto& prefs = engine().prefs();
     level2 = prefs.get_int(keys::splevel(kMultiplicationSuffix));
     richtigpunkte = wrap_add(level2, 100);
-    engine().log().info(dec(richtigpunkte));
+    engine().log().info(std::to_string(richtigpunkte));
     einmal = true;
     einmal2 = true;
     einmal25 = true;
     falschpunkte = wrap_mul(3, richtigpunkte);
     level = prefs.get_int(keys::levellos(kMultiplicationSuffix));
-    set_text(leveltext, dec(level));
+    set_text(leveltext, std::to_string(level));
     vonxzahl = -1;
     richtig = kNextQuestionDelay;
     zl = -1.0f;
@@ -287,7 +279,7 @@ void addierenmm::won_sequence() {
 
 void addierenmm::neu2a() {
     vonxzahl = wrap_add(vonxzahl, 1);
-    set_text(vonx, dec(vonxzahl) + "/10");
+    set_text(vonx, std::to_string(vonxzahl) + "/10");
     // The run is won here; the question after it is still made, behind the won panel.
     if (vonxzahl == 10) nextlev();
 
@@ -312,7 +304,8 @@ void addierenmm::neu2a() {
     const std::array<std::string, 4> answers =
         zufallx == 3
             ? std::array<std::string, 4>{pair(aaa, bbb), pair(ff, ll), pair(q, ee), pair(x, y)}
-            : std::array<std::string, 4>{dec(e1), dec(e2), dec(e3), dec(e4)};
+            : std::array<std::string, 4>{std::to_string(e1), std::to_string(e2), std::to_string(e3),
+                                         std::to_string(e4)};
     const AnswerSlots slots = place_answers(engine().random(), answers, {t1, t2, t3, t4});
     u1 = slots.u1;
     u2 = slots.u2;
@@ -323,7 +316,7 @@ void addierenmm::neu2a() {
 }
 
 void addierenmm::product_question() {
-    set_text(aufgabe, dec(x) + " * " + dec(y) + " = ?");
+    set_text(aufgabe, std::to_string(x) + " * " + std::to_string(y) + " = ?");
     z1 = draw(1, 7);
     gg = draw(1, 3);
     e1 = wrap_add(ergebnis, z1);
@@ -333,7 +326,7 @@ void addierenmm::product_question() {
 }
 
 void addierenmm::missing_factor_question() {
-    set_text(aufgabe, dec(x) + "* ? =" + dec(ergebnis));
+    set_text(aufgabe, std::to_string(x) + "* ? =" + std::to_string(ergebnis));
     z1 = draw(1, 7);
     // A factor range that includes 0 can draw x = 0, and "0 * ? = 0" has no single answer:
     // the missing factor is then taken as 0, as the general level run does, and the run goes on.
@@ -345,7 +338,7 @@ void addierenmm::missing_factor_question() {
 }
 
 void addierenmm::factor_pair_question() {
-    set_text(aufgabe, dec(ergebnis) + " = ?");
+    set_text(aufgabe, std::to_string(ergebnis) + " = ?");
     q = x >= 2 ? wrap_sub(x, 1) : wrap_sub(1, x);
     dd = static_cast<float>(draw(1, 3));
     gg = draw(1, 3);

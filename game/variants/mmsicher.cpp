@@ -24,14 +24,6 @@ using engine::wrap_sub;
 
 constexpr float kNextQuestionDelay = 0.7f;
 
-void start_los(engine::Animator* a) {
-    if (a) a->set_integer("los", 2);
-}
-
-std::string dec(std::int32_t v) {
-    return std::to_string(v);
-}
-
 }  // namespace
 
 void mmsicher::declare(engine::Fields& f) {
@@ -117,14 +109,14 @@ void mmsicher::update() {
 void mmsicher::neu2a() {
     vonxzahl = wrap_add(vonxzahl, 1);
     // The count goes on past 10: the drill has no end.
-    set_text(vonx, dec(vonxzahl) + "/10");
+    set_text(vonx, std::to_string(vonxzahl) + "/10");
     hide(i1);
     hide(i2);
     hide(i3);
     hide(i4);
     set_text(titel, "");
     zufallx = draw(1, 4);
-    engine().log().info(dec(zufallx));
+    engine().log().info(std::to_string(zufallx));
     x = draw(s1, s2);
     y = draw(s1, s2);
     yplus1 = wrap_add(y, 1);
@@ -134,7 +126,7 @@ void mmsicher::neu2a() {
     // as the level run does, so the drill goes on.
     const std::int32_t m = engine::div_or(ergebnis, x, 0);
     if (zufallx == 1) {
-        set_text(aufgabe, dec(x) + " * " + dec(y) + " = ?");
+        set_text(aufgabe, std::to_string(x) + " * " + std::to_string(y) + " = ?");
         gg = draw(1, 3);
         e1 = wrap_add(ergebnis, z1);
         e2 = gg == 1 ? wrap_sub(ergebnis, 10) : wrap_add(ergebnis, 10);
@@ -144,17 +136,19 @@ void mmsicher::neu2a() {
         // Kind 2 asks for the missing factor, kind 3 shows the product alone and its correct
         // answer is that same number.
         if (zufallx == 2) {
-            set_text(aufgabe, dec(x) + "* ? =" + dec(ergebnis));
+            set_text(aufgabe, std::to_string(x) + "* ? =" + std::to_string(ergebnis));
         } else {
-            set_text(aufgabe, dec(ergebnis));
+            set_text(aufgabe, std::to_string(ergebnis));
         }
         e1 = wrap_add(m, z1);
         e2 = wrap_sub(m, z1);
         e3 = wrap_mul(yplus1, m);
         e4 = zufallx == 2 ? m : ergebnis;
     }
-    const AnswerSlots slots =
-        place_answers(engine().random(), {dec(e1), dec(e2), dec(e3), dec(e4)}, {t1, t2, t3, t4});
+    const AnswerSlots slots = place_answers(
+        engine().random(),
+        {std::to_string(e1), std::to_string(e2), std::to_string(e3), std::to_string(e4)},
+        {t1, t2, t3, t4});
     u1 = slots.u1;
     u2 = slots.u2;
     u3 = slots.u3;

@@ -21,14 +21,6 @@ using engine::wrap_add;
 using engine::wrap_mul;
 using engine::wrap_sub;
 
-void start_los(engine::Animator* a) {
-    if (a) a->set_integer("los", 2);
-}
-
-std::string dec(std::int32_t v) {
-    return std::to_string(v);
-}
-
 }  // namespace
 
 void mmultip1::declare(engine::Fields& f) {
@@ -102,20 +94,20 @@ void mmultip1::neu2a() {
     start_los(ar1);
     zl += 1.0f;
     vonxzahl = wrap_add(vonxzahl, 1);
-    set_text(vonx, dec(vonxzahl) + "/10");
+    set_text(vonx, std::to_string(vonxzahl) + "/10");
     hide(i1);
     hide(i2);
     hide(i3);
     hide(i4);
     set_text(titel, "");
     zufallx = draw(1, 3);
-    engine().log().info(dec(zufallx));
+    engine().log().info(std::to_string(zufallx));
     z1 = draw(1, 7);
     if (zufallx == 1) {
         x = draw(s1 / 2, s2 / 2);
         y = draw(s1, s2);
         yplus1 = wrap_add(y, 1);
-        set_text(aufgabe, dec(x) + " * " + dec(y) + " = ?");
+        set_text(aufgabe, std::to_string(x) + " * " + std::to_string(y) + " = ?");
         const std::int32_t product = wrap_mul(x, y);
         e1 = wrap_add(product, z1);
         e2 = wrap_sub(product, z1);
@@ -126,7 +118,7 @@ void mmultip1::neu2a() {
         y = draw(s1, s2);
         yplus1 = wrap_add(y, 1);
         ergebnis = wrap_mul(x, y);
-        set_text(aufgabe, dec(x) + "* ? =" + dec(ergebnis));
+        set_text(aufgabe, std::to_string(x) + "* ? =" + std::to_string(ergebnis));
         // Factors start at 1, so x is never 0 here; a 0 would give 0 as in the level run.
         const std::int32_t m = engine::div_or(ergebnis, x, 0);
         e1 = wrap_add(m, z1);
@@ -134,8 +126,10 @@ void mmultip1::neu2a() {
         e3 = wrap_mul(m, yplus1);
         e4 = m;
     }
-    const AnswerSlots slots =
-        place_answers(engine().random(), {dec(e1), dec(e2), dec(e3), dec(e4)}, {t1, t2, t3, t4});
+    const AnswerSlots slots = place_answers(
+        engine().random(),
+        {std::to_string(e1), std::to_string(e2), std::to_string(e3), std::to_string(e4)},
+        {t1, t2, t3, t4});
     u1 = slots.u1;
     u2 = slots.u2;
     u3 = slots.u3;
