@@ -156,7 +156,9 @@ void build_practice(Scene& scene) {
     Object& run_tile = *tiles.find(kTiles[0].object_name);
     auto& badge =
         kit::panel(scene, run_tile, "LevelBadge", {-190, -130}, {150, 100}, palette::sun, 30.0f);
-    kit::label(scene, badge, "LevelCaption", "Level", {0, -26}, {140, 40}, 30.0f, palette::ink);
+    translate(
+        kit::label(scene, badge, "LevelCaption", "Level", {0, -26}, {140, 40}, 30.0f, palette::ink),
+        texts::level_badge);
     way.leveltext =
         &kit::label(scene, badge, "leveltext", "1", {0, 16}, {140, 60}, 54.0f, palette::ink);
 
