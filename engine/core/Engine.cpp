@@ -52,6 +52,11 @@ void Engine::frame(float real_dt) {
     commit_at_frame_end();
 }
 
+double Engine::next_frame_in() const {
+    // Until the game can tell when it is idle, it always wants the next frame.
+    return 0.0;
+}
+
 void Engine::commit_at_frame_end() {
     // A game action under way (a won run still being booked) lands in one commit when it ends;
     // a scene that ended released its holds before this point.
