@@ -7,6 +7,7 @@
 #include "game/variants/uebung.h"
 #include "scenes/Art.h"
 #include "scenes/Kit.h"
+#include "scenes/PauseMenu.h"
 #include "scenes/Texts.h"
 
 namespace scenes::drill {
@@ -46,13 +47,16 @@ PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& ru
     return area;
 }
 
-void finish(const Frame& frame, const PlayArea& area) {
+void finish(const Frame& frame, const PlayArea& area, float pause_x) {
     auto& tablet = frame.spiel->add<game::istablet>();
     tablet.v = area.answers.group;
     tablet.g = area.card.card;
     frame.spiel->add<game::screenshots>();
     // Keys 1 to 4 answer, as in every run.
     frame.spiel->add<game::antworttasten>();
+    // A drill plays no music and has no result panel: the pause menu hides the answers only.
+    practice_pause_menu(frame.root->scene(), *frame.root, *frame.top, {pause_x, 6},
+                        {area.answers.group, nullptr, {}});
 }
 
 }  // namespace scenes::drill

@@ -35,7 +35,13 @@ struct PlayArea {
 PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& rule,
                    const char* rule_text);
 
-/// The device adaptation and the screenshot key, added last.
-void finish(const Frame& frame, const PlayArea& area);
+/// Where the pause button fits in a drill's top bar: left of the hearts (progress at 140,
+/// hearts from 690), or right of the clock's credit indicator (clock at 190).
+inline constexpr float kPauseBesideHearts = 540.0f;
+inline constexpr float kPauseBesideClock = 800.0f;
+
+/// The device adaptation, the screenshot and answer keys, and the pause menu with its button
+/// at pause_x in the top bar (where the drill's own top-bar pieces leave room), added last.
+void finish(const Frame& frame, const PlayArea& area, float pause_x);
 
 }  // namespace scenes::drill

@@ -46,7 +46,7 @@ void build_multiplication_drill(engine::Scene& scene) {
     multi.ar2 = answers.right_animators[1];
     multi.ar3 = answers.right_animators[2];
     multi.ar4 = answers.right_animators[3];
-    drill::finish(frame, area);
+    drill::finish(frame, area, drill::kPauseBesideHearts);
 }
 
 }  // namespace scenes

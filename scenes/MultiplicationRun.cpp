@@ -24,6 +24,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/Mascot.h"
+#include "scenes/PauseMenu.h"
 #include "scenes/RunParts.h"
 #include "scenes/Texts.h"
 
@@ -234,6 +235,10 @@ void build_multiplication_run(Scene& scene) {
     run::result_icons(scene, root);
     watch_run(mascot(scene, root, {-800, -170}, 230), root);
     scenery(scene, root, 1);
+    // The bar is full up to the hearts: a smaller pause button fits between the clock's credit
+    // and the hearts, and its press area still grows to a finger's size.
+    practice_pause_menu(scene, root, top, {595, 0},
+                        {answers.group, &musik, {lost.panel, won.panel}}, 90.0f);
 }
 
 }  // namespace scenes

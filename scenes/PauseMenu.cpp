@@ -71,16 +71,26 @@ void build_volume_row(Scene& scene, Object& card, game::pause& menu) {
     menu.slider = &slider;
 }
 
-}  // namespace
+// What sets the level run's menu and the practice scenes' menu apart.
+struct Variant {
+    // The way out: the button's name, picture and words, and what it does.
+    const char* name;
+    const char* sprite;
+    const Words* words;
+    void (game::pause::*leave)();
+    // The level run's menu brings the answer keys; a practice scene has its own.
+    bool answer_keys;
+    float button_size;
+};
 
-game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 button_pos,
-                        const PauseParts& parts) {
+game::pause& build(Scene& scene, Object& root, Object& bar, engine::Vec2 button_pos,
+                   const PauseParts& parts, const Variant& variant) {
     // The component sits on an object that is always active: Escape and the app going to the
     // background reach it whether the menu shows or not.
     auto& holder = kit::group(scene, root, "Pause", {0, 0}, {0, 0});
     holder.set_layer(kPauseLayer);
     auto& menu = holder.add<game::pause>();
-    holder.add<game::antworttasten>();
+    if (variant.answer_keys) holder.add<game::antworttasten>();
     menu.alles = parts.controls;
     menu.hintergrund = parts.music;
     menu.sperren = parts.blockers;
@@ -91,10 +101,12 @@ game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 bu
     auto pause_if_running = [p] {
         if (p->may_pause()) p->pausel();
     };
-    auto& button = kit::button(scene, bar, "PauseButton", "", button_pos, {kTouch, kTouch},
+    const float size = variant.button_size;
+    auto& button = kit::button(scene, bar, "PauseButton", "", button_pos, {size, size},
                                palette::white, pause_if_running);
-    button.get<engine::Image>()->set_corner_radius(kTouch / 2);
-    kit::picture(scene, button, "Icon", art::pause, {0, 0}, {110, 110});
+    button.get<engine::Image>()->set_corner_radius(size / 2);
+    const float icon = size * 110.0f / kTouch;
+    kit::picture(scene, button, "Icon", art::pause, {0, 0}, {icon, icon});
 
     // The dimmer covers the whole screen, so a press beside the card reaches nothing below.
     auto& ui = kit::panel(scene, holder, "PauseMenuUi", {0, 0}, {1920, 1080}, kDimmer, 0.0f);
@@ -113,15 +125,31 @@ game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 bu
 
     build_volume_row(scene, card, menu);
 
+    const auto leave = variant.leave;
     icon_button(
-        scene, card, "Menue", art::home, {-300, 250}, {440, 150}, palette::sea, [p] { p->menue(); },
-        texts::menu);
+        scene, card, variant.name, variant.sprite, {-300, 250}, {440, 150}, palette::sea,
+        [p, leave] { (p->*leave)(); }, *variant.words);
     auto& resume = icon_button(
         scene, card, "Weiter", art::star, {240, 250}, {600, 150}, palette::grass,
         [p] { p->Resume(); }, texts::keep_playing);
     resume.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
     ui.set_active(false);
     return menu;
+}
+
+}  // namespace
+
+game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 button_pos,
+                        const PauseParts& parts) {
+    return build(scene, root, bar, button_pos, parts,
+                 {"Menue", art::home, &texts::menu, &game::pause::menue, true, kTouch});
+}
+
+game::pause& practice_pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 button_pos,
+                                 const PauseParts& parts, float button_size) {
+    return build(
+        scene, root, bar, button_pos, parts,
+        {"Ueben", art::back_arrow, &texts::practice, &game::pause::ueben, false, button_size});
 }
 
 }  // namespace scenes

@@ -59,7 +59,7 @@ void build_powers_drill(engine::Scene& scene) {
     clock.multi = &multi;
     clock.super = area.super;
     clock.plusx = face.plusx;
-    drill::finish(frame, area);
+    drill::finish(frame, area, drill::kPauseBesideClock);
 }
 
 }  // namespace scenes

@@ -50,7 +50,7 @@ void build_times_tables_drill(engine::Scene& scene) {
     multi.i4 = answers.wrong_marks[3];
     multi.r1 = &tick;
     multi.ar1 = &tick_pop;
-    drill::finish(frame, area);
+    drill::finish(frame, area, drill::kPauseBesideHearts);
 }
 
 }  // namespace scenes

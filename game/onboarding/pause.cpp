@@ -19,6 +19,7 @@ void pause::declare(engine::Fields& fields) {
     fields.op("pausel", [this] { pausel(); });
     fields.op("Resume", [this] { Resume(); });
     fields.op("menü", [this] { menue(); });
+    fields.op("üben", [this] { ueben(); });
     fields.op("max", [this] { max(); });
     fields.op("leise", [this] { leise(); });
 }
@@ -82,6 +83,12 @@ void pause::menue() {
     engine().time().set_time_scale(1.0f);
     engine().game_paused() = false;
     engine().scenes().load(scene::kMainMenu);
+}
+
+void pause::ueben() {
+    engine().time().set_time_scale(1.0f);
+    engine().game_paused() = false;
+    engine().scenes().load(scene::kPractice);
 }
 
 void pause::max() {

@@ -15,7 +15,8 @@ namespace game {
 /// The pause menu of a run: stops time, hides the run's controls, offers a volume slider
 /// that changes the music at once, and a way back to the main menu. Escape opens and closes
 /// it, and so does the app going to the background (it opens, so a child who switches away
-/// comes back to a waiting run). Its flag GameisPaused belongs to the whole app.
+/// comes back to a waiting run). Its flag GameisPaused belongs to the whole app. The practice
+/// scenes carry it too, with their own way out (ueben) in place of the one to the main menu.
 class pause : public engine::Component {
   public:
     engine::Object* pauseMenuUi = nullptr;
@@ -43,6 +44,9 @@ class pause : public engine::Component {
     void Resume();
     /// Leaves the run for the main menu; a daily attempt counts as lost.
     void menue();
+    /// Leaves a practice scene for the practice screen it was chosen on. No daily attempt is
+    /// at stake there, so nothing is stored: the way out of the scene's own back button.
+    void ueben();
     /// Slider to full volume.
     void max();
     /// Slider to silence.
