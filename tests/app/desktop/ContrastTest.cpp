@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,12 @@ TEST(Contrast, EveryTextOnEveryScreenIsReadableInGermanAndRussian) {
     // Keyed by label path and text colour: one line per text, at its worst state.
     std::map<std::string, Finding> worst;
     pictures::Canvas canvas(800, 450);
+    // The scenes whose pause menu the walk showed: the level run and every practice scene.
+    std::set<int> paused;
     walk::every_state({1, 5}, {desktop::find_profile("android-phone")}, [&](const walk::State& s) {
+        if (s.panel != nullptr && walk::path_of(*s.panel) == "Canvas/Pause/PauseMenuUi") {
+            paused.insert(s.index);
+        }
         canvas.renderer().scene_started();
         canvas.draw(*s.scene);
         const std::vector<std::uint32_t> with = pixels(canvas);
@@ -118,6 +124,9 @@ TEST(Contrast, EveryTextOnEveryScreenIsReadableInGermanAndRussian) {
         }
     });
     ASSERT_GT(worst.size(), 50u);
+    EXPECT_EQ(paused, (std::set<int>{scenes::kLevelRun, scenes::kMultiplicationRun,
+                                     scenes::kMultiplicationDrill, scenes::kTimesTablesDrill,
+                                     scenes::kAdditionDrill, scenes::kPowersDrill}));
 
     std::vector<std::pair<std::string, Finding>> sorted(worst.begin(), worst.end());
     std::sort(sorted.begin(), sorted.end(),

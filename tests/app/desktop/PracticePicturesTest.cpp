@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,9 @@
 #include "game/variants/addierenmm.h"
 #include "game/variants/mmsicher.h"
 #include "game/variants/mmultip1.h"
+#include "game/variants/uebung.h"
 #include "scenes/Catalogue.h"
+#include "scenes/Texts.h"
 #include "tests/app/desktop/Pictures.h"
 
 namespace {
@@ -211,6 +214,71 @@ TEST_F(PracticePictures, DrillsWithTheirQuestionsMarksAndTimer) {
     c.draw(scene());
     c.save("practice_powers_wrong_answer");
     EXPECT_GT(count_in(c, answer(3), red_cross), 300);
+}
+
+// The pause menu of the practice scenes in German and Russian, on the desktop and the phone: the
+// button in each kind of top bar, then the menu over the scene with its way back to practice.
+TEST_F(PracticePictures, PauseButtonAndMenuOfThePracticeScenes) {
+    engine.prefs().set_float(game::keys::volume, 0.7f);
+    for (const char* profile : {"desktop", "android-phone"}) {
+        const desktop::DeviceProfile* device = desktop::find_profile(profile);
+        const engine::DeviceInfo info = desktop::device_info(nullptr, device);
+        engine.device().set(info);
+        // Half the phone's pixels, in its safe area.
+        pictures::Canvas c(device ? device->width / 2 : 1600, device ? device->height / 2 : 900);
+        const desktop::SafeFractions safe = desktop::safe_fractions(info);
+        c.renderer().set_safe_area(SDL_FRect{safe.x, safe.y, safe.w, safe.h});
+        for (int language : {1, 5}) {
+            engine.prefs().set_int(game::keys::sprache, language);
+            const std::string lang = language == 1 ? "de" : "ru";
+            for (int index : {scenes::kMultiplicationRun, scenes::kMultiplicationDrill,
+                              scenes::kAdditionDrill}) {
+                const std::string name =
+                    std::string(profile) + "-" + lang + "-scene-" + std::to_string(index);
+                SCOPED_TRACE(name);
+                load(scenes::kPractice);
+                engine.frame(kDt);
+                scene().first<game::uebung>()->spielen(index);
+                engine.frame(kDt);
+                ASSERT_EQ(engine.scenes().active_index(), index);
+                frames(4.5f);
+                c.renderer().scene_started();
+                c.draw(scene());
+                c.save("practice-pause-button-" + name);
+                // A white disc with the two grape bars on it.
+                engine::Object* button = object("Canvas/Oben/PauseButton");
+                SDL_FRect drawn;
+                ASSERT_TRUE(c.renderer().drawn_rect(button, drawn));
+                const float side = drawn.h / c.unit();
+                EXPECT_GE(side, index == scenes::kMultiplicationRun ? 88.0f : 137.0f);
+                EXPECT_GT(count_in(c, button, pictures::whitish), drawn.w * drawn.h * 0.25f);
+                EXPECT_GT(count_in(c, object("Canvas/Oben/PauseButton/Icon"),
+                                   [](pictures::Rgba p) { return p.b > 150 && p.r < 150; }),
+                          drawn.w * drawn.h * 0.05f);
+
+                press("Canvas/Oben/PauseButton");
+                engine.frame(kDt);
+                c.draw(scene());
+                c.save("practice-pause-menu-" + name);
+                const engine::Label* way_out =
+                    object("Canvas/Pause/PauseMenuUi/Card/Ueben/Text")->get<engine::Label>();
+                EXPECT_EQ(way_out->text(),
+                          language == 1 ? scenes::texts::practice.de : scenes::texts::practice.ru);
+                EXPECT_GT(count_on_label(c, "Canvas/Pause/PauseMenuUi/Card/Ueben/Text",
+                                         pictures::whitish),
+                          400);
+                for (const char* control : {"Ueben", "Weiter", "Leise", "Laut"}) {
+                    SDL_FRect r;
+                    ASSERT_TRUE(c.renderer().drawn_rect(
+                        object(std::string("Canvas/Pause/PauseMenuUi/Card/") + control), r));
+                    EXPECT_GE(r.h / c.unit(), 137.0f) << control;
+                }
+                // The answers are hidden under the dimmer.
+                EXPECT_FALSE(answer(1)->active_in_hierarchy());
+                press("Canvas/Pause/PauseMenuUi/Card/Weiter");
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -44,7 +45,12 @@ TEST(TouchTargets, EveryControlIsAtLeast48DpOnThePhones) {
         const float dp_per_pixel = 2.0f * 160.0f / device->dpi;
         Smallest smallest, drawn;
         int checked = 0;
+        // The scenes whose pause menu the walk showed: the level run and every practice scene.
+        std::set<int> paused;
         walk::every_state({1}, {device}, [&](const walk::State& s) {
+            if (s.panel != nullptr && walk::path_of(*s.panel) == "Canvas/Pause/PauseMenuUi") {
+                paused.insert(s.index);
+            }
             canvas.renderer().scene_started();
             canvas.draw(*s.scene);
             for (engine::Object* o : walk::objects(*s.scene)) {
@@ -64,6 +70,9 @@ TEST(TouchTargets, EveryControlIsAtLeast48DpOnThePhones) {
             }
         });
         EXPECT_GT(checked, 100);
+        EXPECT_EQ(paused, (std::set<int>{scenes::kLevelRun, scenes::kMultiplicationRun,
+                                         scenes::kMultiplicationDrill, scenes::kTimesTablesDrill,
+                                         scenes::kAdditionDrill, scenes::kPowersDrill}));
         std::printf(
             "%s: smallest press area %.1f dp (%s, %s); smallest drawn control %.1f dp "
             "(%s, %s)\n",
