@@ -26,11 +26,11 @@ Frame frame(Scene& scene, const Words& name, const char* scene_name) {
                  Color::rgb(255, 255, 255, 130));
 
     auto& top = run::top_bar(scene, root);
-    run::back_button(scene, top, [&way] { way.liste(); });
+    auto& back = run::back_button(scene, top, [&way] { way.liste(); });
     auto& title =
         run::caption(scene, top, "Titel", scene_name, {-500, 0}, {560, 90}, 54.0f, run::kGold);
     translate(title, name);
-    return {&root, &spiel, &top, &way};
+    return {&root, &spiel, &top, &back, &way};
 }
 
 PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& rule,
@@ -56,7 +56,7 @@ void finish(const Frame& frame, const PlayArea& area, float pause_x) {
     frame.spiel->add<game::antworttasten>();
     // A drill plays no music and has no result panel: the pause menu hides the answers only.
     practice_pause_menu(frame.root->scene(), *frame.root, *frame.top, {pause_x, 6},
-                        {area.answers.group, nullptr, {}});
+                        {area.answers.group, nullptr, {}}, frame.back);
 }
 
 }  // namespace scenes::drill

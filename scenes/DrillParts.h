@@ -19,6 +19,7 @@ struct Frame {
     // Holds the drill's components, first in scene order.
     Object* spiel;
     Object* top;
+    Object* back;
     game::uebung* way;
 };
 /// The canvas, the components' object, the clouds and the top bar with back and name.

@@ -238,7 +238,8 @@ void build_multiplication_run(Scene& scene) {
     // The bar is full up to the hearts: a smaller pause button fits between the clock's credit
     // and the hearts, and its press area still grows to a finger's size.
     practice_pause_menu(scene, root, top, {595, 0},
-                        {answers.group, &musik, {lost.panel, won.panel}}, 90.0f);
+                        {answers.group, &musik, {lost.panel, won.panel}}, top.find("Zurueck"),
+                        90.0f);
 }
 
 }  // namespace scenes

@@ -146,10 +146,12 @@ game::pause& pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 bu
 }
 
 game::pause& practice_pause_menu(Scene& scene, Object& root, Object& bar, engine::Vec2 button_pos,
-                                 const PauseParts& parts, float button_size) {
-    return build(
+                                 const PauseParts& parts, Object* back, float button_size) {
+    game::pause& menu = build(
         scene, root, bar, button_pos, parts,
         {"Ueben", art::back_arrow, &texts::practice, &game::pause::ueben, false, button_size});
+    if (back != nullptr) menu.auswege.push_back(back);
+    return menu;
 }
 
 }  // namespace scenes

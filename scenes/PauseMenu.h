@@ -37,10 +37,11 @@ game::pause& pause_menu(engine::Scene& scene, engine::Object& root, engine::Obje
 
 /// The pause menu of a practice scene: the same button, menu and Escape key, but its way out
 /// ("Ueben") leads back to the practice screen without storing anything, as the scene's own
-/// back arrow does, and it leaves the answer keys to the scene. A crowded top bar may ask for
-/// a smaller button (its press area still grows to a finger's size around it).
+/// back arrow does, and it leaves the answer keys to the scene. The back arrow (back) hides
+/// with the controls while paused. A crowded top bar may ask for a smaller button (its press
+/// area still grows to a finger's size around it).
 game::pause& practice_pause_menu(engine::Scene& scene, engine::Object& root, engine::Object& bar,
                                  engine::Vec2 button_pos, const PauseParts& parts,
-                                 float button_size = 140.0f);
+                                 engine::Object* back, float button_size = 140.0f);
 
 }  // namespace scenes

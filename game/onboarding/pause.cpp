@@ -62,6 +62,7 @@ void pause::on_application_pause(bool going) {
 
 void pause::pausel() {
     hide(alles);
+    for (engine::Object* o : auswege) hide(o);
     if (slider != nullptr) slider->set_value(engine().prefs().get_float(keys::volume));
     show(pauseMenuUi);
     engine().time().set_time_scale(0.0f);
@@ -70,6 +71,7 @@ void pause::pausel() {
 
 void pause::Resume() {
     show(alles);
+    for (engine::Object* o : auswege) show(o);
     hide(pauseMenuUi);
     engine().time().set_time_scale(1.0f);
     engine().game_paused() = false;

@@ -26,6 +26,9 @@ class pause : public engine::Component {
     /// While any of these is active (the result panels, the loading panel) Escape and the
     /// app going away do not open the menu: there is no running level to keep.
     std::vector<engine::Object*> sperren;
+    /// The scene's own ways out (a practice scene's back arrow), hidden with alles while
+    /// paused: nothing may leave a scene whose time stands still behind the menu.
+    std::vector<engine::Object*> auswege;
 
     const char* type_name() const override { return "pause"; }
     void declare(engine::Fields& fields) override;

@@ -125,6 +125,8 @@ TEST_F(PracticePause, WhilePausedNoPressOrKeyAnswersAndTheClockWaits) {
         for (int s = 0; s < 20; ++s) {
             for (std::int32_t k = 1; k <= 4; ++k) press_answer(k);
             answer_key(right);
+            // Nor does the back arrow leave a scene whose time stands still.
+            press("Canvas/Oben/Zurueck");
             seconds(0.5f);
         }
         EXPECT_EQ(text("Canvas/Aufgabenkarte/aufgabe"), question);
@@ -137,6 +139,7 @@ TEST_F(PracticePause, WhilePausedNoPressOrKeyAnswersAndTheClockWaits) {
         // Resumed, the clock runs on and the answer keys answer again.
         key(engine::Key::Escape);
         ASSERT_FALSE(paused());
+        EXPECT_TRUE(shown("Canvas/Oben/Zurueck"));
         answer_key(right_button());
         EXPECT_EQ(engine.history().size(), answered + 1);
         if (clock >= 0.0f) {
