@@ -47,8 +47,9 @@ class pause : public engine::Component {
     void Resume();
     /// Leaves the run for the main menu; a daily attempt counts as lost.
     void menue();
-    /// Leaves a practice scene for the practice screen it was chosen on. No daily attempt is
-    /// at stake there, so nothing is stored: the way out of the scene's own back button.
+    /// Leaves a practice scene for the practice screen it was chosen on, as the scene's back
+    /// arrow does: no daily attempt is at stake, so no key is written (the slider's value is
+    /// not kept either).
     void ueben();
     /// Slider to full volume.
     void max();

@@ -281,8 +281,7 @@ TEST_F(PracticePause, ThePauseButtonOverlapsNothingInTheTopBar) {
             engine::Object& button = object("Canvas/Oben/PauseButton");
             const Box b = box_of(button);
             int neighbours = 0;
-            std::vector<engine::Object*> todo(object("Canvas/Oben").children().begin(),
-                                              object("Canvas/Oben").children().end());
+            std::vector<engine::Object*> todo = object("Canvas/Oben").children();
             while (!todo.empty()) {
                 engine::Object* o = todo.back();
                 todo.pop_back();
