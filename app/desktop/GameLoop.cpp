@@ -72,8 +72,9 @@ int GameLoop::run() {
             SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
             continue;
         }
-        run_frame();
+        const bool presented = run_frame();
         if (m_after_frame) m_after_frame();
+        if (m_running) wait_for_next_frame(presented);
     }
     return m_status;
 }
@@ -83,16 +84,19 @@ void GameLoop::take_events() {
     while (m_running && SDL_PollEvent(&e)) translate_event(e, m_parts.router, *this);
 }
 
-void GameLoop::run_frame() {
+bool GameLoop::run_frame() {
     const Clock::time_point now = Clock::now();
     const double real_dt = std::chrono::duration<double>(now - m_last).count();
     m_last = now;
     const bool scripted = m_script_at < m_script.size();
+    // The pressed look of buttons runs down in real time, paused or not: by the time that
+    // passed before this frame, so that a press this frame delivers shows in full even after
+    // the loop slept.
+    engine::Scene* scene = m_parts.engine.scenes().active();
+    if (scene && !scripted) run_down_glow(*scene, static_cast<float>(frame_dt(real_dt)));
     answer_console(scripted, real_dt);
-    // The pressed look of buttons runs down in real time, paused or not.
-    if (engine::Scene* scene = m_parts.engine.scenes().active()) {
-        run_down_glow(*scene, static_cast<float>(scripted ? kFrameSeconds : real_dt));
-    }
+    scene = m_parts.engine.scenes().active();
+    if (scene && scripted) run_down_glow(*scene, static_cast<float>(kFrameSeconds));
     ++m_frame_no;
     const bool last_frame = m_frames > 0 && m_frame_no >= m_frames;
     const auto [pw, ph] = pixel_size();
@@ -100,7 +104,7 @@ void GameLoop::run_frame() {
     const bool presented = draw(now, last_frame);
     if (m_parts.shots) m_parts.shots->flush();
     if (last_frame) m_running = false;
-    if (m_running) wait_for_next_frame(presented);
+    return presented;
 }
 
 void GameLoop::answer_console(bool scripted, double real_dt) {
@@ -113,7 +117,11 @@ void GameLoop::answer_console(bool scripted, double real_dt) {
         for (const std::string& line : m_typed) answer(line);
         m_typed.clear();
     }
-    m_parts.engine.frame(static_cast<float>(m_frame_no == 0 ? kFrameSeconds : real_dt));
+    m_parts.engine.frame(static_cast<float>(frame_dt(real_dt)));
+}
+
+double GameLoop::frame_dt(double real_dt) const {
+    return m_frame_no == 0 ? kFrameSeconds : real_dt;
 }
 
 void GameLoop::answer(const std::string& line) {

@@ -90,7 +90,8 @@ class GameLoop : public FrontEvents {
 
   private:
     void take_events();
-    void run_frame();
+    /// Runs one frame; true when it presented.
+    bool run_frame();
     void answer_console(bool scripted, double real_dt);
     bool draw(Clock::time_point now, bool last_frame);
     void save_picture();
@@ -98,6 +99,8 @@ class GameLoop : public FrontEvents {
     void wait_for_next_frame(bool presented);
     void sleep_until(Clock::time_point deadline);
     void answer(const std::string& line);
+    /// The time a frame runs: the real time since the last one, a frame's worth at first.
+    [[nodiscard]] double frame_dt(double real_dt) const;
 
     LoopParts m_parts;
     const Options& m_options;
