@@ -42,7 +42,6 @@ void say(const std::string& line) {
 GameLoop::GameLoop(const LoopParts& parts, const Options& options)
     : m_parts(parts), m_options(options), m_presenter(parts.display) {
     m_frames = options.frames > 0 ? options.frames : (options.render_png.empty() ? 0 : 1);
-    m_fixed = m_frames > 0;
     m_game_wait = [engine = &parts.engine] { return engine->next_frame_in(); };
 }
 
@@ -51,8 +50,11 @@ GameLoop::~GameLoop() = default;
 void GameLoop::set_console(std::unique_ptr<app::Console> console, std::vector<std::string> script) {
     m_console = std::move(console);
     m_script = std::move(script);
-    // A script sets the pace: its own frame commands move time, one line a frame.
-    if (!m_script.empty()) m_fixed = true;
+}
+
+bool GameLoop::fixed_rate() const {
+    // Counted frames and a script's lines (one a frame) keep a fixed pace, so runs are exact.
+    return m_frames > 0 || m_script_at < m_script.size();
 }
 
 void GameLoop::stop_after(double seconds) {
@@ -174,7 +176,7 @@ void GameLoop::save_picture() {
 }
 
 double GameLoop::wait_seconds() const {
-    if (m_fixed || m_force_draw || m_parts.inspector.covers_frame()) return 0.0;
+    if (fixed_rate() || m_force_draw || m_parts.inspector.covers_frame()) return 0.0;
     const engine::Scene* scene = m_parts.engine.scenes().active();
     if (!scene) return m_game_wait();
     const double clock = std::chrono::duration<double>(Clock::now() - m_parts.started).count();

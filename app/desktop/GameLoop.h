@@ -47,8 +47,8 @@ struct LoopParts {
 };
 
 /// The window's frames: events -> the engine's frame -> drawing what changed -> presenting,
-/// then waiting. With --frames or a script the frames keep a fixed 60 a second, so that runs
-/// are exact; otherwise the loop sleeps for as long as neither the game nor the front end's
+/// then waiting. With --frames, and while a script runs, the frames keep a fixed 60 a second,
+/// so that runs are exact; otherwise the loop sleeps for as long as neither the game nor the front end's
 /// own animations change anything, waking at once for input, and then runs one frame of the
 /// real time that passed.
 class GameLoop : public FrontEvents {
@@ -95,6 +95,7 @@ class GameLoop : public FrontEvents {
     void answer_console(bool scripted, double real_dt);
     bool draw(Clock::time_point now, bool last_frame);
     void save_picture();
+    [[nodiscard]] bool fixed_rate() const;
     [[nodiscard]] double wait_seconds() const;
     void wait_for_next_frame(bool presented);
     void sleep_until(Clock::time_point deadline);
@@ -114,8 +115,6 @@ class GameLoop : public FrontEvents {
     Presenter m_presenter;
     FrameStats m_stats;
 
-    // Fixed 60 Hz frames (--frames, a script, a picture) instead of sleeping.
-    bool m_fixed = false;
     long m_frames = 0;
     double m_stop_after = 0.0;
     int m_status = 0;
