@@ -199,9 +199,10 @@ void GameLoop::sleep_until(Clock::time_point deadline) {
     for (;;) {
         const Clock::time_point now = Clock::now();
         if (now >= deadline) return;
-        const bool reading = m_console && m_script.empty() && m_stdin.open();
+        const bool reading = m_console && m_stdin.open();
         const int slice = reading ? kStdinPollMs : kLongestSleepMs;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        // Rounded up: waking a little early would run a frame before anything changed.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
         const int ms = static_cast<int>(std::min<long long>(left.count(), slice));
         if (ms <= 0) return;
         if (SDL_WaitEventTimeout(nullptr, ms) == 1) return;
