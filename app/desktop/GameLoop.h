@@ -48,9 +48,9 @@ struct LoopParts {
 
 /// The window's frames: events -> the engine's frame -> drawing what changed -> presenting,
 /// then waiting. With --frames, and while a script runs, the frames keep a fixed 60 a second,
-/// so that runs are exact; otherwise the loop sleeps for as long as neither the game nor the front end's
-/// own animations change anything, waking at once for input, and then runs one frame of the
-/// real time that passed.
+/// so that runs are exact; otherwise the loop sleeps for as long as neither the game nor the
+/// front end's own animations change anything, waking at once for input, and then runs one
+/// frame of the real time that passed.
 class GameLoop : public FrontEvents {
   public:
     GameLoop(const LoopParts& parts, const Options& options);
