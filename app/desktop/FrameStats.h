@@ -19,7 +19,6 @@ class FrameStats {
 
     [[nodiscard]] long frames() const { return m_frames; }
     [[nodiscard]] long drawn() const { return static_cast<long>(m_draw_ms.size()); }
-    [[nodiscard]] bool presented_any() const { return m_first_present_ms >= 0.0; }
     /// Pixels sent to the screen per frame run, on average.
     [[nodiscard]] double sent_per_frame() const;
 

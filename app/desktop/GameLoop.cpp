@@ -1,8 +1,6 @@
 #include "app/desktop/GameLoop.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <iostream>
 
 #include "app/console/Console.h"
