@@ -13,9 +13,8 @@
 #include <string>
 
 #include "app/console/Console.h"
+#include "app/console/StoreOpening.h"
 #include "engine/core/Engine.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/prefs/StoreLock.h"
 #include "scenes/Catalogue.h"
 
 namespace {
@@ -79,26 +78,25 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     bool store_failed = false;
-    std::unique_ptr<engine::StoreLock> lock;
-    if (have_prefs && !shared_store) {
-        lock = std::make_unique<engine::StoreLock>(prefs_path);
-        if (lock->state() == engine::StoreLock::State::InUse) {
+    app::StoreOpening opened;
+    if (have_prefs) {
+        app::StoreRequest request;
+        request.path = prefs_path;
+        request.lock = !shared_store;
+        // Problems with the store file always reach standard error (the log echoes while the
+        // file is opened), and stay readable by `log` as well.
+        request.echo_while_opening = engine::Log::Echo::All;
+        opened = app::open_store(engine, request, [](const std::string& line) {
+            std::cerr << "starsums-console: error: " << line << "\n";
+        });
+        if (opened.state == app::StoreOpening::State::InUse) {
             std::cerr << "starsums-console: error: the store " << prefs_path
                       << " is in use by a running game; --shared-store opens it all the same\n";
             return 1;
         }
-    }
-    if (have_prefs) {
-        // Problems with the store file always reach standard error (the log echoes while the
-        // file is opened), and stay readable by `log` as well.
-        engine.log().set_echo(true);
-        auto store = engine::PreferenceStore::open_file(prefs_path, engine.log());
-        if (store) {
-            engine.set_prefs(std::move(store));
-        } else {
+        if (opened.state == app::StoreOpening::State::InMemory) {
             std::cerr << "starsums-console: error: cannot open the store " << prefs_path
                       << "; the run uses an empty in-memory store\n";
-            engine.prefs().set_no_file("no store file could be made at " + prefs_path);
             store_failed = true;
         }
     }

@@ -6,9 +6,10 @@
 
 namespace desktop {
 
-/// The game in a window: sets up SDL, the store, sound, fonts and the platform services,
-/// then runs frames (input -> engine frame -> draw when something changed -> present),
-/// pacing itself to 60 frames a second without busy waiting. Returns the exit status:
+/// The game in a window: sets up SDL and the window (Display), the store, fonts and the
+/// platform services (wire_services), then runs the GameLoop's frames (input -> engine frame
+/// -> draw what changed -> send it), 60 a second while anything moves and none while nothing
+/// does. Returns the exit status:
 /// 0 after a normal quit, 1 when the game cannot start (no display, no renderer, an
 /// unreadable script).
 int run_game(const Options& options);

@@ -33,6 +33,16 @@ bool read_size(const std::string& text, int& w, int& h) {
     return true;
 }
 
+bool read_seconds(const std::string& text, double& out) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end == nullptr || *end != '\0' || !(v > 0.0) || v > 1e6) return false;
+    out = v;
+    return true;
+}
+
 std::string profile_list() {
     std::string out;
     for (const DeviceProfile& p : device_profiles()) {
@@ -66,6 +76,8 @@ const char* usage() {
            "                      (questions then follow the default seed, as in the console)\n"
            "  --seed N            draw the questions from seed N (default: fresh each start)\n"
            "  --frames N          quit after N frames (for measurements and pictures)\n"
+           "  --seconds S         quit after S seconds of play as usual (frames only when\n"
+           "                      something moves; for measuring an idle game)\n"
            "  --render-png PATH   write the last frame to PATH as a PNG picture (with --frames;\n"
            "                      one frame when --frames is not given)\n"
            "  --font FILE         draw text with this font file instead of DejaVu Sans\n"
@@ -158,6 +170,12 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
                 return false;
             }
             o.frames = n;
+        } else if (arg == "--seconds") {
+            if (!take(v)) return false;
+            if (!read_seconds(v, o.seconds)) {
+                error = "--seconds needs a positive number of seconds, not \"" + v + "\"";
+                return false;
+            }
         } else if (arg == "--console") {
             if (!flag()) return false;
             o.console = true;

@@ -16,6 +16,9 @@ struct Options {
     std::string device;
     /// Quit after this many frames (0: run until the window is closed).
     long frames = 0;
+    /// Quit after this many seconds of the real loop, sleeping while idle as a player's game
+    /// does (0: no limit); for measuring what the game costs when left alone.
+    double seconds = 0.0;
     /// Read console commands from standard input while the window runs.
     bool console = false;
     /// Run console commands from this file, one per drawn frame, before real time goes on.

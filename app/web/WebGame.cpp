@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "app/console/Console.h"
+#include "app/desktop/EventTranslation.h"
+#include "app/desktop/FramePacing.h"
 #include "app/desktop/Platform.h"
 #include "app/web/WebPage.h"
 #include "engine/audio/AudioClip.h"
@@ -26,15 +28,7 @@ namespace web {
 namespace {
 
 constexpr const char* kStorePath = "/store/prefs.sqlite";
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr std::size_t kTimedFrames = 600;
-
-void run_down_glow(engine::Object& o, float dt) {
-    if (auto* b = o.get<engine::Button>(); b && b->pressed_glow > 0.0f) {
-        b->pressed_glow = std::max(0.0f, b->pressed_glow - dt);
-    }
-    for (engine::Object* child : o.children()) run_down_glow(*child, dt);
-}
 
 void say(const std::string& line) {
     std::fprintf(stderr, "starsums: %s\n", line.c_str());
@@ -169,93 +163,37 @@ WebGame::~WebGame() {
     SDL_Quit();
 }
 
-void WebGame::handle(const SDL_Event& e) {
-    auto scale = [this](float& x, float& y) {
-        const auto [kx, ky] = pixel_scale();
-        x *= kx;
-        y *= ky;
-    };
-    switch (e.type) {
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                e.window.event == SDL_WINDOWEVENT_RESIZED) {
-                // A turned phone gets the layout for its new shape at the next scene start.
-                m_engine->device().next() = page_device();
-                m_force_draw = true;
-            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                m_force_draw = true;
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            // Touches arrive as finger events of their own.
-            const bool touch =
-                (e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID;
-            if (touch) break;
-            float x = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x);
-            float y = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
-            scale(x, y);
-            if (e.type == SDL_MOUSEMOTION) {
-                m_router->pointer_move(x, y);
-            } else if (e.button.button == SDL_BUTTON_LEFT) {
-                if (e.type == SDL_MOUSEBUTTONDOWN) {
-                    m_router->pointer_down(x, y);
-                } else {
-                    m_router->pointer_up(x, y);
-                }
-            }
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-            int pw = 1, ph = 1;
-            SDL_GetRendererOutputSize(m_sdl, &pw, &ph);
-            const float x = e.tfinger.x * static_cast<float>(pw);
-            const float y = e.tfinger.y * static_cast<float>(ph);
-            if (e.type == SDL_FINGERDOWN) m_router->pointer_down(x, y);
-            if (e.type == SDL_FINGERMOTION) m_router->pointer_move(x, y);
-            if (e.type == SDL_FINGERUP) m_router->pointer_up(x, y);
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            float x = static_cast<float>(mx), y = static_cast<float>(my);
-            scale(x, y);
-            m_router->wheel(x, y, e.wheel.preciseY);
-            break;
-        }
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                toggle_full_screen();
-            } else {
-                m_router->key_down(e.key.keysym.sym, e.key.repeat != 0);
-            }
-            break;
-        case SDL_TEXTINPUT:
-            m_router->text(e.text.text);
-            break;
-        default:
-            break;
-    }
+void WebGame::resized() {
+    // A turned phone gets the layout for its new shape at the next scene start.
+    m_engine->device().next() = page_device();
+    m_force_draw = true;
+}
+
+bool WebGame::own_key(SDL_Keycode key) {
+    if (key != SDLK_F11) return false;
+    toggle_full_screen();
+    return true;
+}
+
+std::pair<int, int> WebGame::pixel_size() const {
+    int pw = 1, ph = 1;
+    SDL_GetRendererOutputSize(m_sdl, &pw, &ph);
+    return {pw, ph};
 }
 
 void WebGame::step() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e)) desktop::translate_event(e, *m_router, *this);
     if (m_hidden) return;
 
     const double t0 = emscripten_get_now();
     const double real_dt = (t0 - m_last_ms) / 1000.0;
     m_last_ms = t0;
-    m_engine->frame(static_cast<float>(m_frame == 0 ? kFrameSeconds : real_dt));
+    m_engine->frame(static_cast<float>(m_frame == 0 ? desktop::kFrameSeconds : real_dt));
     // The pressed look of buttons runs down in real time, paused or not.
     if (engine::Scene* scene = m_engine->scenes().active()) {
-        for (engine::Object* root : scene->roots()) {
-            run_down_glow(*root, static_cast<float>(m_frame == 0 ? kFrameSeconds : real_dt));
-        }
+        desktop::run_down_glow(*scene,
+                               static_cast<float>(m_frame == 0 ? desktop::kFrameSeconds : real_dt));
     }
     draw();
     place_text_box();

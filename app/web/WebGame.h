@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/desktop/EventTranslation.h"
 #include "app/desktop/Fonts.h"
 #include "app/desktop/InputRouter.h"
 #include "app/desktop/Renderer.h"
@@ -31,12 +32,12 @@ struct WebOptions {
 /// The game in the page's canvas: the desktop's renderer, fonts and input router over the same
 /// engine and scenes, the store in the browser's storage, frames driven by the browser's
 /// animation frames (one step() each) instead of a loop of its own.
-class WebGame {
+class WebGame : public desktop::FrontEvents {
   public:
     /// Opens the canvas, the store and the sound, and loads the first scene. Returns nullptr
     /// (after one line on the browser's console) when there is nothing to draw with.
     static std::unique_ptr<WebGame> start(const WebOptions& options);
-    ~WebGame();
+    ~WebGame() override;
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
@@ -60,17 +61,22 @@ class WebGame {
     /// Median and 95th percentile of the last frames' work in milliseconds, and their count.
     std::string frame_stats() const;
 
+    // The canvas's own events.
+    /// Device pixels per CSS pixel of the canvas, across and down.
+    [[nodiscard]] std::pair<float, float> pixel_scale() const override;
+    [[nodiscard]] std::pair<int, int> pixel_size() const override;
+    void resized() override;
+    void exposed() override { m_force_draw = true; }
+    bool own_key(SDL_Keycode key) override;
+
   private:
     WebGame() = default;
-    void handle(const SDL_Event& e);
     void draw();
     /// Shows what the software renderer drew again on the canvas.
     void present_changes();
     void make_next_clip();
     /// Lays the page's text box over the game's visible input field, or hides it.
     void place_text_box();
-    /// Device pixels per CSS pixel of the canvas, across and down.
-    std::pair<float, float> pixel_scale() const;
 
     WebOptions m_options;
     SDL_Window* m_window = nullptr;

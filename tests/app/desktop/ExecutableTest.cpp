@@ -318,4 +318,26 @@ TEST_F(Executable, WithoutABrowserProgramThePageIsNamedInTheGame) {
     EXPECT_NE(r.output.find("about.html\""), std::string::npos) << r.output;
 }
 
+TEST_F(Executable, SecondsRunTheRealLoopForThatLongAtMostAtTheFrameRate) {
+    const auto begun = std::chrono::steady_clock::now();
+    Outcome r = run(kHeadless, "--seconds 1.5 --stats --size 640x360 --prefs " + prefs);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_GE(took, 1.5);
+    EXPECT_LT(took, 15.0);
+    long frames = -1;
+    double sent = -1.0;
+    const std::string::size_type at = r.output.find("stats: ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    const std::string line = r.output.substr(at);
+    std::sscanf(line.c_str() + line.find("; ") + 2, "%ld frames", &frames);
+    std::sscanf(line.c_str() + line.rfind("; ") + 2, "%lf pixels sent per frame", &sent);
+    EXPECT_GE(frames, 1) << line;
+    EXPECT_LE(frames, 95) << line;
+    // The first frame is sent whole; a menu that shows no change sends far less per frame.
+    EXPECT_GT(sent, 0.0) << line;
+    EXPECT_LT(sent, 640.0 * 360.0 / 2.0) << line;
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ TEST(Options, ReadsEveryOption) {
                        "--device=ipad",
                        "--frames",
                        "20",
+                       "--seconds=2.5",
                        "--script",
                        "run.txt",
                        "--link",
@@ -44,6 +45,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.scene, 3);
     EXPECT_EQ(o.device, "ipad");
     EXPECT_EQ(o.frames, 20);
+    EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.script, "run.txt");
     EXPECT_EQ(o.link, "https://example.org/about");
     EXPECT_EQ(o.render_png, "out.png");
@@ -86,6 +88,10 @@ TEST(Options, RefusesWhatItCannotUseWithAReason) {
         {{"--prefs="}, "needs a value"},
         {{"--software=yes"}, "takes no value"},
         {{"--console", "--script", "x"}, "cannot be used together"},
+        {{"--seconds", "0"}, "positive number of seconds"},
+        {{"--seconds", "-1"}, "positive number of seconds"},
+        {{"--seconds", "3s"}, "positive number of seconds"},
+        {{"--seconds", "nan"}, "positive number of seconds"},
         {{"--seed", "-3"}, "whole number"},
         {{"--seed", "7x"}, "whole number"},
         {{"--seed", "99999999999999999999"}, "whole number"},
