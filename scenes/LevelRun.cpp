@@ -54,6 +54,291 @@ namespace palette = kit::palette;
 // The run's time budget in seconds.
 constexpr float kGameTime = 60.0f;
 
+// What the screen's sections build and the controller wiring joins up.
+struct Screen {
+    Object* top = nullptr;
+    engine::Label* leveltext = nullptr;
+    run::Counted question{};
+    run::Score points{};
+    run::Clock clock{};
+    std::array<engine::Animator*, 3> hearts{};
+    run::QuestionCard card{};
+    engine::Label* titel = nullptr;
+    Object* countd = nullptr;
+    Object* super = nullptr;
+    run::AnswerButtons answers{};
+    run::QuestionMarks marks{};
+    engine::Label* next_hint = nullptr;
+    engine::Label* regel = nullptr;
+    run::LostPanel lost{};
+    run::WonPanel won{};
+};
+
+// The run's components on "Spiel", added in the order their per-frame hooks run.
+struct Run {
+    game::mmultip& multi;
+    game::timer& clock;
+    game::slider& bar;
+    game::sounds& sound_set;
+    game::auswahlmenue& won_menu;
+    game::auswahlmenue& lost_menu;
+};
+
+// The run's sounds.
+struct Audio {
+    engine::AudioSource* musik;
+    engine::AudioSource* rattle;
+};
+
+// The bar across the top: level, progress, score, clock and hearts.
+void build_top_bar(Scene& scene, Object& root, Screen& s) {
+    s.top = &run::top_bar(scene, root);
+    s.leveltext = &run::level_badge(scene, *s.top);
+    s.question = run::progress(scene, *s.top);
+    s.points = run::score(scene, *s.top);
+    s.clock = run::clock(scene, *s.top, "5 s");
+    s.hearts = run::hearts(scene, *s.top);
+}
+
+// The question card with the feedback line under it, the start countdown and the praise.
+void build_question_card(Scene& scene, Object& root, Screen& s) {
+    s.card = run::question_card(scene, root);
+    s.titel = &run::feedback_line(scene, root);
+    s.countd = &run::start_countdown(scene, root);
+    // The praise for three quick correct answers, beside the card so the question stays
+    // readable while it shows.
+    s.super = &run::praise(scene, root);
+}
+
+// The four answer buttons, the question marks over them and the hints around them.
+void build_answers(Scene& scene, Object& root, Screen& s) {
+    s.answers = run::answer_buttons(scene, root);
+    s.marks = run::question_marks(scene, root);
+    s.next_hint = &run::tap_hint(scene, root);
+    s.regel = &run::rule_hint(scene, root, "Drei Fehler, und die Runde ist vorbei.");
+}
+
+Run add_run_components(Object& spiel) {
+    auto& multi = spiel.add<game::mmultip>();
+    auto& clock = spiel.add<game::timer>();
+    auto& bar = spiel.add<game::slider>();
+    auto& sound_set = spiel.add<game::sounds>();
+    auto& won_menu = spiel.add<game::auswahlmenue>();
+    auto& lost_menu = spiel.add<game::auswahlmenue>();
+    return Run{multi, clock, bar, sound_set, won_menu, lost_menu};
+}
+
+// The caption label of a button made by kit::button.
+engine::Label& caption(Object& button) {
+    return *button.find("Text")->get<engine::Label>();
+}
+
+// The post-run menus: one on each panel, as only one panel shows. The won menu comes first
+// in scene order, so it is the one that sees the last level of a tier and hides its
+// next-level choice.
+
+// The won panel's choices: m1 is the main menu, m3 play again and m5 the next level; m2 and
+// m4 are the trophies beside the heading, which a daily run hides with the next-level choice.
+void build_won_choices(Scene& scene, const run::WonPanel& won, const Run& r) {
+    game::auswahlmenue* menu = &r.won_menu;
+    auto& m1 = kit::button(
+        scene, *won.left, "m1", "Menü", {-200, 0}, {360, 124}, palette::sea,
+        [menu] { menu->menu(); }, 54.0f);
+    auto& m3 = kit::button(
+        scene, *won.right, "m3", "Nochmal", {-220, 0}, {360, 124}, palette::orange,
+        [menu] { menu->restart(); }, 54.0f);
+    auto& m5 = kit::button(
+        scene, *won.panel, "m5", "Weiter", {420, 322}, {360, 124}, palette::grass,
+        [menu] { menu->nextlevel(); }, 54.0f);
+    menu->multi = &r.multi;
+    menu->m1 = &m1;
+    menu->m2 = won.pokal_links;
+    menu->m3 = &m3;
+    menu->m4 = won.pokal_rechts;
+    menu->m5 = &m5;
+    menu->neuepos = {0, 0};
+    menu->scale = {1.15f, 1.15f};
+    menu->text1 = won.text1;
+    menu->text2 = won.text2;
+    translate(caption(m1), texts::menu);
+    translate(caption(m3), texts::again);
+    translate(caption(m5), texts::next);
+}
+
+// The lost panel's choices: the main menu (m1) and play again (m3) only.
+void build_lost_choices(Scene& scene, const run::LostPanel& lost, const Run& r) {
+    game::auswahlmenue* menu = &r.lost_menu;
+    auto& m1 = kit::button(
+        scene, *lost.left, "m1", "Menü", {0, 0}, {360, 124}, palette::sea, [menu] { menu->menu(); },
+        54.0f);
+    auto& m3 = kit::button(
+        scene, *lost.right, "m3", "Nochmal", {0, 0}, {360, 124}, palette::orange,
+        [menu] { menu->restart(); }, 54.0f);
+    menu->multi = &r.multi;
+    menu->m1 = &m1;
+    menu->m3 = &m3;
+    menu->neuepos = {0, 0};
+    menu->scale = {1.15f, 1.15f};
+    menu->text1 = lost.hint;
+    translate(caption(m1), texts::menu);
+    translate(caption(m3), texts::again);
+}
+
+// Answer buttons 1 to 4.
+void bind_answers(const Screen& s, game::mmultip& multi) {
+    game::mmultip* m = &multi;
+    s.answers.buttons[0]->get<engine::Button>()->on_press([m] { m->eins(); });
+    s.answers.buttons[1]->get<engine::Button>()->on_press([m] { m->zwei(); });
+    s.answers.buttons[2]->get<engine::Button>()->on_press([m] { m->drei(); });
+    s.answers.buttons[3]->get<engine::Button>()->on_press([m] { m->vier(); });
+}
+
+// The music plays from the start and loops; "musik" 2 picks the second track.
+Audio build_audio(Scene& scene, Object& spiel, game::sounds& sound_set) {
+    const bool second = scene.engine().prefs().get_int(game::keys::musik) == 2;
+    auto& musik = spiel.add<engine::AudioSource>(engine::clips::music(second ? 2 : 1), true, true);
+    Object& falsch_ton = scene.create("FalschTon", &spiel);
+    auto& wrong_sound = falsch_ton.add<engine::AudioSource>(engine::clips::wrong());
+    Object& richtig_ton = scene.create("RichtigTon", &spiel);
+    auto& right_sound = richtig_ton.add<engine::AudioSource>(engine::clips::correct());
+    Object& bar_ton = scene.create("LevelTon", &spiel);
+    auto& bar_rattle = run::rattle(bar_ton);
+
+    sound_set.clip = &wrong_sound;
+    sound_set.rightsound = &right_sound;
+    return Audio{&musik, &bar_rattle};
+}
+
+void wire_controller(const Screen& s, const Run& r, const Audio& audio) {
+    game::mmultip& multi = r.multi;
+    multi.aufgabe = s.card.aufgabe;
+    multi.vonx = s.question.value;
+    multi.titel = s.titel;
+    multi.zeichentext = s.card.zeichentext;
+    multi.t1 = s.answers.labels[0];
+    multi.t2 = s.answers.labels[1];
+    multi.t3 = s.answers.labels[2];
+    multi.t4 = s.answers.labels[3];
+    multi.f1 = s.marks.marks[0];
+    multi.f2 = s.marks.marks[1];
+    multi.f3 = s.marks.marks[2];
+    multi.f4 = s.marks.marks[3];
+    multi.leveltext = s.leveltext;
+    multi.fragezeichenobj = s.marks.group;
+    multi.i1 = s.answers.wrong_marks[0];
+    multi.i2 = s.answers.wrong_marks[1];
+    multi.i3 = s.answers.wrong_marks[2];
+    multi.i4 = s.answers.wrong_marks[3];
+    multi.r1 = s.answers.right_marks[0];
+    multi.r2 = s.answers.right_marks[1];
+    multi.r3 = s.answers.right_marks[2];
+    multi.r4 = s.answers.right_marks[3];
+    multi.lose = s.lost.panel;
+    multi.next = &s.next_hint->object();
+    // The end of a run hides the answer buttons: the result panels cover them, and the
+    // keys 1 to 4, which press them without looking at what covers them, then find none.
+    multi.allefalsch = s.answers.group;
+    multi.geschafft = s.won.panel;
+    multi.st1 = s.won.stars[0];
+    multi.st2 = s.won.stars[1];
+    multi.st3 = s.won.stars[2];
+    multi.leer1 = s.won.empty_stars[0];
+    multi.leer2 = s.won.empty_stars[1];
+    multi.leer3 = s.won.empty_stars[2];
+    multi.ah1 = s.hearts[0];
+    multi.ah2 = s.hearts[1];
+    multi.ah3 = s.hearts[2];
+    multi.ar1 = s.answers.right_animators[0];
+    multi.ar2 = s.answers.right_animators[1];
+    multi.ar3 = s.answers.right_animators[2];
+    multi.ar4 = s.answers.right_animators[3];
+    multi.animator = s.card.feedback;
+    multi.hintergrundmusik = audio.musik;
+    multi.timer = &r.clock;
+    multi.sounds = &r.sound_set;
+    multi.slider = &r.bar;
+    multi.zahl = s.lost.zahl;
+    multi.za1 = s.lost.za1;
+    multi.za2 = s.lost.za2;
+    multi.za3 = s.won.za3;
+    multi.za4 = s.won.za4;
+    multi.za5 = s.won.za5;
+}
+
+// The clock and the experience bars of both panels.
+void wire_timer_and_bar(const Screen& s, const Run& r, const Audio& audio) {
+    game::timer& clock = r.clock;
+    clock.multi = &r.multi;
+    clock.timerSlider = s.clock.bar;
+    clock.timertext = s.clock.timertext;
+    clock.panzahl = s.points.panzahl;
+    clock.punkte = s.points.caption;
+    clock.countd = s.countd;
+    clock.plusx = s.clock.plusx;
+    clock.super = s.super;
+    clock.superweg = s.points.superweg;
+    clock.sounds = &r.sound_set;
+    clock.gameTime = kGameTime;
+
+    game::slider& bar = r.bar;
+    bar.mm = &r.multi;
+    bar.timer = &r.clock;
+    bar.rattern = audio.rattle;
+    bar.levelslider = s.won.bar.bar;
+    bar.level = s.won.bar.level;
+    bar.fehlend = s.won.bar.progress;
+    bar.levelslider2 = s.lost.bar.bar;
+    bar.level2 = s.lost.bar.level;
+    bar.fehlend2 = s.lost.bar.progress;
+}
+
+// Translated headings and captions of the panels.
+void build_panel_texts(Scene& scene, Object& spiel, const Screen& s) {
+    Object& texte = scene.create("Texte", &spiel);
+    auto& relay = texte.add<game::sprachetext>();
+    relay.verloren = s.lost.heading;
+    relay.punkte = s.lost.points;
+    relay.zeitbonus = s.lost.bonus;
+    relay.insgesamt = s.lost.total;
+    relay.punkte2 = s.won.points;
+    relay.zeitbonus2 = s.won.bonus;
+    relay.insgesamt2 = s.won.total;
+    Object& t_heading = scene.create("VerlorenSprache", &texte);
+    relay.sprache = &words_on(t_heading, texts::run_lost);
+    Object& t_points = scene.create("PunkteSprache", &texte);
+    relay.sprache2 = &words_on(t_points, texts::points);
+    Object& t_bonus = scene.create("ZeitbonusSprache", &texte);
+    relay.sprache3 = &words_on(t_bonus, texts::time_bonus);
+    Object& t_total = scene.create("InsgesamtSprache", &texte);
+    relay.sprache4 = &words_on(t_total, texts::total);
+}
+
+// Device and panel guards.
+void add_guards(Object& spiel, const Screen& s) {
+    auto& tablet = spiel.add<game::istablet>();
+    tablet.v = s.answers.group;
+    tablet.g = s.card.card;
+    // The won panel wins over the lost one should both ever be asked for in one frame.
+    auto& guard = spiel.add<game::checkactive>();
+    guard.start = s.won.panel;
+    guard.start2 = s.lost.panel;
+    spiel.add<game::screenshots>();
+}
+
+// The scene's captions in the player's language ("falsch" stays as it is in every one).
+void translate_captions(Object& root, const Screen& s) {
+    translate(*s.question.caption, texts::question);
+    translate(*s.points.caption, texts::points);
+    translate(*s.next_hint, texts::tap_right_answer);
+    translate(*s.regel, texts::three_mistakes);
+    translate(*s.won.heading, texts::run_won);
+    // The post-run menus empty these in a daily run; their relays sit on the canvas, which
+    // starts before the menus do, so an emptied caption stays empty.
+    run::translate_before(root, *s.won.text1, texts::next_level_open);
+    run::translate_before(root, *s.won.text2, texts::to_next_level);
+    run::translate_before(root, *s.lost.hint, texts::have_another_go);
+}
+
 }  // namespace
 
 void build_level_run(Scene& scene) {
@@ -70,271 +355,26 @@ void build_level_run(Scene& scene) {
     kit::picture(scene, root, "Wolke2", art::cloud, {760, 40}, {300, 170},
                  Color::rgb(255, 255, 255, 130));
 
-    // --- top bar -------------------------------------------------------------------------
-    auto& top = run::top_bar(scene, root);
-    auto& leveltext = run::level_badge(scene, top);
-    const run::Counted question = run::progress(scene, top);
-    auto& frage_caption = *question.caption;
-    auto& vonx = *question.value;
-    const run::Score points = run::score(scene, top);
-    auto& punkte_caption = *points.caption;
-    auto& panzahl = *points.panzahl;
-    auto& superweg = *points.superweg;
-    const run::Clock run_clock = run::clock(scene, top, "5 s");
-    auto& timertext = *run_clock.timertext;
-    auto& time_bar = *run_clock.bar;
-    auto& plusx = *run_clock.plusx;
-    const std::array<engine::Animator*, 3> hearts = run::hearts(scene, top);
+    // The sections create their objects and components in the order the run always had:
+    // scene order decides update order. The panels' choices follow the run's components,
+    // whose menus they call.
+    Screen s;
+    build_top_bar(scene, root, s);
+    build_question_card(scene, root, s);
+    build_answers(scene, root, s);
+    s.lost = run::lost_panel(scene, root);
+    s.won = run::won_panel(scene, root);
 
-    // --- question card ---------------------------------------------------------------------
-    const run::QuestionCard question_card = run::question_card(scene, root);
-    auto& card = *question_card.card;
-    auto& feedback = *question_card.feedback;
-    auto& zeichentext = *question_card.zeichentext;
-    auto& aufgabe = *question_card.aufgabe;
-    auto& titel = run::feedback_line(scene, root);
-    auto& countd = run::start_countdown(scene, root);
-    // The praise for three quick correct answers, beside the card so the question stays
-    // readable while it shows.
-    auto& super = run::praise(scene, root);
-
-    // --- answer buttons ----------------------------------------------------------------------
-    const run::AnswerButtons answers = run::answer_buttons(scene, root);
-    auto& antworten = *answers.group;
-    const auto& buttons = answers.buttons;
-    const auto& answer_labels = answers.labels;
-    const auto& right_marks = answers.right_marks;
-    const auto& right_animators = answers.right_animators;
-    const auto& wrong_marks = answers.wrong_marks;
-    const run::QuestionMarks question_marks = run::question_marks(scene, root);
-    auto& fragezeichenobj = *question_marks.group;
-    const auto& marks = question_marks.marks;
-    auto& next_hint = run::tap_hint(scene, root);
-    auto& regel = run::rule_hint(scene, root, "Drei Fehler, und die Runde ist vorbei.");
-
-    // --- lost panel ----------------------------------------------------------------------
-    const run::LostPanel lost = run::lost_panel(scene, root);
-    auto& lose = *lost.panel;
-    auto& verloren_heading = *lost.heading;
-    auto& lost_points = *lost.points;
-    auto& lost_bonus = *lost.bonus;
-    auto& lost_total = *lost.total;
-    auto& zahl = *lost.zahl;
-    auto& za1 = *lost.za1;
-    auto& za2 = *lost.za2;
-    const run::ExperienceBar bar2 = lost.bar;
-    auto& lost_hint = *lost.hint;
-    auto& lost_left = *lost.left;
-    auto& lost_right = *lost.right;
-
-    // --- won panel -------------------------------------------------------------------------
-    const run::WonPanel won = run::won_panel(scene, root);
-    auto& geschafft = *won.panel;
-    auto& won_heading = *won.heading;
-    auto& pokal_links = *won.pokal_links;
-    auto& pokal_rechts = *won.pokal_rechts;
-    const auto& empty_stars = won.empty_stars;
-    const auto& stars = won.stars;
-    auto& won_points = *won.points;
-    auto& won_bonus = *won.bonus;
-    auto& won_total = *won.total;
-    auto& za3 = *won.za3;
-    auto& za4 = *won.za4;
-    auto& za5 = *won.za5;
-    const run::ExperienceBar bar1 = won.bar;
-    auto& text1 = *won.text1;
-    auto& won_left = *won.left;
-    auto& won_right = *won.right;
-    auto& text2 = *won.text2;
-
-    // --- controller and its helpers ---------------------------------------------------------
-    auto& multi = spiel.add<game::mmultip>();
-    auto& clock = spiel.add<game::timer>();
-    auto& bar = spiel.add<game::slider>();
-    auto& sound_set = spiel.add<game::sounds>();
-    auto& won_menu = spiel.add<game::auswahlmenue>();
-    auto& lost_menu = spiel.add<game::auswahlmenue>();
-
-    auto& menu_won_m1 = kit::button(
-        scene, won_left, "m1", "Menü", {-200, 0}, {360, 124}, palette::sea,
-        [&won_menu] { won_menu.menu(); }, 54.0f);
-    auto& menu_won_m3 = kit::button(
-        scene, won_right, "m3", "Nochmal", {-220, 0}, {360, 124}, palette::orange,
-        [&won_menu] { won_menu.restart(); }, 54.0f);
-    auto& menu_won_m5 = kit::button(
-        scene, geschafft, "m5", "Weiter", {420, 322}, {360, 124}, palette::grass,
-        [&won_menu] { won_menu.nextlevel(); }, 54.0f);
-    auto& menu_lost_m1 = kit::button(
-        scene, lost_left, "m1", "Menü", {0, 0}, {360, 124}, palette::sea,
-        [&lost_menu] { lost_menu.menu(); }, 54.0f);
-    auto& menu_lost_m3 = kit::button(
-        scene, lost_right, "m3", "Nochmal", {0, 0}, {360, 124}, palette::orange,
-        [&lost_menu] { lost_menu.restart(); }, 54.0f);
-
-    // Answer buttons 1 to 4.
-    buttons[0]->get<engine::Button>()->on_press([&multi] { multi.eins(); });
-    buttons[1]->get<engine::Button>()->on_press([&multi] { multi.zwei(); });
-    buttons[2]->get<engine::Button>()->on_press([&multi] { multi.drei(); });
-    buttons[3]->get<engine::Button>()->on_press([&multi] { multi.vier(); });
-
-    // Audio: the music plays from the start and loops; "musik" 2 picks the second track.
-    auto& musik = spiel.add<engine::AudioSource>(
-        engine::clips::music(prefs.get_int(game::keys::musik) == 2 ? 2 : 1), true, true);
-    Object& falsch_ton = scene.create("FalschTon", &spiel);
-    auto& wrong_sound = falsch_ton.add<engine::AudioSource>(engine::clips::wrong());
-    Object& richtig_ton = scene.create("RichtigTon", &spiel);
-    auto& right_sound = richtig_ton.add<engine::AudioSource>(engine::clips::correct());
-    Object& bar_ton = scene.create("LevelTon", &spiel);
-    auto& bar_rattle = run::rattle(bar_ton);
-
-    sound_set.clip = &wrong_sound;
-    sound_set.rightsound = &right_sound;
-
-    // Controller.
-    multi.aufgabe = &aufgabe;
-    multi.vonx = &vonx;
-    multi.titel = &titel;
-    multi.zeichentext = &zeichentext;
-    multi.t1 = answer_labels[0];
-    multi.t2 = answer_labels[1];
-    multi.t3 = answer_labels[2];
-    multi.t4 = answer_labels[3];
-    multi.f1 = marks[0];
-    multi.f2 = marks[1];
-    multi.f3 = marks[2];
-    multi.f4 = marks[3];
-    multi.leveltext = &leveltext;
-    multi.fragezeichenobj = &fragezeichenobj;
-    multi.i1 = wrong_marks[0];
-    multi.i2 = wrong_marks[1];
-    multi.i3 = wrong_marks[2];
-    multi.i4 = wrong_marks[3];
-    multi.r1 = right_marks[0];
-    multi.r2 = right_marks[1];
-    multi.r3 = right_marks[2];
-    multi.r4 = right_marks[3];
-    multi.lose = &lose;
-    multi.next = &next_hint.object();
-    // The end of a run hides the answer buttons: the result panels cover them, and the
-    // keys 1 to 4, which press them without looking at what covers them, then find none.
-    multi.allefalsch = &antworten;
-    multi.geschafft = &geschafft;
-    multi.st1 = stars[0];
-    multi.st2 = stars[1];
-    multi.st3 = stars[2];
-    multi.leer1 = empty_stars[0];
-    multi.leer2 = empty_stars[1];
-    multi.leer3 = empty_stars[2];
-    multi.ah1 = hearts[0];
-    multi.ah2 = hearts[1];
-    multi.ah3 = hearts[2];
-    multi.ar1 = right_animators[0];
-    multi.ar2 = right_animators[1];
-    multi.ar3 = right_animators[2];
-    multi.ar4 = right_animators[3];
-    multi.animator = &feedback;
-    multi.hintergrundmusik = &musik;
-    multi.timer = &clock;
-    multi.sounds = &sound_set;
-    multi.slider = &bar;
-    multi.zahl = &zahl;
-    multi.za1 = &za1;
-    multi.za2 = &za2;
-    multi.za3 = &za3;
-    multi.za4 = &za4;
-    multi.za5 = &za5;
-
-    // Timer.
-    clock.multi = &multi;
-    clock.timerSlider = &time_bar;
-    clock.timertext = &timertext;
-    clock.panzahl = &panzahl;
-    clock.punkte = &punkte_caption;
-    clock.countd = &countd;
-    clock.plusx = &plusx;
-    clock.super = &super;
-    clock.superweg = &superweg;
-    clock.sounds = &sound_set;
-    clock.gameTime = kGameTime;
-
-    // Experience bar.
-    bar.mm = &multi;
-    bar.timer = &clock;
-    bar.rattern = &bar_rattle;
-    bar.levelslider = bar1.bar;
-    bar.level = bar1.level;
-    bar.fehlend = bar1.progress;
-    bar.levelslider2 = bar2.bar;
-    bar.level2 = bar2.level;
-    bar.fehlend2 = bar2.progress;
-
-    // Post-run menus: one on each panel, as only one panel shows. On the won panel m1 is the
-    // main menu, m3 play again and m5 the next level; m2 and m4 are the trophies beside the
-    // heading, which a daily run hides with the next-level choice. The lost panel has the
-    // main menu (m1) and play again (m3) only. The won menu comes first in scene order, so it
-    // is the one that sees the last level of a tier and hides its next-level choice.
-    won_menu.multi = &multi;
-    won_menu.m1 = &menu_won_m1;
-    won_menu.m2 = &pokal_links;
-    won_menu.m3 = &menu_won_m3;
-    won_menu.m4 = &pokal_rechts;
-    won_menu.m5 = &menu_won_m5;
-    won_menu.neuepos = {0, 0};
-    won_menu.scale = {1.15f, 1.15f};
-    won_menu.text1 = &text1;
-    won_menu.text2 = &text2;
-    lost_menu.multi = &multi;
-    lost_menu.m1 = &menu_lost_m1;
-    lost_menu.m3 = &menu_lost_m3;
-    lost_menu.neuepos = {0, 0};
-    lost_menu.scale = {1.15f, 1.15f};
-    lost_menu.text1 = &lost_hint;
-
-    // Translated headings and captions of the panels.
-    Object& texte = scene.create("Texte", &spiel);
-    auto& relay = texte.add<game::sprachetext>();
-    relay.verloren = &verloren_heading;
-    relay.punkte = &lost_points;
-    relay.zeitbonus = &lost_bonus;
-    relay.insgesamt = &lost_total;
-    relay.punkte2 = &won_points;
-    relay.zeitbonus2 = &won_bonus;
-    relay.insgesamt2 = &won_total;
-    Object& t_heading = scene.create("VerlorenSprache", &texte);
-    relay.sprache = &words_on(t_heading, texts::run_lost);
-    Object& t_points = scene.create("PunkteSprache", &texte);
-    relay.sprache2 = &words_on(t_points, texts::points);
-    Object& t_bonus = scene.create("ZeitbonusSprache", &texte);
-    relay.sprache3 = &words_on(t_bonus, texts::time_bonus);
-    Object& t_total = scene.create("InsgesamtSprache", &texte);
-    relay.sprache4 = &words_on(t_total, texts::total);
-
-    // Device and panel guards.
-    auto& tablet = spiel.add<game::istablet>();
-    tablet.v = &antworten;
-    tablet.g = &card;
-    // The won panel wins over the lost one should both ever be asked for in one frame.
-    auto& guard = spiel.add<game::checkactive>();
-    guard.start = &geschafft;
-    guard.start2 = &lose;
-    spiel.add<game::screenshots>();
-
-    // The scene's captions in the player's language ("falsch" stays as it is in every one).
-    translate(frage_caption, texts::question);
-    translate(punkte_caption, texts::points);
-    translate(next_hint, texts::tap_right_answer);
-    translate(regel, texts::three_mistakes);
-    translate(won_heading, texts::run_won);
-    translate(*menu_won_m1.find("Text")->get<engine::Label>(), texts::menu);
-    translate(*menu_lost_m1.find("Text")->get<engine::Label>(), texts::menu);
-    translate(*menu_won_m3.find("Text")->get<engine::Label>(), texts::again);
-    translate(*menu_lost_m3.find("Text")->get<engine::Label>(), texts::again);
-    translate(*menu_won_m5.find("Text")->get<engine::Label>(), texts::next);
-    // The post-run menus empty these in a daily run; their relays sit on the canvas, which
-    // starts before the menus do, so an emptied caption stays empty.
-    run::translate_before(root, text1, texts::next_level_open);
-    run::translate_before(root, text2, texts::to_next_level);
-    run::translate_before(root, lost_hint, texts::have_another_go);
+    const Run r = add_run_components(spiel);
+    build_won_choices(scene, s.won, r);
+    build_lost_choices(scene, s.lost, r);
+    bind_answers(s, r.multi);
+    const Audio audio = build_audio(scene, spiel, r.sound_set);
+    wire_controller(s, r, audio);
+    wire_timer_and_bar(s, r, audio);
+    build_panel_texts(scene, spiel, s);
+    add_guards(spiel, s);
+    translate_captions(root, s);
 
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
     // this scene, which then loads itself once more behind the loading panel. A reload for
@@ -345,8 +385,9 @@ void build_level_run(Scene& scene) {
     scenery(scene, root, prefs.get_int(game::keys::modus), prefs.get_int(game::keys::daily) == 2);
     auto& loader = loading_panel(scene, root, 2);
 
-    pause_menu(scene, root, top, {575, 6},
-               {&antworten, &musik, {&lose, &geschafft, loader.find("LoadingPanel")}});
+    pause_menu(
+        scene, root, *s.top, {575, 6},
+        {s.answers.group, audio.musik, {s.lost.panel, s.won.panel, loader.find("LoadingPanel")}});
 }
 
 }  // namespace scenes
