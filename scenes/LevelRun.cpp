@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -22,13 +21,9 @@
 #include "game/quiz/zahlenanimation3.h"
 #include "game/quiz/zahlenanimation4.h"
 #include "game/quiz/zahlenanimation5.h"
-#include "game/shell/checkactive.h"
-#include "game/shell/istablet.h"
-#include "game/shell/screenshots.h"
 #include "game/state/Progress.h"
 #include "game/state/sprache.h"
 #include "game/state/sprachelabel.h"
-#include "game/state/sprachetext.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
@@ -49,30 +44,11 @@ using engine::Color;
 using engine::Object;
 using engine::Scene;
 using engine::Vec2;
+using run::Screen;
 namespace palette = kit::palette;
 
 // The run's time budget in seconds.
 constexpr float kGameTime = 60.0f;
-
-// What the screen's sections build and the controller wiring joins up.
-struct Screen {
-    Object* top = nullptr;
-    engine::Label* leveltext = nullptr;
-    run::Counted question{};
-    run::Score points{};
-    run::Clock clock{};
-    std::array<engine::Animator*, 3> hearts{};
-    run::QuestionCard card{};
-    engine::Label* titel = nullptr;
-    Object* countd = nullptr;
-    Object* super = nullptr;
-    run::AnswerButtons answers{};
-    run::QuestionMarks marks{};
-    engine::Label* next_hint = nullptr;
-    engine::Label* regel = nullptr;
-    run::LostPanel lost{};
-    run::WonPanel won{};
-};
 
 // The run's components on "Spiel", added in the order their per-frame hooks run.
 struct Run {
@@ -84,12 +60,6 @@ struct Run {
     game::auswahlmenue& lost_menu;
 };
 
-// The run's sounds.
-struct Audio {
-    engine::AudioSource* musik;
-    engine::AudioSource* rattle;
-};
-
 // The bar across the top: level, progress, score, clock and hearts.
 void build_top_bar(Scene& scene, Object& root, Screen& s) {
     s.top = &run::top_bar(scene, root);
@@ -98,24 +68,6 @@ void build_top_bar(Scene& scene, Object& root, Screen& s) {
     s.points = run::score(scene, *s.top);
     s.clock = run::clock(scene, *s.top, "5 s");
     s.hearts = run::hearts(scene, *s.top);
-}
-
-// The question card with the feedback line under it, the start countdown and the praise.
-void build_question_card(Scene& scene, Object& root, Screen& s) {
-    s.card = run::question_card(scene, root);
-    s.titel = &run::feedback_line(scene, root);
-    s.countd = &run::start_countdown(scene, root);
-    // The praise for three quick correct answers, beside the card so the question stays
-    // readable while it shows.
-    s.super = &run::praise(scene, root);
-}
-
-// The four answer buttons, the question marks over them and the hints around them.
-void build_answers(Scene& scene, Object& root, Screen& s) {
-    s.answers = run::answer_buttons(scene, root);
-    s.marks = run::question_marks(scene, root);
-    s.next_hint = &run::tap_hint(scene, root);
-    s.regel = &run::rule_hint(scene, root, "Drei Fehler, und die Runde ist vorbei.");
 }
 
 Run add_run_components(Object& spiel) {
@@ -184,147 +136,6 @@ void build_lost_choices(Scene& scene, const run::LostPanel& lost, const Run& r) 
     translate(caption(m3), texts::again);
 }
 
-// Answer buttons 1 to 4.
-void bind_answers(const Screen& s, game::mmultip& multi) {
-    game::mmultip* m = &multi;
-    s.answers.buttons[0]->get<engine::Button>()->on_press([m] { m->eins(); });
-    s.answers.buttons[1]->get<engine::Button>()->on_press([m] { m->zwei(); });
-    s.answers.buttons[2]->get<engine::Button>()->on_press([m] { m->drei(); });
-    s.answers.buttons[3]->get<engine::Button>()->on_press([m] { m->vier(); });
-}
-
-// The music plays from the start and loops; "musik" 2 picks the second track.
-Audio build_audio(Scene& scene, Object& spiel, game::sounds& sound_set) {
-    const bool second = scene.engine().prefs().get_int(game::keys::musik) == 2;
-    auto& musik = spiel.add<engine::AudioSource>(engine::clips::music(second ? 2 : 1), true, true);
-    Object& falsch_ton = scene.create("FalschTon", &spiel);
-    auto& wrong_sound = falsch_ton.add<engine::AudioSource>(engine::clips::wrong());
-    Object& richtig_ton = scene.create("RichtigTon", &spiel);
-    auto& right_sound = richtig_ton.add<engine::AudioSource>(engine::clips::correct());
-    Object& bar_ton = scene.create("LevelTon", &spiel);
-    auto& bar_rattle = run::rattle(bar_ton);
-
-    sound_set.clip = &wrong_sound;
-    sound_set.rightsound = &right_sound;
-    return Audio{&musik, &bar_rattle};
-}
-
-void wire_controller(const Screen& s, const Run& r, const Audio& audio) {
-    game::mmultip& multi = r.multi;
-    multi.aufgabe = s.card.aufgabe;
-    multi.vonx = s.question.value;
-    multi.titel = s.titel;
-    multi.zeichentext = s.card.zeichentext;
-    multi.t1 = s.answers.labels[0];
-    multi.t2 = s.answers.labels[1];
-    multi.t3 = s.answers.labels[2];
-    multi.t4 = s.answers.labels[3];
-    multi.f1 = s.marks.marks[0];
-    multi.f2 = s.marks.marks[1];
-    multi.f3 = s.marks.marks[2];
-    multi.f4 = s.marks.marks[3];
-    multi.leveltext = s.leveltext;
-    multi.fragezeichenobj = s.marks.group;
-    multi.i1 = s.answers.wrong_marks[0];
-    multi.i2 = s.answers.wrong_marks[1];
-    multi.i3 = s.answers.wrong_marks[2];
-    multi.i4 = s.answers.wrong_marks[3];
-    multi.r1 = s.answers.right_marks[0];
-    multi.r2 = s.answers.right_marks[1];
-    multi.r3 = s.answers.right_marks[2];
-    multi.r4 = s.answers.right_marks[3];
-    multi.lose = s.lost.panel;
-    multi.next = &s.next_hint->object();
-    // The end of a run hides the answer buttons: the result panels cover them, and the
-    // keys 1 to 4, which press them without looking at what covers them, then find none.
-    multi.allefalsch = s.answers.group;
-    multi.geschafft = s.won.panel;
-    multi.st1 = s.won.stars[0];
-    multi.st2 = s.won.stars[1];
-    multi.st3 = s.won.stars[2];
-    multi.leer1 = s.won.empty_stars[0];
-    multi.leer2 = s.won.empty_stars[1];
-    multi.leer3 = s.won.empty_stars[2];
-    multi.ah1 = s.hearts[0];
-    multi.ah2 = s.hearts[1];
-    multi.ah3 = s.hearts[2];
-    multi.ar1 = s.answers.right_animators[0];
-    multi.ar2 = s.answers.right_animators[1];
-    multi.ar3 = s.answers.right_animators[2];
-    multi.ar4 = s.answers.right_animators[3];
-    multi.animator = s.card.feedback;
-    multi.hintergrundmusik = audio.musik;
-    multi.timer = &r.clock;
-    multi.sounds = &r.sound_set;
-    multi.slider = &r.bar;
-    multi.zahl = s.lost.zahl;
-    multi.za1 = s.lost.za1;
-    multi.za2 = s.lost.za2;
-    multi.za3 = s.won.za3;
-    multi.za4 = s.won.za4;
-    multi.za5 = s.won.za5;
-}
-
-// The clock and the experience bars of both panels.
-void wire_timer_and_bar(const Screen& s, const Run& r, const Audio& audio) {
-    game::timer& clock = r.clock;
-    clock.multi = &r.multi;
-    clock.timerSlider = s.clock.bar;
-    clock.timertext = s.clock.timertext;
-    clock.panzahl = s.points.panzahl;
-    clock.punkte = s.points.caption;
-    clock.countd = s.countd;
-    clock.plusx = s.clock.plusx;
-    clock.super = s.super;
-    clock.superweg = s.points.superweg;
-    clock.sounds = &r.sound_set;
-    clock.gameTime = kGameTime;
-
-    game::slider& bar = r.bar;
-    bar.mm = &r.multi;
-    bar.timer = &r.clock;
-    bar.rattern = audio.rattle;
-    bar.levelslider = s.won.bar.bar;
-    bar.level = s.won.bar.level;
-    bar.fehlend = s.won.bar.progress;
-    bar.levelslider2 = s.lost.bar.bar;
-    bar.level2 = s.lost.bar.level;
-    bar.fehlend2 = s.lost.bar.progress;
-}
-
-// Translated headings and captions of the panels.
-void build_panel_texts(Scene& scene, Object& spiel, const Screen& s) {
-    Object& texte = scene.create("Texte", &spiel);
-    auto& relay = texte.add<game::sprachetext>();
-    relay.verloren = s.lost.heading;
-    relay.punkte = s.lost.points;
-    relay.zeitbonus = s.lost.bonus;
-    relay.insgesamt = s.lost.total;
-    relay.punkte2 = s.won.points;
-    relay.zeitbonus2 = s.won.bonus;
-    relay.insgesamt2 = s.won.total;
-    Object& t_heading = scene.create("VerlorenSprache", &texte);
-    relay.sprache = &words_on(t_heading, texts::run_lost);
-    Object& t_points = scene.create("PunkteSprache", &texte);
-    relay.sprache2 = &words_on(t_points, texts::points);
-    Object& t_bonus = scene.create("ZeitbonusSprache", &texte);
-    relay.sprache3 = &words_on(t_bonus, texts::time_bonus);
-    Object& t_total = scene.create("InsgesamtSprache", &texte);
-    relay.sprache4 = &words_on(t_total, texts::total);
-}
-
-// Device and panel guards.
-void add_guards(Object& spiel, const Screen& s) {
-    auto& tablet = spiel.add<game::istablet>();
-    tablet.v = s.answers.group;
-    tablet.g = s.card.card;
-    // The won panel wins over the lost one should both ever be asked for in one frame.
-    auto& guard = spiel.add<game::checkactive>();
-    guard.start = s.won.panel;
-    guard.start2 = s.lost.panel;
-    spiel.add<game::screenshots>();
-}
-
 // The scene's captions in the player's language ("falsch" stays as it is in every one).
 void translate_captions(Object& root, const Screen& s) {
     translate(*s.question.caption, texts::question);
@@ -360,20 +171,21 @@ void build_level_run(Scene& scene) {
     // whose menus they call.
     Screen s;
     build_top_bar(scene, root, s);
-    build_question_card(scene, root, s);
-    build_answers(scene, root, s);
+    run::question_area(scene, root, s);
+    run::answer_area(scene, root, s);
     s.lost = run::lost_panel(scene, root);
     s.won = run::won_panel(scene, root);
 
     const Run r = add_run_components(spiel);
     build_won_choices(scene, s.won, r);
     build_lost_choices(scene, s.lost, r);
-    bind_answers(s, r.multi);
-    const Audio audio = build_audio(scene, spiel, r.sound_set);
-    wire_controller(s, r, audio);
-    wire_timer_and_bar(s, r, audio);
-    build_panel_texts(scene, spiel, s);
-    add_guards(spiel, s);
+    run::bind_answers(s, r.multi);
+    run::run_audio(scene, spiel, r.sound_set, s);
+    run::wire_controller(r.multi, s, r.clock, r.sound_set, r.bar);
+    r.multi.zeichentext = s.card.zeichentext;
+    run::wire_clock_and_bar(s, r.multi, r.clock, r.bar, r.sound_set, kGameTime);
+    run::panel_texts(scene, spiel, s);
+    run::screen_guards(spiel, s);
     translate_captions(root, s);
 
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
@@ -387,7 +199,7 @@ void build_level_run(Scene& scene) {
 
     pause_menu(
         scene, root, *s.top, {575, 6},
-        {s.answers.group, audio.musik, {s.lost.panel, s.won.panel, loader.find("LoadingPanel")}});
+        {s.answers.group, s.musik, {s.lost.panel, s.won.panel, loader.find("LoadingPanel")}});
 }
 
 }  // namespace scenes
