@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -22,13 +21,9 @@
 #include "game/quiz/zahlenanimation3.h"
 #include "game/quiz/zahlenanimation4.h"
 #include "game/quiz/zahlenanimation5.h"
-#include "game/shell/checkactive.h"
-#include "game/shell/istablet.h"
-#include "game/shell/screenshots.h"
 #include "game/state/Progress.h"
 #include "game/state/sprache.h"
 #include "game/state/sprachelabel.h"
-#include "game/state/sprachetext.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
@@ -49,10 +44,111 @@ using engine::Color;
 using engine::Object;
 using engine::Scene;
 using engine::Vec2;
+using run::Screen;
 namespace palette = kit::palette;
 
 // The run's time budget in seconds.
 constexpr float kGameTime = 60.0f;
+
+// The run's components on "Spiel", added in the order their per-frame hooks run.
+struct Run {
+    game::mmultip& multi;
+    game::timer& clock;
+    game::slider& bar;
+    game::sounds& sound_set;
+    game::auswahlmenue& won_menu;
+    game::auswahlmenue& lost_menu;
+};
+
+// The bar across the top: level, progress, score, clock and hearts.
+void build_top_bar(Scene& scene, Object& root, Screen& s) {
+    s.top = &run::top_bar(scene, root);
+    s.leveltext = &run::level_badge(scene, *s.top);
+    s.question = run::progress(scene, *s.top);
+    s.points = run::score(scene, *s.top);
+    s.clock = run::clock(scene, *s.top, "5 s");
+    s.hearts = run::hearts(scene, *s.top);
+}
+
+Run add_run_components(Object& spiel) {
+    auto& multi = spiel.add<game::mmultip>();
+    auto& clock = spiel.add<game::timer>();
+    auto& bar = spiel.add<game::slider>();
+    auto& sound_set = spiel.add<game::sounds>();
+    auto& won_menu = spiel.add<game::auswahlmenue>();
+    auto& lost_menu = spiel.add<game::auswahlmenue>();
+    return Run{multi, clock, bar, sound_set, won_menu, lost_menu};
+}
+
+// The caption label of a button made by kit::button.
+engine::Label& caption(Object& button) {
+    return *button.find("Text")->get<engine::Label>();
+}
+
+// The post-run menus: one on each panel, as only one panel shows. The won menu comes first
+// in scene order, so it is the one that sees the last level of a tier and hides its
+// next-level choice.
+
+// The won panel's choices: m1 is the main menu, m3 play again and m5 the next level; m2 and
+// m4 are the trophies beside the heading, which a daily run hides with the next-level choice.
+void build_won_choices(Scene& scene, const run::WonPanel& won, const Run& r) {
+    game::auswahlmenue* menu = &r.won_menu;
+    auto& m1 = kit::button(
+        scene, *won.left, "m1", "Menü", {-200, 0}, {360, 124}, palette::sea,
+        [menu] { menu->menu(); }, 54.0f);
+    auto& m3 = kit::button(
+        scene, *won.right, "m3", "Nochmal", {-220, 0}, {360, 124}, palette::orange,
+        [menu] { menu->restart(); }, 54.0f);
+    auto& m5 = kit::button(
+        scene, *won.panel, "m5", "Weiter", {420, 322}, {360, 124}, palette::grass,
+        [menu] { menu->nextlevel(); }, 54.0f);
+    menu->multi = &r.multi;
+    menu->m1 = &m1;
+    menu->m2 = won.pokal_links;
+    menu->m3 = &m3;
+    menu->m4 = won.pokal_rechts;
+    menu->m5 = &m5;
+    menu->neuepos = {0, 0};
+    menu->scale = {1.15f, 1.15f};
+    menu->text1 = won.text1;
+    menu->text2 = won.text2;
+    translate(caption(m1), texts::menu);
+    translate(caption(m3), texts::again);
+    translate(caption(m5), texts::next);
+}
+
+// The lost panel's choices: the main menu (m1) and play again (m3) only.
+void build_lost_choices(Scene& scene, const run::LostPanel& lost, const Run& r) {
+    game::auswahlmenue* menu = &r.lost_menu;
+    auto& m1 = kit::button(
+        scene, *lost.left, "m1", "Menü", {0, 0}, {360, 124}, palette::sea, [menu] { menu->menu(); },
+        54.0f);
+    auto& m3 = kit::button(
+        scene, *lost.right, "m3", "Nochmal", {0, 0}, {360, 124}, palette::orange,
+        [menu] { menu->restart(); }, 54.0f);
+    menu->multi = &r.multi;
+    menu->m1 = &m1;
+    menu->m3 = &m3;
+    menu->neuepos = {0, 0};
+    menu->scale = {1.15f, 1.15f};
+    menu->text1 = lost.hint;
+    translate(caption(m1), texts::menu);
+    translate(caption(m3), texts::again);
+}
+
+// The scene's captions in the player's language ("falsch" stays as it is in every one).
+void translate_captions(Object& root, const Screen& s) {
+    translate(*s.question.caption, texts::question);
+    translate(*s.points.caption, texts::points);
+    translate(*s.next_hint, texts::tap_right_answer);
+    translate(*s.regel, texts::three_mistakes);
+    translate(*s.won.heading, texts::run_won);
+    // The post-run menus empty these in a daily run; their relays sit on the canvas, which
+    // starts before the menus do, so an emptied caption stays empty.
+    run::translate_before(root, *s.won.text1, texts::next_level_open);
+    run::translate_before(root, *s.won.text2, texts::to_next_level);
+    run::translate_before(root, *s.lost.hint, texts::have_another_go);
+}
 
 }  // namespace
 
@@ -70,271 +166,27 @@ void build_level_run(Scene& scene) {
     kit::picture(scene, root, "Wolke2", art::cloud, {760, 40}, {300, 170},
                  Color::rgb(255, 255, 255, 130));
 
-    // --- top bar -------------------------------------------------------------------------
-    auto& top = run::top_bar(scene, root);
-    auto& leveltext = run::level_badge(scene, top);
-    const run::Counted question = run::progress(scene, top);
-    auto& frage_caption = *question.caption;
-    auto& vonx = *question.value;
-    const run::Score points = run::score(scene, top);
-    auto& punkte_caption = *points.caption;
-    auto& panzahl = *points.panzahl;
-    auto& superweg = *points.superweg;
-    const run::Clock run_clock = run::clock(scene, top, "5 s");
-    auto& timertext = *run_clock.timertext;
-    auto& time_bar = *run_clock.bar;
-    auto& plusx = *run_clock.plusx;
-    const std::array<engine::Animator*, 3> hearts = run::hearts(scene, top);
+    // The sections create their objects and components in the order the run always had:
+    // scene order decides update order. The panels' choices follow the run's components,
+    // whose menus they call.
+    Screen s;
+    build_top_bar(scene, root, s);
+    run::question_area(scene, root, s);
+    run::answer_area(scene, root, s);
+    s.lost = run::lost_panel(scene, root);
+    s.won = run::won_panel(scene, root);
 
-    // --- question card ---------------------------------------------------------------------
-    const run::QuestionCard question_card = run::question_card(scene, root);
-    auto& card = *question_card.card;
-    auto& feedback = *question_card.feedback;
-    auto& zeichentext = *question_card.zeichentext;
-    auto& aufgabe = *question_card.aufgabe;
-    auto& titel = run::feedback_line(scene, root);
-    auto& countd = run::start_countdown(scene, root);
-    // The praise for three quick correct answers, beside the card so the question stays
-    // readable while it shows.
-    auto& super = run::praise(scene, root);
-
-    // --- answer buttons ----------------------------------------------------------------------
-    const run::AnswerButtons answers = run::answer_buttons(scene, root);
-    auto& antworten = *answers.group;
-    const auto& buttons = answers.buttons;
-    const auto& answer_labels = answers.labels;
-    const auto& right_marks = answers.right_marks;
-    const auto& right_animators = answers.right_animators;
-    const auto& wrong_marks = answers.wrong_marks;
-    const run::QuestionMarks question_marks = run::question_marks(scene, root);
-    auto& fragezeichenobj = *question_marks.group;
-    const auto& marks = question_marks.marks;
-    auto& next_hint = run::tap_hint(scene, root);
-    auto& regel = run::rule_hint(scene, root, "Drei Fehler, und die Runde ist vorbei.");
-
-    // --- lost panel ----------------------------------------------------------------------
-    const run::LostPanel lost = run::lost_panel(scene, root);
-    auto& lose = *lost.panel;
-    auto& verloren_heading = *lost.heading;
-    auto& lost_points = *lost.points;
-    auto& lost_bonus = *lost.bonus;
-    auto& lost_total = *lost.total;
-    auto& zahl = *lost.zahl;
-    auto& za1 = *lost.za1;
-    auto& za2 = *lost.za2;
-    const run::ExperienceBar bar2 = lost.bar;
-    auto& lost_hint = *lost.hint;
-    auto& lost_left = *lost.left;
-    auto& lost_right = *lost.right;
-
-    // --- won panel -------------------------------------------------------------------------
-    const run::WonPanel won = run::won_panel(scene, root);
-    auto& geschafft = *won.panel;
-    auto& won_heading = *won.heading;
-    auto& pokal_links = *won.pokal_links;
-    auto& pokal_rechts = *won.pokal_rechts;
-    const auto& empty_stars = won.empty_stars;
-    const auto& stars = won.stars;
-    auto& won_points = *won.points;
-    auto& won_bonus = *won.bonus;
-    auto& won_total = *won.total;
-    auto& za3 = *won.za3;
-    auto& za4 = *won.za4;
-    auto& za5 = *won.za5;
-    const run::ExperienceBar bar1 = won.bar;
-    auto& text1 = *won.text1;
-    auto& won_left = *won.left;
-    auto& won_right = *won.right;
-    auto& text2 = *won.text2;
-
-    // --- controller and its helpers ---------------------------------------------------------
-    auto& multi = spiel.add<game::mmultip>();
-    auto& clock = spiel.add<game::timer>();
-    auto& bar = spiel.add<game::slider>();
-    auto& sound_set = spiel.add<game::sounds>();
-    auto& won_menu = spiel.add<game::auswahlmenue>();
-    auto& lost_menu = spiel.add<game::auswahlmenue>();
-
-    auto& menu_won_m1 = kit::button(
-        scene, won_left, "m1", "Menü", {-200, 0}, {360, 124}, palette::sea,
-        [&won_menu] { won_menu.menu(); }, 54.0f);
-    auto& menu_won_m3 = kit::button(
-        scene, won_right, "m3", "Nochmal", {-220, 0}, {360, 124}, palette::orange,
-        [&won_menu] { won_menu.restart(); }, 54.0f);
-    auto& menu_won_m5 = kit::button(
-        scene, geschafft, "m5", "Weiter", {420, 322}, {360, 124}, palette::grass,
-        [&won_menu] { won_menu.nextlevel(); }, 54.0f);
-    auto& menu_lost_m1 = kit::button(
-        scene, lost_left, "m1", "Menü", {0, 0}, {360, 124}, palette::sea,
-        [&lost_menu] { lost_menu.menu(); }, 54.0f);
-    auto& menu_lost_m3 = kit::button(
-        scene, lost_right, "m3", "Nochmal", {0, 0}, {360, 124}, palette::orange,
-        [&lost_menu] { lost_menu.restart(); }, 54.0f);
-
-    // Answer buttons 1 to 4.
-    buttons[0]->get<engine::Button>()->on_press([&multi] { multi.eins(); });
-    buttons[1]->get<engine::Button>()->on_press([&multi] { multi.zwei(); });
-    buttons[2]->get<engine::Button>()->on_press([&multi] { multi.drei(); });
-    buttons[3]->get<engine::Button>()->on_press([&multi] { multi.vier(); });
-
-    // Audio: the music plays from the start and loops; "musik" 2 picks the second track.
-    auto& musik = spiel.add<engine::AudioSource>(
-        engine::clips::music(prefs.get_int(game::keys::musik) == 2 ? 2 : 1), true, true);
-    Object& falsch_ton = scene.create("FalschTon", &spiel);
-    auto& wrong_sound = falsch_ton.add<engine::AudioSource>(engine::clips::wrong());
-    Object& richtig_ton = scene.create("RichtigTon", &spiel);
-    auto& right_sound = richtig_ton.add<engine::AudioSource>(engine::clips::correct());
-    Object& bar_ton = scene.create("LevelTon", &spiel);
-    auto& bar_rattle = run::rattle(bar_ton);
-
-    sound_set.clip = &wrong_sound;
-    sound_set.rightsound = &right_sound;
-
-    // Controller.
-    multi.aufgabe = &aufgabe;
-    multi.vonx = &vonx;
-    multi.titel = &titel;
-    multi.zeichentext = &zeichentext;
-    multi.t1 = answer_labels[0];
-    multi.t2 = answer_labels[1];
-    multi.t3 = answer_labels[2];
-    multi.t4 = answer_labels[3];
-    multi.f1 = marks[0];
-    multi.f2 = marks[1];
-    multi.f3 = marks[2];
-    multi.f4 = marks[3];
-    multi.leveltext = &leveltext;
-    multi.fragezeichenobj = &fragezeichenobj;
-    multi.i1 = wrong_marks[0];
-    multi.i2 = wrong_marks[1];
-    multi.i3 = wrong_marks[2];
-    multi.i4 = wrong_marks[3];
-    multi.r1 = right_marks[0];
-    multi.r2 = right_marks[1];
-    multi.r3 = right_marks[2];
-    multi.r4 = right_marks[3];
-    multi.lose = &lose;
-    multi.next = &next_hint.object();
-    // The end of a run hides the answer buttons: the result panels cover them, and the
-    // keys 1 to 4, which press them without looking at what covers them, then find none.
-    multi.allefalsch = &antworten;
-    multi.geschafft = &geschafft;
-    multi.st1 = stars[0];
-    multi.st2 = stars[1];
-    multi.st3 = stars[2];
-    multi.leer1 = empty_stars[0];
-    multi.leer2 = empty_stars[1];
-    multi.leer3 = empty_stars[2];
-    multi.ah1 = hearts[0];
-    multi.ah2 = hearts[1];
-    multi.ah3 = hearts[2];
-    multi.ar1 = right_animators[0];
-    multi.ar2 = right_animators[1];
-    multi.ar3 = right_animators[2];
-    multi.ar4 = right_animators[3];
-    multi.animator = &feedback;
-    multi.hintergrundmusik = &musik;
-    multi.timer = &clock;
-    multi.sounds = &sound_set;
-    multi.slider = &bar;
-    multi.zahl = &zahl;
-    multi.za1 = &za1;
-    multi.za2 = &za2;
-    multi.za3 = &za3;
-    multi.za4 = &za4;
-    multi.za5 = &za5;
-
-    // Timer.
-    clock.multi = &multi;
-    clock.timerSlider = &time_bar;
-    clock.timertext = &timertext;
-    clock.panzahl = &panzahl;
-    clock.punkte = &punkte_caption;
-    clock.countd = &countd;
-    clock.plusx = &plusx;
-    clock.super = &super;
-    clock.superweg = &superweg;
-    clock.sounds = &sound_set;
-    clock.gameTime = kGameTime;
-
-    // Experience bar.
-    bar.mm = &multi;
-    bar.timer = &clock;
-    bar.rattern = &bar_rattle;
-    bar.levelslider = bar1.bar;
-    bar.level = bar1.level;
-    bar.fehlend = bar1.progress;
-    bar.levelslider2 = bar2.bar;
-    bar.level2 = bar2.level;
-    bar.fehlend2 = bar2.progress;
-
-    // Post-run menus: one on each panel, as only one panel shows. On the won panel m1 is the
-    // main menu, m3 play again and m5 the next level; m2 and m4 are the trophies beside the
-    // heading, which a daily run hides with the next-level choice. The lost panel has the
-    // main menu (m1) and play again (m3) only. The won menu comes first in scene order, so it
-    // is the one that sees the last level of a tier and hides its next-level choice.
-    won_menu.multi = &multi;
-    won_menu.m1 = &menu_won_m1;
-    won_menu.m2 = &pokal_links;
-    won_menu.m3 = &menu_won_m3;
-    won_menu.m4 = &pokal_rechts;
-    won_menu.m5 = &menu_won_m5;
-    won_menu.neuepos = {0, 0};
-    won_menu.scale = {1.15f, 1.15f};
-    won_menu.text1 = &text1;
-    won_menu.text2 = &text2;
-    lost_menu.multi = &multi;
-    lost_menu.m1 = &menu_lost_m1;
-    lost_menu.m3 = &menu_lost_m3;
-    lost_menu.neuepos = {0, 0};
-    lost_menu.scale = {1.15f, 1.15f};
-    lost_menu.text1 = &lost_hint;
-
-    // Translated headings and captions of the panels.
-    Object& texte = scene.create("Texte", &spiel);
-    auto& relay = texte.add<game::sprachetext>();
-    relay.verloren = &verloren_heading;
-    relay.punkte = &lost_points;
-    relay.zeitbonus = &lost_bonus;
-    relay.insgesamt = &lost_total;
-    relay.punkte2 = &won_points;
-    relay.zeitbonus2 = &won_bonus;
-    relay.insgesamt2 = &won_total;
-    Object& t_heading = scene.create("VerlorenSprache", &texte);
-    relay.sprache = &words_on(t_heading, texts::run_lost);
-    Object& t_points = scene.create("PunkteSprache", &texte);
-    relay.sprache2 = &words_on(t_points, texts::points);
-    Object& t_bonus = scene.create("ZeitbonusSprache", &texte);
-    relay.sprache3 = &words_on(t_bonus, texts::time_bonus);
-    Object& t_total = scene.create("InsgesamtSprache", &texte);
-    relay.sprache4 = &words_on(t_total, texts::total);
-
-    // Device and panel guards.
-    auto& tablet = spiel.add<game::istablet>();
-    tablet.v = &antworten;
-    tablet.g = &card;
-    // The won panel wins over the lost one should both ever be asked for in one frame.
-    auto& guard = spiel.add<game::checkactive>();
-    guard.start = &geschafft;
-    guard.start2 = &lose;
-    spiel.add<game::screenshots>();
-
-    // The scene's captions in the player's language ("falsch" stays as it is in every one).
-    translate(frage_caption, texts::question);
-    translate(punkte_caption, texts::points);
-    translate(next_hint, texts::tap_right_answer);
-    translate(regel, texts::three_mistakes);
-    translate(won_heading, texts::run_won);
-    translate(*menu_won_m1.find("Text")->get<engine::Label>(), texts::menu);
-    translate(*menu_lost_m1.find("Text")->get<engine::Label>(), texts::menu);
-    translate(*menu_won_m3.find("Text")->get<engine::Label>(), texts::again);
-    translate(*menu_lost_m3.find("Text")->get<engine::Label>(), texts::again);
-    translate(*menu_won_m5.find("Text")->get<engine::Label>(), texts::next);
-    // The post-run menus empty these in a daily run; their relays sit on the canvas, which
-    // starts before the menus do, so an emptied caption stays empty.
-    run::translate_before(root, text1, texts::next_level_open);
-    run::translate_before(root, text2, texts::to_next_level);
-    run::translate_before(root, lost_hint, texts::have_another_go);
+    const Run r = add_run_components(spiel);
+    build_won_choices(scene, s.won, r);
+    build_lost_choices(scene, s.lost, r);
+    run::bind_answers(s, r.multi);
+    run::run_audio(scene, spiel, r.sound_set, s);
+    run::wire_controller(r.multi, s, r.clock, r.sound_set, r.bar);
+    r.multi.zeichentext = s.card.zeichentext;
+    run::wire_clock_and_bar(s, r.multi, r.clock, r.bar, r.sound_set, kGameTime);
+    run::panel_texts(scene, spiel, s);
+    run::screen_guards(spiel, s);
+    translate_captions(root, s);
 
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
     // this scene, which then loads itself once more behind the loading panel. A reload for
@@ -345,8 +197,9 @@ void build_level_run(Scene& scene) {
     scenery(scene, root, prefs.get_int(game::keys::modus), prefs.get_int(game::keys::daily) == 2);
     auto& loader = loading_panel(scene, root, 2);
 
-    pause_menu(scene, root, top, {575, 6},
-               {&antworten, &musik, {&lose, &geschafft, loader.find("LoadingPanel")}});
+    pause_menu(
+        scene, root, *s.top, {575, 6},
+        {s.answers.group, s.musik, {s.lost.panel, s.won.panel, loader.find("LoadingPanel")}});
 }
 
 }  // namespace scenes

@@ -315,29 +315,15 @@ void build_link_notice(Scene& scene, Object& root) {
     (void)ok;
 }
 
-// The first-run panel: the player's name and age, over everything else until it is done.
-void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
-    Object* card = nullptr;
-    auto& panel = dialog(scene, root, "Onboarding", {1240, 1060}, card);
-    panel.set_layer(60);
-    onboarding.panelalter = &panel;
-
-    kit::picture(scene, *card, "StarLeft", art::star, {-500, -435}, {130, 130});
-    kit::picture(scene, *card, "StarRight", art::star, {500, -435}, {130, 130});
-    auto& title =
-        kit::label(scene, *card, "Title", "Willkommen!", {0, -440}, {820, 130}, 100.0f, kDeepGrape);
-    title.set_bold(true);
-    title.set_outline(5.0f, Color::rgb(255, 255, 255, 230));
-    translate(title, texts::welcome);
-
-    // Name: caption, field, hint and the "n/10" counter.
-    auto& name_caption = kit::label(scene, *card, "Spielername", "Dein Name", {0, -330}, {900, 70},
+// The name on the first-run card: caption, field, hint and the "n/10" counter.
+void build_name_row(Scene& scene, Object& root, Object& card, game::anfang& onboarding) {
+    auto& name_caption = kit::label(scene, card, "Spielername", "Dein Name", {0, -330}, {900, 70},
                                     50.0f, palette::ink);
     name_caption.set_bold(true);
     onboarding.Spielernamet = &name_caption;
     onboarding.spielername = &words_on(name_caption.object(), texts::your_name);
 
-    auto& field_object = kit::group(scene, *card, "NameInput", {0, -235}, {760, 110});
+    auto& field_object = kit::group(scene, card, "NameInput", {0, -235}, {760, 110});
     auto& field = field_object.add<engine::InputField>();
     field.set_character_limit(10);
     field.placeholder = "…";
@@ -348,19 +334,21 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     watcher.input = &field;
     onboarding.sname = &watcher;
 
-    auto& hint = kit::label(scene, *card, "HierEingeben", "Hier eingeben", {-230, -155}, {420, 50},
+    auto& hint = kit::label(scene, card, "HierEingeben", "Hier eingeben", {-230, -155}, {420, 50},
                             32.0f, kHintInk);
     hint.set_align(engine::Align::Left);
     onboarding.hiereingebent = &hint;
     onboarding.hiersp = &words_on(hint.object(), texts::type_it_here);
     auto& counter =
-        kit::label(scene, *card, "Vonzehn", "0/10", {300, -155}, {160, 50}, 32.0f, kHintInk);
+        kit::label(scene, card, "Vonzehn", "0/10", {300, -155}, {160, 50}, 32.0f, kHintInk);
     counter.set_align(engine::Align::Right);
     watcher.vonzehn = &counter;
+}
 
-    // Age: caption, the big number in a sun badge and the slider; the whole row wiggles when
-    // the player tries to finish without choosing an age.
-    auto& row = kit::group(scene, *card, "AgeRow", {0, 20}, {1000, 260});
+// The age on the first-run card: caption, the big number in a sun badge and the slider; the
+// whole row wiggles when the player tries to finish without choosing an age.
+engine::Animator& build_age_row(Scene& scene, Object& card, game::anfang& onboarding) {
+    auto& row = kit::group(scene, card, "AgeRow", {0, 20}, {1000, 260});
     auto& age_caption =
         kit::label(scene, row, "Altert", "ALTER:", {-160, -50}, {360, 90}, 64.0f, kDeepGrape);
     age_caption.set_bold(true);
@@ -400,9 +388,13 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     hint_anim.add_state("alter", wiggle);
     hint_anim.set_bool("fertig", false);
     onboarding.animator = &hint_anim;
+    return hint_anim;
+}
 
-    // The friendly line that goes with the hint, where the slider's caption was.
-    auto& line = kit::label(scene, *card, "AlterHinweis", texts::move_the_slider.de, {0, 192},
+// The friendly line that goes with the age row's wiggle, where the slider's caption was.
+void build_age_hint(Scene& scene, Object& root, Object& card, game::anfang& onboarding,
+                    engine::Animator& hint_anim) {
+    auto& line = kit::label(scene, card, "AlterHinweis", texts::move_the_slider.de, {0, 192},
                             {1100, 56}, 40.0f, kDeepBerry);
     translate(line, texts::move_the_slider);
     line.object().set_active(false);
@@ -410,13 +402,15 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
     age_hint.animator = &hint_anim;
     age_hint.onboarding = &onboarding;
     age_hint.line = &line.object();
+}
 
-    // Terms of use: two lines, the linked words standing out.
+// Terms of use: two lines, the linked words standing out.
+void build_terms(Scene& scene, Object& card, game::anfang& onboarding) {
     auto& terms =
-        kit::label(scene, *card, "Nutzungsbedingungen", "Wenn du weitermachst, akzeptierst du die",
+        kit::label(scene, card, "Nutzungsbedingungen", "Wenn du weitermachst, akzeptierst du die",
                    {0, 248}, {1100, 44}, 30.0f, palette::ink);
     onboarding.nutzungsbedienungen = &terms;
-    auto& terms_link = kit::label(scene, *card, "Nutz2", "Nutzungsbedingungen", {0, 298},
+    auto& terms_link = kit::label(scene, card, "Nutz2", "Nutzungsbedingungen", {0, 298},
                                   {1100, kTouch}, 30.0f, kLinkBlue);
     terms_link.set_bold(true);
     onboarding.nutz2 = &terms_link;
@@ -429,15 +423,11 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
         // With no page known there is nothing a browser could show.
         if (!page.empty()) e.open_url(page);
     });
+}
 
-    auto& done = kit::button(
-        scene, *card, "Fertig", "Fertig!", {0, 440}, {520, kTouch}, palette::grass,
-        [&onboarding] { onboarding.fertig(); }, 64.0f);
-    done.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
-    translate(caption(done), texts::done);
-
-    // The separate name step, kept for the two-step path; the main flow asks name and age on
-    // one card.
+// The separate name step, kept for the two-step path; the main flow asks name and age on
+// one card.
+void build_name_step(Scene& scene, Object& root, game::anfang& onboarding) {
     Object* name_card = nullptr;
     auto& name_panel = dialog(scene, root, "NamePanel", {900, 420}, name_card);
     name_panel.set_layer(61);
@@ -448,6 +438,35 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
         scene, *name_card, "Weiter", "OK", {0, 100}, {360, kTouch}, palette::grass,
         [&onboarding] { onboarding.namefertig(); }, 60.0f);
     onboarding.panelname = &name_panel;
+}
+
+// The first-run panel: the player's name and age, over everything else until it is done.
+void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
+    Object* card = nullptr;
+    auto& panel = dialog(scene, root, "Onboarding", {1240, 1060}, card);
+    panel.set_layer(60);
+    onboarding.panelalter = &panel;
+
+    kit::picture(scene, *card, "StarLeft", art::star, {-500, -435}, {130, 130});
+    kit::picture(scene, *card, "StarRight", art::star, {500, -435}, {130, 130});
+    auto& title =
+        kit::label(scene, *card, "Title", "Willkommen!", {0, -440}, {820, 130}, 100.0f, kDeepGrape);
+    title.set_bold(true);
+    title.set_outline(5.0f, Color::rgb(255, 255, 255, 230));
+    translate(title, texts::welcome);
+
+    build_name_row(scene, root, *card, onboarding);
+    auto& hint_anim = build_age_row(scene, *card, onboarding);
+    build_age_hint(scene, root, *card, onboarding, hint_anim);
+    build_terms(scene, *card, onboarding);
+
+    auto& done = kit::button(
+        scene, *card, "Fertig", "Fertig!", {0, 440}, {520, kTouch}, palette::grass,
+        [&onboarding] { onboarding.fertig(); }, 64.0f);
+    done.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
+    translate(caption(done), texts::done);
+
+    build_name_step(scene, root, onboarding);
 }
 
 }  // namespace

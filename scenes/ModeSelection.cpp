@@ -139,14 +139,11 @@ BuiltTile build_tile(Scene& scene, Object& modes, const ModeTile& t, game::modia
     return {&name, &words_on(name.object(), *t.names), &total};
 }
 
-}  // namespace
-
-// The mode selection: seven big, colourful tiles, one per operation mode, each with its
-// star total; the age at the top right and the way back at the top left.
-void build_mode_selection(Scene& scene) {
-    auto& root = kit::canvas(scene);
-
-    // Decoration along the edges; the device class hides it on tablets (t1).
+// Decoration along the edges, which the device class hides on tablets (t1), and a soft
+// round glow and a band of light behind the tiles. On a notched phone the band runs from
+// edge to edge of the window, clear of the notch above and below (ipadspotter), and the
+// glow gathers into an oval in the middle (ipad2).
+Object& build_backdrop(Scene& scene, Object& root) {
     auto& decor = kit::group(scene, root, "Decor", {0, 0}, {1920, 1080});
     const Color cloud = Color::rgb(255, 255, 255, 160);
     kit::picture(scene, decor, "Cloud1", art::cloud, {-820, -300}, {300, 160}, cloud);
@@ -157,9 +154,6 @@ void build_mode_selection(Scene& scene) {
     kit::picture(scene, decor, "Sparkle2", art::star, {880, 130}, {50, 50},
                  Color::rgb(255, 255, 255, 200));
 
-    // A soft round glow and a band of light behind the tiles. On a notched phone the band
-    // runs from edge to edge of the window, clear of the notch above and below (ipadspotter),
-    // and the glow gathers into an oval in the middle (ipad2).
     auto& glow = kit::panel(scene, root, "Glow", {0, 60}, {1300, 1300},
                             Color::rgb(255, 255, 255, 46), 650.0f);
     glow.get<engine::Image>()->set_shadow(0.0f);
@@ -167,16 +161,11 @@ void build_mode_selection(Scene& scene) {
     auto& band =
         kit::panel(scene, root, "Band", {0, 115}, {1920, 820}, Color::rgb(255, 255, 255, 40), 0.0f);
     band.add<game::ipadspotter>().rt = &band;
+    return decor;
+}
 
-    auto& title =
-        kit::label(scene, root, "Title", "Starsums", {0, -455}, {800, 140}, 110.0f, palette::title);
-    title.set_outline(7.0f, Color::rgb(255, 255, 255, 200));
-
-    auto& modi = root.add<game::modiauswahl>();
-    auto& device = root.add<game::istablet>();
-    device.t1 = &decor;
-    modi.tablet = &device;
-
+// The way back to the menu at the top left and the age at the top right.
+void build_top_row(Scene& scene, Object& root, game::modiauswahl& modi) {
     auto& back = kit::button(
         scene, root, "Back", "Zurück zum Menü", {-690, -455}, {460, 110}, palette::sea,
         [&modi] { modi.back(); }, 44.0f);
@@ -188,7 +177,10 @@ void build_mode_selection(Scene& scene) {
     (void)age_chip;
     modi.alter =
         &kit::label(scene, root, "Age", "ALTER:", {720, -455}, {340, 100}, 52.0f, palette::ink);
+}
 
+// The seven mode tiles with their star totals and their names in the player's language.
+Object& build_modes(Scene& scene, Object& root, game::modiauswahl& modi) {
     auto& modes = kit::group(scene, root, "Modes", {0, 0}, {1920, 1080});
     BuiltTile built[7];
     for (int i = 0; i < 7; ++i) built[i] = build_tile(scene, modes, kTiles[i], modi);
@@ -216,8 +208,11 @@ void build_mode_selection(Scene& scene) {
     relay.wurzs = built[5].names;
     relay.gem = built[6].name;
     relay.gems = built[6].names;
+    return modes;
+}
 
-    // The way into practice, at the end of the second row of modes.
+// The way into practice, at the end of the second row of modes.
+void build_practice_tile(Scene& scene, Object& root, Object& modes) {
     auto& way = root.add<game::uebung>();
     auto& practice =
         kit::panel(scene, modes, "Practice", {675.0f, 320.0f}, kTileSize, palette::sea, 56.0f);
@@ -229,7 +224,28 @@ void build_mode_selection(Scene& scene) {
         kit::label(scene, practice, "Name", "Üben", {0, 110}, {384, 70}, 52.0f, palette::white);
     practice_name.set_outline(3.0f, Color::rgb(0, 0, 0, 110));
     translate(practice_name, texts::practice);
+}
 
+}  // namespace
+
+// The mode selection: seven big, colourful tiles, one per operation mode, each with its
+// star total; the age at the top right and the way back at the top left.
+void build_mode_selection(Scene& scene) {
+    auto& root = kit::canvas(scene);
+    auto& decor = build_backdrop(scene, root);
+
+    auto& title =
+        kit::label(scene, root, "Title", "Starsums", {0, -455}, {800, 140}, 110.0f, palette::title);
+    title.set_outline(7.0f, Color::rgb(255, 255, 255, 200));
+
+    auto& modi = root.add<game::modiauswahl>();
+    auto& device = root.add<game::istablet>();
+    device.t1 = &decor;
+    modi.tablet = &device;
+
+    build_top_row(scene, root, modi);
+    auto& modes = build_modes(scene, root, modi);
+    build_practice_tile(scene, root, modes);
     root.add<game::screenshots>();
 }
 

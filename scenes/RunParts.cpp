@@ -3,17 +3,27 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/quiz/RunController.h"
+#include "game/quiz/slider.h"
+#include "game/quiz/sounds.h"
+#include "game/quiz/timer.h"
 #include "game/quiz/zahlenanimation.h"
 #include "game/quiz/zahlenanimation1.h"
 #include "game/quiz/zahlenanimation2.h"
 #include "game/quiz/zahlenanimation3.h"
 #include "game/quiz/zahlenanimation4.h"
 #include "game/quiz/zahlenanimation5.h"
+#include "game/shell/checkactive.h"
+#include "game/shell/istablet.h"
+#include "game/shell/screenshots.h"
+#include "game/state/Progress.h"
 #include "game/state/sprachelabel.h"
+#include "game/state/sprachetext.h"
 #include "scenes/Art.h"
 #include "scenes/Texts.h"
 
@@ -377,6 +387,84 @@ WonPanel won_panel(Scene& scene, Object& root) {
     out.text2 = &caption(scene, geschafft, "text2", "zum nächsten Level", {420, 404}, {400, 40},
                          28.0f, palette::grey);
     return out;
+}
+
+void question_area(Scene& scene, Object& root, Screen& s) {
+    s.card = question_card(scene, root);
+    s.titel = &feedback_line(scene, root);
+    s.countd = &start_countdown(scene, root);
+    // The praise for three quick correct answers, beside the card so the question stays
+    // readable while it shows.
+    s.super = &praise(scene, root);
+}
+
+void answer_area(Scene& scene, Object& root, Screen& s) {
+    s.answers = answer_buttons(scene, root);
+    s.marks = question_marks(scene, root);
+    s.next_hint = &tap_hint(scene, root);
+    s.regel = &rule_hint(scene, root, "Drei Fehler, und die Runde ist vorbei.");
+}
+
+void run_audio(Scene& scene, Object& spiel, game::sounds& sounds, Screen& s) {
+    const bool second = scene.engine().prefs().get_int(game::keys::musik) == 2;
+    s.musik = &spiel.add<engine::AudioSource>(engine::clips::music(second ? 2 : 1), true, true);
+    Object& falsch_ton = scene.create("FalschTon", &spiel);
+    sounds.clip = &falsch_ton.add<engine::AudioSource>(engine::clips::wrong());
+    Object& richtig_ton = scene.create("RichtigTon", &spiel);
+    sounds.rightsound = &richtig_ton.add<engine::AudioSource>(engine::clips::correct());
+    s.rattle = &rattle(scene.create("LevelTon", &spiel));
+}
+
+void wire_clock_and_bar(const Screen& s, game::RunController& multi, game::timer& clock,
+                        game::slider& bar, game::sounds& sounds, float game_time) {
+    clock.multi = &multi;
+    clock.timerSlider = s.clock.bar;
+    clock.timertext = s.clock.timertext;
+    clock.panzahl = s.points.panzahl;
+    clock.punkte = s.points.caption;
+    clock.countd = s.countd;
+    clock.plusx = s.clock.plusx;
+    clock.super = s.super;
+    clock.superweg = s.points.superweg;
+    clock.sounds = &sounds;
+    clock.gameTime = game_time;
+
+    bar.mm = &multi;
+    bar.timer = &clock;
+    bar.rattern = s.rattle;
+    bar.levelslider = s.won.bar.bar;
+    bar.level = s.won.bar.level;
+    bar.fehlend = s.won.bar.progress;
+    bar.levelslider2 = s.lost.bar.bar;
+    bar.level2 = s.lost.bar.level;
+    bar.fehlend2 = s.lost.bar.progress;
+}
+
+void panel_texts(Scene& scene, Object& spiel, const Screen& s) {
+    Object& texte = scene.create("Texte", &spiel);
+    auto& relay = texte.add<game::sprachetext>();
+    relay.verloren = s.lost.heading;
+    relay.punkte = s.lost.points;
+    relay.zeitbonus = s.lost.bonus;
+    relay.insgesamt = s.lost.total;
+    relay.punkte2 = s.won.points;
+    relay.zeitbonus2 = s.won.bonus;
+    relay.insgesamt2 = s.won.total;
+    relay.sprache = &words_on(scene.create("VerlorenSprache", &texte), texts::run_lost);
+    relay.sprache2 = &words_on(scene.create("PunkteSprache", &texte), texts::points);
+    relay.sprache3 = &words_on(scene.create("ZeitbonusSprache", &texte), texts::time_bonus);
+    relay.sprache4 = &words_on(scene.create("InsgesamtSprache", &texte), texts::total);
+}
+
+void screen_guards(Object& spiel, const Screen& s) {
+    auto& tablet = spiel.add<game::istablet>();
+    tablet.v = s.answers.group;
+    tablet.g = s.card.card;
+    // The won panel wins over the lost one should both ever be asked for in one frame.
+    auto& guard = spiel.add<game::checkactive>();
+    guard.start = s.won.panel;
+    guard.start2 = s.lost.panel;
+    spiel.add<game::screenshots>();
 }
 
 }  // namespace scenes::run

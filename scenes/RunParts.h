@@ -6,11 +6,16 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "scenes/Kit.h"
 #include "scenes/Words.h"
 
 namespace game {
+class RunController;
+class slider;
+class sounds;
+class timer;
 class zahlenanimation;
 class zahlenanimation1;
 class zahlenanimation2;
@@ -199,5 +204,118 @@ struct WonPanel {
     engine::Label* text2;
 };
 WonPanel won_panel(Scene& scene, Object& root);
+
+// --- a whole run screen ------------------------------------------------------------------------
+
+/// The pieces of a run screen that its controller, clock and experience bar are wired to.
+struct Screen {
+    Object* top = nullptr;
+    engine::Label* leveltext = nullptr;
+    Counted question{};
+    Score points{};
+    Clock clock{};
+    std::array<engine::Animator*, 3> hearts{};
+    QuestionCard card{};
+    engine::Label* titel = nullptr;
+    Object* countd = nullptr;
+    Object* super = nullptr;
+    AnswerButtons answers{};
+    QuestionMarks marks{};
+    engine::Label* next_hint = nullptr;
+    engine::Label* regel = nullptr;
+    LostPanel lost{};
+    WonPanel won{};
+    engine::AudioSource* musik = nullptr;
+    engine::AudioSource* rattle = nullptr;
+};
+
+/// The question card with the feedback line under it, the start countdown and the praise.
+void question_area(Scene& scene, Object& root, Screen& s);
+
+/// The four answer buttons, the question marks over them and the hints around them.
+void answer_area(Scene& scene, Object& root, Screen& s);
+
+/// The answer buttons 1 to 4 call the controller's eins() to vier().
+template <class Controller>
+void bind_answers(const Screen& s, Controller& multi) {
+    Controller* m = &multi;
+    s.answers.buttons[0]->get<engine::Button>()->on_press([m] { m->eins(); });
+    s.answers.buttons[1]->get<engine::Button>()->on_press([m] { m->zwei(); });
+    s.answers.buttons[2]->get<engine::Button>()->on_press([m] { m->drei(); });
+    s.answers.buttons[3]->get<engine::Button>()->on_press([m] { m->vier(); });
+}
+
+/// The run's sounds: the music on spiel, playing from the start and looping ("musik" 2
+/// picks the second track), the wrong and the right sound under it, and the experience
+/// bar's rattle.
+void run_audio(Scene& scene, Object& spiel, game::sounds& sounds, Screen& s);
+
+/// Wires the fields the general and the multiplication controller share.
+template <class Controller>
+void wire_controller(Controller& multi, const Screen& s, game::timer& clock, game::sounds& sounds,
+                     game::slider& bar) {
+    multi.aufgabe = s.card.aufgabe;
+    multi.vonx = s.question.value;
+    multi.titel = s.titel;
+    multi.t1 = s.answers.labels[0];
+    multi.t2 = s.answers.labels[1];
+    multi.t3 = s.answers.labels[2];
+    multi.t4 = s.answers.labels[3];
+    multi.f1 = s.marks.marks[0];
+    multi.f2 = s.marks.marks[1];
+    multi.f3 = s.marks.marks[2];
+    multi.f4 = s.marks.marks[3];
+    multi.leveltext = s.leveltext;
+    multi.fragezeichenobj = s.marks.group;
+    multi.i1 = s.answers.wrong_marks[0];
+    multi.i2 = s.answers.wrong_marks[1];
+    multi.i3 = s.answers.wrong_marks[2];
+    multi.i4 = s.answers.wrong_marks[3];
+    multi.r1 = s.answers.right_marks[0];
+    multi.r2 = s.answers.right_marks[1];
+    multi.r3 = s.answers.right_marks[2];
+    multi.r4 = s.answers.right_marks[3];
+    multi.lose = s.lost.panel;
+    multi.next = &s.next_hint->object();
+    // The end of a run hides the answer buttons: the result panels cover them, and the
+    // keys 1 to 4, which press them without looking at what covers them, then find none.
+    multi.allefalsch = s.answers.group;
+    multi.geschafft = s.won.panel;
+    multi.st1 = s.won.stars[0];
+    multi.st2 = s.won.stars[1];
+    multi.st3 = s.won.stars[2];
+    multi.leer1 = s.won.empty_stars[0];
+    multi.leer2 = s.won.empty_stars[1];
+    multi.leer3 = s.won.empty_stars[2];
+    multi.ah1 = s.hearts[0];
+    multi.ah2 = s.hearts[1];
+    multi.ah3 = s.hearts[2];
+    multi.ar1 = s.answers.right_animators[0];
+    multi.ar2 = s.answers.right_animators[1];
+    multi.ar3 = s.answers.right_animators[2];
+    multi.ar4 = s.answers.right_animators[3];
+    multi.animator = s.card.feedback;
+    multi.hintergrundmusik = s.musik;
+    multi.timer = &clock;
+    multi.sounds = &sounds;
+    multi.slider = &bar;
+    multi.zahl = s.lost.zahl;
+    multi.za1 = s.lost.za1;
+    multi.za2 = s.lost.za2;
+    multi.za3 = s.won.za3;
+    multi.za4 = s.won.za4;
+    multi.za5 = s.won.za5;
+}
+
+/// Wires the clock (a run of game_time seconds) and the experience bars of both panels.
+void wire_clock_and_bar(const Screen& s, game::RunController& multi, game::timer& clock,
+                        game::slider& bar, game::sounds& sounds, float game_time);
+
+/// The panels' headings and captions in the player's language, relayed from "Texte" under
+/// spiel.
+void panel_texts(Scene& scene, Object& spiel, const Screen& s);
+
+/// The device and panel guards and the screenshot key, on spiel.
+void screen_guards(Object& spiel, const Screen& s);
 
 }  // namespace scenes::run
