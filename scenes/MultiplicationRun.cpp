@@ -144,9 +144,9 @@ void build_multiplication_run(Scene& scene) {
     scenery(scene, root, 1);
     // The bar is full up to the hearts: a smaller pause button fits between the clock's credit
     // and the hearts, and its press area still grows to a finger's size.
-    practice_pause_menu(scene, root, top, {595, 0},
-                        {answers.group, &musik, {lost.panel, won.panel}}, top.find("Zurueck"),
-                        90.0f);
+    practice_pause_menu(scene, root, *s.top, {595, 0},
+                        {s.answers.group, s.musik, {s.lost.panel, s.won.panel}},
+                        s.top->find("Zurueck"), 90.0f);
 }
 
 }  // namespace scenes
