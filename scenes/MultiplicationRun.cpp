@@ -233,7 +233,7 @@ void build_multiplication_run(Scene& scene) {
     spiel.add<game::antworttasten>();
     run::result_icons(scene, root);
     watch_run(mascot(scene, root, {-800, -170}, 230), root);
-    scenery(scene, root, 1);
+    scenery(scene, root, game::kMultiplication);
 }
 
 }  // namespace scenes
