@@ -17,6 +17,7 @@
 #include "game/onboarding/pressdaily.h"
 #include "game/shell/load.h"
 #include "game/shell/screenshots.h"
+#include "game/state/Progress.h"
 #include "game/state/looadinglanguage.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
@@ -302,7 +303,7 @@ void build_daily_challenge(Scene& scene) {
                              96.0f, palette::white);
     title.set_outline(7.0f, Color::rgb(80, 40, 140, 200));
     translate(title, texts::daily_title);
-    scenery(scene, root, 2107, true);
+    scenery(scene, root, game::kMixedMode, true);
 
     auto& back = kit::button(scene, root, "Back", "", {-855, -455}, {kTouch + 10, kTouch + 10},
                              palette::sea, nullptr);

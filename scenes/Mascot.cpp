@@ -66,17 +66,17 @@ const char* move_of(Mascot::Pose pose) {
 const char* world_of(std::int32_t modus, bool daily) {
     if (daily) return "world_daily";
     switch (modus) {
-        case 1:
+        case game::kMultiplication:
             return "world_times";
-        case 2:
+        case game::kAddition:
             return "world_plus";
-        case 3:
+        case game::kDivision:
             return "world_divide";
-        case 4:
+        case game::kSubtraction:
             return "world_minus";
-        case 5:
+        case game::kSquares:
             return "world_squares";
-        case 6:
+        case game::kRoots:
             return "world_roots";
         default:
             return "world_mixed";

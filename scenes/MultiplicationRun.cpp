@@ -141,7 +141,7 @@ void build_multiplication_run(Scene& scene) {
     spiel.add<game::antworttasten>();
     run::result_icons(scene, root);
     watch_run(mascot(scene, root, {-800, -170}, 230), root);
-    scenery(scene, root, 1);
+    scenery(scene, root, game::kMultiplication);
     // The bar is full up to the hearts: a smaller pause button fits between the clock's credit
     // and the hearts, and its press area still grows to a finger's size.
     practice_pause_menu(scene, root, *s.top, {595, 0},

@@ -3,6 +3,7 @@
 #   scripts/test.sh              ordinary build
 #   scripts/test.sh --sanitize   the same suite built with address and undefined-behaviour
 #                                sanitizers (no recovery)
+# $STARSUMS_JOBS caps the parallel build and test jobs (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -24,5 +25,6 @@ if [ -n "${CI:-}" ]; then flags+=(-DSTARSUMS_WERROR=ON); fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+jobs=${STARSUMS_JOBS:-$(nproc)}
+cmake --build "$dir" -j"$jobs"
+ctest --test-dir "$dir" --output-on-failure -j"$jobs"

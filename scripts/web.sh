@@ -8,10 +8,11 @@
 #   scripts/web.sh --serve   builds it and serves it on http://127.0.0.1:8000/
 # SDL2 and its companions come from Debian's source packages, built once per machine into a
 # cache ($STARSUMS_WEB_CACHE, default ~/.cache/starsums-web) keyed by their versions and flags.
+# $STARSUMS_JOBS caps the parallel compile jobs (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-build}
-jobs=$(nproc)
+jobs=${STARSUMS_JOBS:-$(nproc)}
 
 say() { echo "web: $*" >&2; }
 fail() {

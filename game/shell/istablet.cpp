@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Numbers.h"
 #include "game/shell/DeviceClass.h"
+#include "game/state/SceneIndex.h"
 
 namespace game {
 
@@ -27,9 +28,9 @@ void istablet::awake() {
 
     const int scene_index = object().scene().index();
     if (x != 2) return;
-    if (scene_index == 3) {
+    if (scene_index == scene::kModeSelection) {
         if (t1 != nullptr) t1->set_active(false);
-    } else if (scene_index == 1) {
+    } else if (scene_index == scene::kLevelRun) {
         const engine::Vec3 smaller{0.9f, 0.9f, 0.0f};
         if (v != nullptr) v->set_local_scale(smaller);
         if (g != nullptr) g->set_local_scale(smaller);

@@ -393,8 +393,8 @@ void addierenmm::answer(std::int32_t k) {
 void addierenmm::record_answer(std::int32_t k, bool right) {
     const engine::Label* labels[] = {t1, t2, t3, t4};
     const engine::Label* chosen = k >= 1 && k <= 4 ? labels[k - 1] : nullptr;
-    engine().history().record({.mode = 1,
-                               .operation = 1,
+    engine().history().record({.mode = kMultiplication,
+                               .operation = kMultiplication,
                                .tier = tier_index_of_level(level2),
                                .level = level,
                                .kind = engine::RunKind::Level,

@@ -3,7 +3,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "scenes/Catalogue.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/menus/eltern.h"
 #include "game/menus/elterntor.h"
 #include "game/menus/level.h"
-#include "scenes/MenuScenes.h"
-#include "tests/support/ScriptedWeek.h"
+#include "tests/scenes/support/MenuScenes.h"
+#include "tests/scenes/support/ScriptedWeek.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/FocusRing.h"
 #include "game/quiz/mmultip.h"
 #include "scenes/Catalogue.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

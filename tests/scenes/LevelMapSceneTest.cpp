@@ -10,7 +10,7 @@
 #include "game/menus/switching.h"
 #include "game/state/Progress.h"
 #include "scenes/TierSlide.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Image.h"
-#include "game/quiz/LevelRunFixture.h"
 #include "game/quiz/sounds.h"
 #include "game/quiz/zahlenanimation.h"
 #include "game/quiz/zahlenanimation1.h"
@@ -20,6 +19,7 @@
 #include "game/quiz/zahlenanimation4.h"
 #include "game/quiz/zahlenanimation5.h"
 #include "game/shell/istablet.h"
+#include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
 

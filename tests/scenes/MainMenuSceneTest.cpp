@@ -3,7 +3,7 @@
 
 #include "engine/ui/Slider.h"
 #include "game/menus/level.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/quiz/mmultip.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Mascot.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/menus/modiauswahl.h"
 #include "game/shell/istablet.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/quiz/timer.h"
 #include "game/variants/addierenmm.h"
 #include "game/variants/uebung.h"
-#include "tests/scenes/PracticeScenes.h"
+#include "tests/scenes/support/PracticeScenes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/onboarding/anfang.h"
 #include "game/onboarding/name.h"
 #include "scenes/Catalogue.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "game/onboarding/pause.h"
-#include "game/quiz/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/variants/mmultip1.h"
 #include "game/variants/timeradd.h"
 #include "game/variants/timeraddl.h"
-#include "tests/scenes/PracticeScenes.h"
+#include "tests/scenes/support/PracticeScenes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/history/AnswerHistory.h"
 #include "game/variants/addierenmm.h"
-#include "tests/scenes/PracticeScenes.h"
+#include "tests/scenes/support/PracticeScenes.h"
 
 // The practice scenes record every answer they accept in the answer history, as the level
 // run does: the question as shown, the chosen button's text and the seconds on the question.

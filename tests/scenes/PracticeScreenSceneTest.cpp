@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/variants/uebung.h"
-#include "tests/scenes/PracticeScenes.h"
+#include "tests/scenes/support/PracticeScenes.h"
 
 namespace {
 

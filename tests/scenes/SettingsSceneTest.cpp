@@ -19,7 +19,7 @@
 #include "game/onboarding/menueui.h"
 #include "game/onboarding/musik.h"
 #include "game/state/changelanguage.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

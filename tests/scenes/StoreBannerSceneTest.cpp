@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "game/shell/StoreBanner.h"
 #include "scenes/Catalogue.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "game/onboarding/anfang.h"
 #include "scenes/Catalogue.h"
-#include "tests/scenes/MenuScenes.h"
+#include "tests/scenes/support/MenuScenes.h"
 
 namespace {
 

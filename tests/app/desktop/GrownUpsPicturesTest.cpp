@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
-#include "tests/support/ScriptedWeek.h"
+#include "tests/scenes/support/ScriptedWeek.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "game/quiz/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
 

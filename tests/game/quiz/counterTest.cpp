@@ -7,13 +7,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
-#include "game/quiz/LevelRunFixture.h"
 #include "game/quiz/zahlenanimation.h"
 #include "game/quiz/zahlenanimation1.h"
 #include "game/quiz/zahlenanimation2.h"
 #include "game/quiz/zahlenanimation3.h"
 #include "game/quiz/zahlenanimation4.h"
 #include "game/quiz/zahlenanimation5.h"
+#include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
 

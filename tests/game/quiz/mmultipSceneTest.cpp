@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/quiz/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
 

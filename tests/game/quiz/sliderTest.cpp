@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "game/quiz/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Numbers.h"
-#include "game/quiz/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
 
