@@ -9,6 +9,7 @@
 #include "game/quiz/sounds.h"
 #include "game/quiz/timer.h"
 #include "game/shell/antworttasten.h"
+#include "game/state/Progress.h"
 #include "game/variants/addierenmm.h"
 #include "game/variants/uebung.h"
 #include "scenes/Art.h"

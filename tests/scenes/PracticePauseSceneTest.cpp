@@ -19,7 +19,7 @@
 #include "game/variants/mmsicher.h"
 #include "game/variants/mmultip1.h"
 #include "game/variants/uebung.h"
-#include "tests/scenes/PracticeScenes.h"
+#include "tests/scenes/support/PracticeScenes.h"
 
 namespace {
 
