@@ -24,7 +24,7 @@ double Component::scaled_wait(double scaled) const {
     if (!(scaled > 0.0)) return 0.0;
     const double scale = engine().time().time_scale();
     if (!(scale > 0.0)) return never;
-    const double capped = scaled < Time::max_delta ? scaled : Time::max_delta;
+    const double capped = scaled < longest_scaled_wait ? scaled : longest_scaled_wait;
     return capped / scale;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -56,10 +57,13 @@ class Component {
     [[nodiscard]] Engine& engine() const;
     /// Scaled frame time of the current frame.
     [[nodiscard]] float delta_time() const;
-    /// The real-time wait until `scaled` seconds of scaled time have passed: never while the
-    /// time scale is 0, and at most what one frame can hand on (Time::max_delta scaled), so
-    /// that the single frame after a wait does not lose time to the cap.
+    /// The real-time wait until `scaled` seconds of scaled time have passed: 0 when they
+    /// have, never while the time scale is 0, and at most longest_scaled_wait of scaled time,
+    /// so that the single frame after a wait does not lose time to Time::max_delta.
     [[nodiscard]] double scaled_wait(double scaled) const;
+    /// A tenth below the frame's cap, so that a sleep that runs a little over still hands the
+    /// whole wait on.
+    static constexpr double longest_scaled_wait = 0.9 * Time::max_delta;
 
     [[nodiscard]] bool awoken() const { return m_awoken; }
     [[nodiscard]] bool started() const { return m_started; }

@@ -59,8 +59,11 @@ void Engine::frame(float real_dt) {
 // write is tried again when its wait is over. Otherwise it is due when the earliest of the
 // audio back end and the active scene's enabled components on active objects says (a
 // component that has not started yet wants its frame now). A component answers in real
-// seconds: a wait in scaled time is capped at what one frame hands on (scaled_wait), a wait
-// on the clock (the daily clock's next second) is not. Sounds play on without frames.
+// seconds: a wait in scaled time is capped below what one frame hands on (scaled_wait), a
+// wait on the clock (the daily clock's next second, the store's retry, the banner's time left)
+// is not, as the unscaled frame time has no cap. Sounds play on without frames; the audio back
+// end asks only for its own work (a play that waits for its samples, letting go of an idle
+// device).
 double Engine::next_frame_in() const {
     if (m_input.pending()) return 0.0;
     if (m_scenes.has_pending() || m_scenes.loading()) return 0.0;

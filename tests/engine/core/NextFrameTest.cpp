@@ -113,7 +113,7 @@ TEST_F(NextFrame, ScaledWaitsStopWithTheTimeScaleAndNeverOutrunOneFrame) {
         double wait;
     } cases[] = {
         {0.1f, 1.0f, 0.1f},
-        {2.4f, 1.0f, engine::Time::max_delta},  // the frame after the wait is capped there
+        {2.4f, 1.0f, Component::longest_scaled_wait},  // below the frame's cap
         {0.1f, 0.5f, 2.0 * static_cast<double>(0.1f)},
         {0.1f, 0.0f, kNever},  // paused: nothing runs down
         {0.0f, 0.0f, 0.0},     // already due
