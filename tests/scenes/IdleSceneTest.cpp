@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/onboarding/anfang.h"
+#include "game/onboarding/pause.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 
@@ -121,6 +123,16 @@ Act drag_age(float value) {
     };
 }
 
+// The pause menu's volume slider, dragged to a value.
+Act drag_volume(float value) {
+    return [value](Game& g) {
+        g.engine.input().queue_action([&g, value] {
+            auto* menu = g.engine.scenes().active()->first<game::pause>();
+            if (menu != nullptr && menu->slider != nullptr) menu->slider->set_value(value);
+        });
+    };
+}
+
 Act type_name(std::string text) {
     return [text](Game& g) {
         g.engine.input().queue_action([&g, text] {
@@ -203,6 +215,7 @@ Snapshot observe(Game& g) {
     put(s, "scene", std::to_string(e.scenes().active_index()));
     put(s, "paused", e.game_paused() ? std::string("yes") : "no");
     put(s, "time scale", static_cast<double>(e.time().time_scale()));
+    put(s, "volume", static_cast<double>(e.audio().volume()));
     const std::vector<std::string>& sounds = e.events().lines();
     for (std::size_t i = 0; i < sounds.size(); ++i) put(s, "event " + std::to_string(i), sounds[i]);
     for (const std::string& k : e.prefs().keys()) {
@@ -257,6 +270,11 @@ Snapshot observe(Game& g) {
             if (const auto* sl = dynamic_cast<const engine::Slider*>(c.get())) {
                 put(s, ca + " value", static_cast<double>(sl->value()));
                 put(s, ca + " max", static_cast<double>(sl->max()));
+            }
+            if (const auto* a = dynamic_cast<const engine::AudioSource*>(c.get())) {
+                put(s, ca + " clip", a->clip() ? a->clip()->name : std::string("none"));
+                put(s, ca + " volume", static_cast<double>(a->volume()));
+                put(s, ca + " playing", a->playing() ? std::string("yes") : "no");
             }
             if (const auto* b = dynamic_cast<const engine::Button*>(c.get())) {
                 put(s, ca + " interactable", b->interactable() ? std::string("yes") : "no");
@@ -459,9 +477,10 @@ const Script kScripts[] = {
       {4.37, key(Key::Digit2)},
       {5.11, key(Key::Escape)},
       {7.3, press("Leise")},
+      {8.15, drag_volume(0.45f)},
       {9.45, key(Key::Tab)},
       {10.27, key(Key::Escape)}},
-     {3.0, 5.0, 6.5, 9.2, 10.2, 11.9}},
+     {3.0, 5.0, 6.5, 8.0, 9.2, 10.2, 11.9}},
 };
 
 class SleepingPlay : public ::testing::TestWithParam<Script> {};
