@@ -10,10 +10,18 @@ void AgeHint::declare(engine::Fields& fields) {
     fields.add("line", line);
 }
 
-void AgeHint::update() {
-    if (animator == nullptr || onboarding == nullptr || line == nullptr) return;
+bool AgeHint::follows() const {
+    if (animator == nullptr || onboarding == nullptr || line == nullptr) return true;
     const bool wanted = animator->boolean("fertig") && !onboarding->aendern;
-    if (line->active_self() != wanted) line->set_active(wanted);
+    return line->active_self() == wanted;
+}
+
+void AgeHint::update() {
+    if (!follows()) line->set_active(!line->active_self());
+}
+
+double AgeHint::next_update_in() const {
+    return follows() ? never : 0.0;
 }
 
 }  // namespace scenes

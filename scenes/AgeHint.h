@@ -25,6 +25,12 @@ class AgeHint : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Per-frame hook: the line follows the hint's state.
     void update() override;
+    /// 0 while the line does not follow the hint's state, never once it does.
+    [[nodiscard]] double next_update_in() const override;
+
+  private:
+    /// Whether the line shows exactly when the hint wants it.
+    [[nodiscard]] bool follows() const;
 };
 
 }  // namespace scenes

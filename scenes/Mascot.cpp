@@ -118,6 +118,13 @@ void Mascot::update() {
     }
 }
 
+double Mascot::next_update_in() const {
+    for (const Watch& w : m_watch) {
+        if (w.object->active_in_hierarchy() != w.shown) return 0.0;
+    }
+    return never;
+}
+
 void Mascot::show(Pose p) {
     m_pose = p;
     if (image != nullptr) image->set_sprite(sprite(p));

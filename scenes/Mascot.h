@@ -32,6 +32,9 @@ class Mascot : public engine::Component {
     void start() override;
     /// Per-frame hook: a watched object that has just appeared brings its pose.
     void update() override;
+    /// 0 when a watched object appeared or went since the last frame; never otherwise (its
+    /// moves are the animator's, which asks for their frames itself).
+    [[nodiscard]] double next_update_in() const override;
 
     /// When object appears, Sumi takes pose.
     void when_shown(engine::Object& object, Pose pose);

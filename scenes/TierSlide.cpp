@@ -58,4 +58,8 @@ void TierSlide::place(float offset) {
         }
     }
 }
+double TierSlide::next_update_in() const {
+    return object().pose().offset.x != 0.0f ? 0.0 : never;
+}
+
 }  // namespace scenes

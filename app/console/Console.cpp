@@ -313,6 +313,12 @@ std::vector<std::string> Console::dispatch(const std::string& line, const Tokens
         return {std::to_string(m_engine->scenes().active_index())};
     }
     if (cmd == "key") return {cmd_key(t)};
+    if (cmd == "idle") {
+        if (t.size() != 1) fail("usage: idle");
+        const double wait = m_engine->next_frame_in();
+        return {std::isinf(wait) ? std::string("inf")
+                                 : engine::float_text(static_cast<float>(wait))};
+    }
     if (cmd == "app") {
         if (t.size() != 2 || (t[1] != "pause" && t[1] != "resume")) fail("usage: app pause|resume");
         m_engine->application_pause(t[1] == "pause");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -97,19 +98,32 @@ bool Animator::holds(const Condition& c) const {
     return false;
 }
 
-void Animator::update() {
+const Transition* Animator::due_transition() const {
     for (const Transition& t : m_transitions) {
         if (t.to == m_state) continue;
         if (!t.from.empty() && t.from != m_state) continue;
         bool all = true;
         for (const Condition& c : t.conditions) all = all && holds(c);
-        if (all && m_clips.count(t.to)) {
-            enter(t.to);
-            break;
-        }
+        if (all && m_clips.count(t.to)) return &t;
     }
+    return nullptr;
+}
+
+void Animator::update() {
+    if (const Transition* t = due_transition()) enter(t->to);
     m_time += delta_time();
     apply_pose();
+}
+
+double Animator::next_update_in() const {
+    if (due_transition() != nullptr) return 0.0;
+    auto it = m_clips.find(m_state);
+    if (it == m_clips.end()) return never;
+    const Clip& clip = it->second;
+    // Past its end a clip holds its last pose; a clip of one pose never moves.
+    const bool moving = clip.length() > 0.0f && (clip.loop || m_time < clip.length());
+    if (!moving) return never;
+    return engine().time().time_scale() > 0.0f ? 0.0 : never;
 }
 
 void Animator::apply_pose() {

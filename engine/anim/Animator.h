@@ -71,8 +71,12 @@ class Animator : public Component {
     void awake() override;
     void on_enable() override;
     void update() override;
+    /// 0 while a clip moves or a transition's conditions hold; never once the clip has
+    /// come to rest (a finished clip, or the time scale at 0).
+    [[nodiscard]] double next_update_in() const override;
 
   private:
+    [[nodiscard]] const Transition* due_transition() const;
     void enter(const std::string& state);
     void apply_pose();
     bool holds(const Condition& c) const;

@@ -1,8 +1,13 @@
 #include "engine/audio/AudioBackend.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
+
+double AudioBackend::next_update_in() const {
+    return std::numeric_limits<double>::infinity();
+}
 
 void NullAudioBackend::play(int source, const ClipPtr& clip, float, bool loop) {
     std::string name = clip ? clip->name : std::string();

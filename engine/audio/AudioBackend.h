@@ -20,6 +20,9 @@ class AudioBackend {
     [[nodiscard]] virtual bool playing(int source) const = 0;
     /// Called once a frame: a back end starts plays that waited and sees whether it is idle.
     virtual void update() {}
+    /// Seconds of real time until update() has work again (a play that waits, an idle
+    /// device to let go); infinity when it has none. Sounds play on without frames.
+    [[nodiscard]] virtual double next_update_in() const;
 };
 
 /// Plays nothing and records the plays and stops ("play NAME", "stop NAME"), the newest

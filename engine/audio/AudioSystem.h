@@ -25,6 +25,8 @@ class AudioSystem {
 
     /// Once a frame, after the scene's logic.
     void update() { m_backend->update(); }
+    /// Seconds of real time until update() has work again (see AudioBackend).
+    [[nodiscard]] double next_update_in() const { return m_backend->next_update_in(); }
 
     void play(int source, const ClipPtr& clip, float volume, bool loop);
     /// Stops a source; clip names what was playing, for the event log.

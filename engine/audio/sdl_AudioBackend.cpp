@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -351,6 +352,18 @@ void SdlAudioBackend::update() {
     } else if (now - m_last_sound_ms >= m_idle_ms) {
         close_device();
     }
+}
+
+double SdlAudioBackend::next_update_in() const {
+    // A play that waits for its converted clip starts in the first frame that finds it ready.
+    if (m_master > 0.0f && !m_waiting.empty()) return 0.0;
+    if (!m_device_open) return std::numeric_limits<double>::infinity();
+    // The mixer does not say when a sound ends, so a sounding device is looked at now and
+    // then; once it is quiet, the idle time left decides when it is let go.
+    if (m_master > 0.0f && Mix_Playing(-1) > 0) return sounding_poll_seconds;
+    const std::uint64_t quiet = SDL_GetTicks64() - m_last_sound_ms;
+    if (quiet >= m_idle_ms) return 0.0;
+    return static_cast<double>(m_idle_ms - quiet) / 1000.0;
 }
 
 void SdlAudioBackend::pause_all(bool paused) {

@@ -42,6 +42,10 @@ class SdlAudioBackend : public AudioBackend {
     void set_master_volume(float volume) override;
     [[nodiscard]] bool playing(int source) const override;
     void update() override;
+    [[nodiscard]] double next_update_in() const override;
+
+    /// How often a sounding device is looked at, in seconds, to see that it went quiet.
+    static constexpr double sounding_poll_seconds = 0.25;
 
     /// How long the device stays open with nothing to sound: long enough that the sounds of
     /// one game round do not open and close it again and again.

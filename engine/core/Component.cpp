@@ -20,4 +20,12 @@ float Component::delta_time() const {
     return engine().time().delta_time();
 }
 
+double Component::scaled_wait(double scaled) const {
+    if (!(scaled > 0.0)) return 0.0;
+    const double scale = engine().time().time_scale();
+    if (!(scale > 0.0)) return never;
+    const double capped = scaled < longest_scaled_wait ? scaled : longest_scaled_wait;
+    return capped / scale;
+}
+
 }  // namespace engine

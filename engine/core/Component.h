@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -28,8 +30,9 @@ class Component {
     virtual void awake() {}
     /// Start hook: runs once, before the first per-frame hook.
     virtual void start() {}
-    /// Per-frame hook: runs every frame while enabled and active in the hierarchy.
-    virtual void update() {}
+    /// Per-frame hook: runs every frame while enabled and active in the hierarchy. A class
+    /// that does not override it never needs frames (see next_update_in()).
+    virtual void update() { m_has_update = false; }
     /// Runs when the component goes from disabled to enabled.
     virtual void on_enable() {}
     /// Runs when the application goes to the background (paused true: minimised, focus lost,
@@ -40,10 +43,27 @@ class Component {
     [[nodiscard]] bool enabled() const { return m_enabled; }
     void set_enabled(bool enabled);
 
+    /// A wait that only input, an outside call or another component's update can end.
+    static constexpr double never = std::numeric_limits<double>::infinity();
+    /// Seconds of real time from the end of this frame until update() could next change
+    /// anything observable: 0 when it may in the very next frame, a finite wait when nothing
+    /// it does changes before then, never when only input, a field set from outside or
+    /// another component can wake it. Asked after every frame, so the answer may rely on the
+    /// current state of the scene. The default is honest for every class: 0 for one that
+    /// overrides update(), never for one whose update() is the base's (known once it ran).
+    [[nodiscard]] virtual double next_update_in() const { return m_has_update ? 0.0 : never; }
+
     [[nodiscard]] Object& object() const { return *m_object; }
     [[nodiscard]] Engine& engine() const;
     /// Scaled frame time of the current frame.
     [[nodiscard]] float delta_time() const;
+    /// The real-time wait until `scaled` seconds of scaled time have passed: 0 when they
+    /// have, never while the time scale is 0, and at most longest_scaled_wait of scaled time,
+    /// so that the single frame after a wait does not lose time to Time::max_delta.
+    [[nodiscard]] double scaled_wait(double scaled) const;
+    /// A tenth below the frame's cap, so that a sleep that runs a little over still hands the
+    /// whole wait on.
+    static constexpr double longest_scaled_wait = 0.9 * Time::max_delta;
 
     [[nodiscard]] bool awoken() const { return m_awoken; }
     [[nodiscard]] bool started() const { return m_started; }
@@ -55,6 +75,7 @@ class Component {
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
+    bool m_has_update = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -52,9 +54,33 @@ void Engine::frame(float real_dt) {
     commit_at_frame_end();
 }
 
+// The rule: the next frame is due at once while input waits, a scene load is pending or under
+// way, or the store has changes that no hold keeps back and no failed write delays; a failed
+// write is tried again when its wait is over. Otherwise it is due when the earliest of the
+// audio back end and the active scene's enabled components on active objects says (a
+// component that has not started yet wants its frame now). A component answers in real
+// seconds: a wait in scaled time is capped below what one frame hands on (scaled_wait), a
+// wait on the clock (the daily clock's next second, the store's retry, the banner's time left)
+// is not, as the unscaled frame time has no cap. Sounds play on without frames; the audio back
+// end asks only for its own work (a play that waits for its samples, letting go of an idle
+// device).
 double Engine::next_frame_in() const {
-    // Until the game can tell when it is idle, it always wants the next frame.
-    return 0.0;
+    if (m_input.pending()) return 0.0;
+    if (m_scenes.has_pending() || m_scenes.loading()) return 0.0;
+    double wait = m_audio.next_update_in();
+    if (m_prefs->dirty() && !m_prefs->held()) {
+        if (!m_store_failing) return 0.0;
+        wait = std::min(wait, std::max(0.0, static_cast<double>(m_store_retry_in)));
+    }
+    const Scene* s = m_scenes.active();
+    if (s == nullptr) return wait;
+    for (const Component* c : s->components()) {
+        if (wait <= 0.0) return 0.0;
+        if (!c->enabled() || !c->object().active_in_hierarchy()) continue;
+        if (!c->started()) return 0.0;
+        wait = std::min(wait, c->next_update_in());
+    }
+    return wait > 0.0 ? wait : 0.0;
 }
 
 void Engine::commit_at_frame_end() {

@@ -80,10 +80,11 @@ class Engine {
     /// Runs one frame of real_dt seconds.
     void frame(float real_dt);
     /// Seconds from the end of the last frame until the game next needs one: 0 while anything
-    /// moves, counts, plays or waits to be written; a finite wait when nothing changes before
-    /// then; infinity when only input or an outside event can change anything. A front end
-    /// may sleep that long (waking early for input) and then run one frame of the real time
-    /// that passed.
+    /// moves, counts or waits to be written; a finite wait when nothing changes before then;
+    /// infinity (Component::never) when only input or an outside event can change anything.
+    /// A front end may sleep that long and then run one frame of the real time that passed.
+    /// Input that ends a sleep early is queued after that frame, so that what the input
+    /// starts does not count the wait before it. The rule is written out at its definition.
     [[nodiscard]] double next_frame_in() const;
     /// Commits the store now, holds or not (application pause and quit).
     void commit_store();

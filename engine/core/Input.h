@@ -33,6 +33,9 @@ class Input {
     /// Queues an action (a button press, a slider drag, typed text) for the next frame.
     void queue_action(std::function<void()> action) { m_actions.push_back(std::move(action)); }
 
+    /// Whether keys or actions wait for the next frame.
+    [[nodiscard]] bool pending() const { return !m_queued_keys.empty() || !m_actions.empty(); }
+
     /// Whether the key went down in the current frame.
     [[nodiscard]] bool key_down(Key key) const;
 

@@ -65,6 +65,8 @@ class SceneManager {
     [[nodiscard]] int active_index() const { return m_active ? m_active->index() : -1; }
     [[nodiscard]] Scene* active() const { return m_active.get(); }
     [[nodiscard]] bool has_pending() const { return m_pending >= 0; }
+    /// Whether a background load is under way.
+    [[nodiscard]] bool loading() const { return m_background != nullptr; }
 
     /// Applies a pending direct load and advances background loads. Called by the engine at
     /// the end of the frame's per-frame pass.

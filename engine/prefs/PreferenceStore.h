@@ -172,6 +172,10 @@ class PreferenceStore {
     [[nodiscard]] Notice& notice() { return m_notice; }
     /// True the first time it is asked for a kind of problem, false after.
     bool first_time_told(Problem problem);
+    /// Whether first_time_told was asked for this kind of problem (without asking it).
+    [[nodiscard]] bool told(Problem problem) const {
+        return (m_told & (1u << static_cast<unsigned>(problem))) != 0;
+    }
 
   private:
     void put(std::string_view key, Value v);

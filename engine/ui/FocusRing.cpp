@@ -82,28 +82,40 @@ void FocusRing::focus(Object* o) {
     }
 }
 
-void FocusRing::update() {
+FocusRing::View FocusRing::look() const {
+    View v;
     // What a dimmer or a full-screen panel covers cannot be reached: only the buttons that
     // come after the last one shown (a dialog, a result panel) take the focus.
-    std::vector<Object*> all;
     for (Object* o : in_drawing_order(object().scene())) {
         const Image* cover = o->get<Image>();
-        if (cover != nullptr && cover->fills_window() && o->active_in_hierarchy()) all.clear();
-        if (pressable(o) != nullptr) all.push_back(o);
+        if (cover != nullptr && cover->fills_window() && o->active_in_hierarchy()) {
+            v.reachable.clear();
+        }
+        if (pressable(o) != nullptr) v.reachable.push_back(o);
     }
-    bool still_there = false;
-    bool pressed_elsewhere = false;
-    std::vector<const Object*> glowing;
-    for (Object* o : all) {
-        if (o == m_focus) still_there = true;
+    for (Object* o : v.reachable) {
+        if (o == m_focus) v.focus_still_there = true;
         if (o->get<Button>()->pressed_glow <= 0.0f) continue;
-        glowing.push_back(o);
+        v.glowing.push_back(o);
         // Newly pressed, and not by this ring: a pointer or a finger did it.
         const bool was = std::find(m_glowing.begin(), m_glowing.end(), o) != m_glowing.end();
-        if (!was && o != m_focus) pressed_elsewhere = true;
+        if (!was && o != m_focus) v.pressed_elsewhere = true;
     }
-    m_glowing = std::move(glowing);
-    if (!still_there || pressed_elsewhere) focus(nullptr);
+    return v;
+}
+
+double FocusRing::next_update_in() const {
+    const View v = look();
+    if (v.glowing != m_glowing) return 0.0;
+    if (m_focus != nullptr && (!v.focus_still_there || v.pressed_elsewhere)) return 0.0;
+    return never;
+}
+
+void FocusRing::update() {
+    View v = look();
+    m_glowing = std::move(v.glowing);
+    if (!v.focus_still_there || v.pressed_elsewhere) focus(nullptr);
+    const std::vector<Object*>& all = v.reachable;
 
     const Input& input = engine().input();
     if (all.empty()) return;

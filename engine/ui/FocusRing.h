@@ -18,11 +18,23 @@ class FocusRing : public Component {
   public:
     const char* type_name() const override { return "FocusRing"; }
     void update() override;
+    /// Keys arrive as input, which brings its own frame; without them the ring only has to
+    /// notice a focused button that went away or a press that a pointer made.
+    [[nodiscard]] double next_update_in() const override;
 
     /// The focused button's object, or nullptr.
     [[nodiscard]] Object* focused() const { return m_focus; }
 
   private:
+    /// What the ring sees this frame: the buttons it can reach (in order) and those that
+    /// show their pressed look.
+    struct View {
+        std::vector<Object*> reachable;
+        std::vector<const Object*> glowing;
+        bool focus_still_there = false;
+        bool pressed_elsewhere = false;
+    };
+    [[nodiscard]] View look() const;
     void focus(Object* o);
 
     Object* m_focus = nullptr;

@@ -19,6 +19,8 @@ class Slider : public Component {
     [[nodiscard]] float value() const { return m_value; }
     /// Sets the value, clamped into [min, max] (rounded when whole numbers are on).
     void set_value(float v);
+    /// The value set_value(v) would leave.
+    [[nodiscard]] float clamped(float v) const { return clamp(v); }
     /// Sets the minimum; the value is clamped again.
     void set_min(float v);
     /// Sets the maximum; the value is clamped again.

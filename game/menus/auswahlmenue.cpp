@@ -90,6 +90,11 @@ void auswahlmenue::update() {
     }
 }
 
+double auswahlmenue::next_update_in() const {
+    if (multi != nullptr && multi->f35 == 2) return 0.0;
+    return dd == 2 || dd == 3 || dd == 4 ? 0.0 : never;
+}
+
 void auswahlmenue::nextlevel() {
     xpu = xp + (multi != nullptr ? multi->punktebonus : 0.0f);
     dd = 2;

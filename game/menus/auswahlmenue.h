@@ -48,6 +48,9 @@ class auswahlmenue : public engine::Component {
     /// Per-frame hook: hides the next-level choice after a tier's last level, then performs
     /// one level-up or stores the experience and carries out the chosen action.
     void update() override;
+    /// 0 while a choice is being carried out (or the next-level choice is to go), never
+    /// otherwise.
+    [[nodiscard]] double next_update_in() const override;
 
     /// Next level.
     void nextlevel();

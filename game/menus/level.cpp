@@ -104,6 +104,24 @@ void level::update() {
     if (title != nullptr) set_text(rang, title);
 }
 
+double level::next_update_in() const {
+    auto& prefs = engine().prefs();
+    const std::int32_t stored_max = prefs.get_int(keys::max);
+    const std::int32_t stored_xp = prefs.get_int(keys::xp0);
+    if (stored_xp >= stored_max) return 0.0;
+    if (stored_max != max || stored_xp != xp || prefs.get_int(keys::level0) != levels) return 0.0;
+    if (levelxp != nullptr && (levelxp->max() != static_cast<float>(max) ||
+                               levelxp->value() != levelxp->clamped(static_cast<float>(xp)))) {
+        return 0.0;
+    }
+    if (fehlend != nullptr && fehlend->text() != std::to_string(xp) + "/" + std::to_string(max)) {
+        return 0.0;
+    }
+    const char* title = rank_title(levels, prefs.get_int(keys::sprache) == 1);
+    if (title != nullptr && rang != nullptr && rang->text() != title) return 0.0;
+    return never;
+}
+
 void level::starte() {
     engine().scenes().load(scene::kModeSelection);
 }

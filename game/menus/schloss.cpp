@@ -171,4 +171,8 @@ void schloss::update() {
     }
 }
 
+double schloss::next_update_in() const {
+    return y == 2 ? scaled_wait(eins) : never;
+}
+
 }  // namespace game

@@ -51,6 +51,8 @@ class schloss : public engine::Component {
     void start() override;
     /// Per-frame hook: runs the shake timer down.
     void update() override;
+    /// The shake's time left while it runs; never otherwise.
+    [[nodiscard]] double next_update_in() const override;
 
     /// The button's press (bound to its Button).
     void schloossdruck();

@@ -33,6 +33,10 @@ engine::TimeSpan minus(engine::TimeSpan a, engine::TimeSpan b) {
 }
 
 // The debug controls move the clock by whole hours, within the clock's own limit.
+bool same(engine::Color a, engine::Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 engine::TimeSpan moved(engine::TimeSpan offset, std::int64_t hours) {
     const std::int64_t limit = static_cast<std::int64_t>(ChallengeClock::kMaxDebugHours) *
                                engine::TimeSpan::ticks_per_hour;
@@ -142,7 +146,7 @@ void ChallengeBoard::update() {
         show(button2);
         ff = 2;
     }
-    if (clock != nullptr) clock->TickTime();
+    if (clock != nullptr) clock->catch_up();
     if (!readyToClaim) CheckTimeDifference();
 }
 
@@ -151,6 +155,11 @@ void ChallengeBoard::festfahlten() {
     prefs.set_int(keys::onpress0, 2);
     if (load != nullptr) load->laden = 2;
     if (prefs.get_int(keys::verlorentimer) == 2 || prefs.get_int(keys::heutegeschafft) == 2) return;
+    // A press comes before this frame's tick, and the frame may follow a long wait.
+    if (clock != nullptr && !readyToClaim) {
+        clock->catch_up();
+        lol2 = clock->GetTimeDifference();
+    }
     prefs.set_int(keys::stunde8, lol2.hours());
     if (prefs.get_int(keys::stunde8) == 0) prefs.set_int(keys::stunde8, 23);
     prefs.set_int(keys::verlorentimer, 2);
@@ -165,9 +174,37 @@ void ChallengeBoard::play_look(bool white) {
     }
 }
 
+ChallengeBoard::TimeView ChallengeBoard::time_view(engine::TimeSpan left) const {
+    auto& prefs = engine().prefs();
+    TimeView v;
+    // The minutes and seconds kept at the launch; 32-bit counts of them fit 64-bit ticks.
+    const engine::TimeSpan kept{
+        static_cast<std::int64_t>(prefs.get_int(keys::time2)) * engine::TimeSpan::ticks_per_minute +
+        static_cast<std::int64_t>(prefs.get_int(keys::time1)) * engine::TimeSpan::ticks_per_second};
+    const engine::TimeSpan retry = minus(left, kept);
+    v.jj = prefs.get_int(keys::stunde8);
+    // The retry hour is over.
+    v.retry_over = retry.total_hours() < static_cast<double>(v.jj) - 1.0;
+    v.a2 = left.minutes();
+    v.a1 = left.seconds();
+    const bool de = german(engine());
+    const std::string time_left = ChallengeClock::GetFormattedTime(left);
+    v.nexttry = v.retry_over || prefs.get_int(keys::verlorentimer) == 1;
+    const bool done = prefs.get_int(keys::heutegeschafft) == 2;
+    v.white = v.nexttry && !done;
+    v.retry_text = v.nexttry ? std::string()
+                             : (de ? "Erneut Spielen in " : "Play again in ") +
+                                   ChallengeClock::testtime(retry);
+    if (done) {
+        v.due_text = (de ? "Nächstes Level in " : "Next Level in ") + time_left;
+    } else {
+        v.due_text = (de ? "Restliche Zeit: " : "Next Level in ") + time_left;
+    }
+    return v;
+}
+
 void ChallengeBoard::CheckTimeDifference() {
     if (clock == nullptr) return;
-    auto& prefs = engine().prefs();
     const engine::TimeSpan left = clock->GetTimeDifference();
     if (left.ticks <= 0) {
         readyToClaim = true;
@@ -175,38 +212,43 @@ void ChallengeBoard::CheckTimeDifference() {
         SnapToReward();
         return;
     }
-    // The minutes and seconds kept at the launch; 32-bit counts of them fit 64-bit ticks.
-    const engine::TimeSpan kept{
-        static_cast<std::int64_t>(prefs.get_int(keys::time2)) * engine::TimeSpan::ticks_per_minute +
-        static_cast<std::int64_t>(prefs.get_int(keys::time1)) * engine::TimeSpan::ticks_per_second};
-    const engine::TimeSpan retry = minus(left, kept);
-    jj = prefs.get_int(keys::stunde8);
-    // The retry hour is over.
-    if (retry.total_hours() < static_cast<double>(jj) - 1.0) {
-        prefs.set_int(keys::verlorentimer, 1);
-        nexttry = true;
-    }
-    const std::string time_left = ChallengeClock::GetFormattedTime(left);
-    const std::string retry_in = ChallengeClock::testtime(retry);
-    a2 = left.minutes();
-    a1 = left.seconds();
+    const TimeView v = time_view(left);
+    jj = v.jj;
+    if (v.retry_over) engine().prefs().set_int(keys::verlorentimer, 1);
+    a2 = v.a2;
+    a1 = v.a1;
     clock->time22 = a2;
     clock->time11 = a1;
-
-    const bool de = german(engine());
-    nexttry = prefs.get_int(keys::verlorentimer) == 1;
-    play_look(nexttry);
-    if (nexttry) {
-        set_text(neuerversuch, "");
-    } else {
-        set_text(neuerversuch, (de ? "Erneut Spielen in " : "Play again in ") + retry_in);
-    }
-    set_text(textTimeDue, (de ? "Restliche Zeit: " : "Next Level in ") + time_left);
-    if (prefs.get_int(keys::heutegeschafft) == 2) {
-        play_look(false);
-        set_text(textTimeDue, (de ? "Nächstes Level in " : "Next Level in ") + time_left);
-    }
+    nexttry = v.nexttry;
+    play_look(v.white);
+    set_text(neuerversuch, v.retry_text);
+    set_text(textTimeDue, v.due_text);
     lol2 = left;
+}
+
+double ChallengeBoard::next_update_in() const {
+    auto& prefs = engine().prefs();
+    if (prefs.get_int(keys::reward) == 2 && ff != 2) return 0.0;
+    // A board that offers its claim only keeps the clock going, and the claim brings it up
+    // to date itself.
+    if (clock == nullptr || readyToClaim) return never;
+    const engine::TimeSpan left = clock->GetTimeDifference();
+    if (left.ticks <= 0) return 0.0;
+    const TimeView v = time_view(left);
+    if (v.retry_over && prefs.get_int(keys::verlorentimer) != 1) return 0.0;
+    if (jj != v.jj || a1 != v.a1 || a2 != v.a2 || clock->time11 != a1 || clock->time22 != a2 ||
+        nexttry != v.nexttry) {
+        return 0.0;
+    }
+    if (neuerversuch != nullptr && neuerversuch->text() != v.retry_text) return 0.0;
+    if (textTimeDue != nullptr && textTimeDue->text() != v.due_text) return 0.0;
+    if (texta != nullptr && !same(texta->color(), v.white ? kPlayWhite : kCaptionGrey)) return 0.0;
+    const engine::Image* image = buttona != nullptr ? buttona->get<engine::Image>() : nullptr;
+    if (image != nullptr && !same(image->color(), v.white ? kPlayWhite : kPlayGrey)) return 0.0;
+    // Everything shown changes when the time left passes its next whole second (the retry
+    // time and the retry hour are whole seconds away from it).
+    const std::int64_t into = left.ticks % engine::TimeSpan::ticks_per_second;
+    return static_cast<double>(into + 1) / static_cast<double>(engine::TimeSpan::ticks_per_second);
 }
 
 void ChallengeBoard::UpdateUI() {

@@ -71,6 +71,9 @@ class ChallengeBoard : public engine::Component {
     void start() override;
     /// Per-frame hook: the extra button, the clock's tick and the time display.
     void update() override;
+    /// 0 while the board does not show the clock's state; otherwise the time until the time
+    /// left passes its next whole second (real time); never while the claim is offered.
+    [[nodiscard]] double next_update_in() const override;
 
     /// The play press: arms the loader and records the retry data.
     void festfahlten();
@@ -94,6 +97,18 @@ class ChallengeBoard : public engine::Component {
     void reload_scene();
 
   private:
+    /// What the time display shows for a time left.
+    struct TimeView {
+        bool retry_over = false;
+        bool nexttry = false;
+        bool white = false;
+        std::int32_t jj = 0;
+        std::int32_t a1 = 0;
+        std::int32_t a2 = 0;
+        std::string retry_text;
+        std::string due_text;
+    };
+    [[nodiscard]] TimeView time_view(engine::TimeSpan left) const;
     void bind(engine::Object* button, std::function<void()> handler);
     void play_look(bool white);
 };

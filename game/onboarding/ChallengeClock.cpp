@@ -63,6 +63,7 @@ void ChallengeClock::awake() {
 
 void ChallengeClock::start() {
     now = engine().clock().now();
+    m_ticked_frame = engine().time().frame_count();
     isInitialized = true;
     const std::int32_t hours = engine().prefs().get_int(keys::DebugTime);
     debugTime = engine::TimeSpan::from_hours(std::clamp(hours, -kMaxDebugHours, kMaxDebugHours));
@@ -78,7 +79,10 @@ void ChallengeClock::on_initialize(InitializeListener listener) {
 
 void ChallengeClock::on_application_pause(bool paused) {
     if (!isInitialized) return;
-    if (!paused) now = engine().clock().now();
+    if (!paused) {
+        now = engine().clock().now();
+        m_ticked_frame = engine().time().frame_count();
+    }
     CheckRewards();
 }
 
@@ -169,6 +173,8 @@ void ChallengeClock::set_up_run(std::int32_t tier_constant) {
 }
 
 void ChallengeClock::ClaimPrize() {
+    // The claim's time is the press's, however long the screen waited before it.
+    catch_up();
     auto& prefs = engine().prefs();
     if (availableReward >= 1 && prefs.get_int(keys::onpress0) == 2) {
         set_up_run(3);
@@ -224,6 +230,18 @@ DayPrize ChallengeClock::GetReward(std::int32_t day) const {
 void ChallengeClock::TickTime() {
     if (!isInitialized) return;
     now = now + engine::TimeSpan::from_seconds(engine().time().unscaled_delta_time());
+}
+
+void ChallengeClock::catch_up() {
+    const long frame = engine().time().frame_count();
+    if (frame == m_ticked_frame) return;
+    m_ticked_frame = frame;
+    TickTime();
+}
+
+double ChallengeClock::next_update_in() const {
+    if (aq == 2) return never;
+    return not_ == 2 || eins <= 0.7f ? 0.0 : never;
 }
 
 std::string ChallengeClock::GetFormattedTime(engine::TimeSpan span) {

@@ -60,6 +60,8 @@ class ChallengeClock : public engine::Component {
     void start() override;
     /// Per-frame hook: the launch countdown (scaled time).
     void update() override;
+    /// 0 while the launch countdown runs (or a moved countdown is due), never otherwise.
+    [[nodiscard]] double next_update_in() const override;
     /// Pause and resume run the reward check; resume reads the local time again.
     void on_application_pause(bool paused) override;
 
@@ -83,6 +85,9 @@ class ChallengeClock : public engine::Component {
     [[nodiscard]] DayPrize GetReward(std::int32_t day) const;
     /// Advances now by the unscaled frame time (once initialised).
     void TickTime();
+    /// Advances now to the end of the current frame, once a frame: an action early in a frame
+    /// (a press, after a long wait) and the board's tick later in it share the one advance.
+    void catch_up();
     /// "HH:mm:ss" from the span's hours component, minutes and seconds.
     [[nodiscard]] static std::string GetFormattedTime(engine::TimeSpan span);
     /// "mm:ss" from the span's minutes and seconds.
@@ -96,6 +101,8 @@ class ChallengeClock : public engine::Component {
     [[nodiscard]] std::int32_t prize_count() const;
 
     std::vector<InitializeListener> m_listeners;
+    // The frame whose time now already holds.
+    long m_ticked_frame = -1;
 };
 
 }  // namespace game

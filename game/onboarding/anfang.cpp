@@ -73,29 +73,53 @@ void anfang::start() {
     if (engine().prefs().get_int(keys::anfang3) != kCompleted) nameauswahl();
 }
 
-void anfang::update() {
-    auto& prefs = engine().prefs();
-    alter3 = engine::wrap_add(prefs.get_int(keys::spalter), -kAgeOffset);
-    if (prefs.get_int(keys::sprache) == kGerman) {
+std::vector<std::pair<engine::Label*, std::string>> anfang::captions() const {
+    std::vector<std::pair<engine::Label*, std::string>> out;
+    if (engine().prefs().get_int(keys::sprache) == kGerman) {
         // German captions come from the scene; only the one carrying a number is built here.
-        set_text(alter2, "Alter ändern(" + std::to_string(alter3) + ")");
+        out.emplace_back(alter2, "Alter ändern(" + std::to_string(alter3) + ")");
     } else {
-        set_text(play, "PLAY");
-        if (image != nullptr) image->set_sprite(sprite);
-        set_text(sprache, "Change Language");
-        set_text(alter2, "Change Age (" + std::to_string(alter3) + ")");
-        set_text(zuruecksetzten, "Reset data");
-        set_text(ja, "YES");
-        set_text(nein, "NO");
-        set_text(alles, "Reset all data?");
-        set_text(daily, "Daily Challenge");
-        set_text(altert, "AGE:");
-        set_text(nutzungsbedienungen, "By continuing you accept the");
-        set_text(nutz2, "terms of use");
+        out.emplace_back(play, "PLAY");
+        out.emplace_back(sprache, "Change Language");
+        out.emplace_back(alter2, "Change Age (" + std::to_string(alter3) + ")");
+        out.emplace_back(zuruecksetzten, "Reset data");
+        out.emplace_back(ja, "YES");
+        out.emplace_back(nein, "NO");
+        out.emplace_back(alles, "Reset all data?");
+        out.emplace_back(daily, "Daily Challenge");
+        out.emplace_back(altert, "AGE:");
+        out.emplace_back(nutzungsbedienungen, "By continuing you accept the");
+        out.emplace_back(nutz2, "terms of use");
     }
-    show_translated_captions();
+    if (spielername != nullptr) out.emplace_back(Spielernamet, spielername->endwort);
+    if (hiersp != nullptr) out.emplace_back(hiereingebent, hiersp->endwort);
+    if (x == 1) out.emplace_back(alter, engine::format_0(sliderr));
+    return out;
+}
+
+std::int32_t anfang::stored_age() const {
+    return engine::wrap_add(engine().prefs().get_int(keys::spalter), -kAgeOffset);
+}
+
+bool anfang::shows_sprite() const {
+    return image != nullptr && engine().prefs().get_int(keys::sprache) != kGerman;
+}
+
+void anfang::update() {
+    alter3 = stored_age();
+    if (shows_sprite()) image->set_sprite(sprite);
     if (slider != nullptr) sliderr = slider->value();
-    if (x == 1) set_text(alter, engine::format_0(sliderr));
+    for (const auto& [label, text] : captions()) set_text(label, text);
+}
+
+double anfang::next_update_in() const {
+    if (alter3 != stored_age()) return 0.0;
+    if (slider != nullptr && slider->value() != sliderr) return 0.0;
+    if (shows_sprite() && image->sprite() != sprite) return 0.0;
+    for (const auto& [label, text] : captions()) {
+        if (label != nullptr && label->text() != text) return 0.0;
+    }
+    return never;
 }
 
 void anfang::nameauswahl() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -61,6 +63,9 @@ class anfang : public engine::Component {
     void start() override;
     /// Per-frame hook: change-age caption, English captions, age label.
     void update() override;
+    /// 0 while a caption, the age or the sprite do not show what the store, the language
+    /// and the slider say; never once they do.
+    [[nodiscard]] double next_update_in() const override;
 
     // Bound operations.
     /// Opens the onboarding panel; the age label follows the slider.
@@ -76,6 +81,11 @@ class anfang : public engine::Component {
 
   private:
     void show_translated_captions();
+    /// The captions the per-frame hook writes, in its order, for the current fields.
+    [[nodiscard]] std::vector<std::pair<engine::Label*, std::string>> captions() const;
+    [[nodiscard]] std::int32_t stored_age() const;
+    /// Whether image shows the sprite outside German.
+    [[nodiscard]] bool shows_sprite() const;
 
     // From the stored name to the completed onboarding the store commits name, age and
     // completion together, so a crash never leaves a half-finished profile.

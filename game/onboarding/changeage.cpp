@@ -41,6 +41,13 @@ void changeage::update() {
     set_text(alter, std::to_string(alterzahl));
 }
 
+double changeage::next_update_in() const {
+    const float value = slider != nullptr ? slider->value() : sliderr;
+    if (value != sliderr || engine::round_half_even(sliderr) != alterzahl) return 0.0;
+    if (alter != nullptr && alter->text() != std::to_string(alterzahl)) return 0.0;
+    return never;
+}
+
 void changeage::fertig() {
     engine().prefs().set_int(keys::spalter, engine::wrap_add(alterzahl, kAgeOffset));
     hide(panel);

@@ -29,6 +29,8 @@ class changeage : public engine::Component {
     void start() override;
     /// Per-frame hook: the rounded slider value, shown on the age label.
     void update() override;
+    /// 0 while the age shown is not the slider's, never once it is.
+    [[nodiscard]] double next_update_in() const override;
 
     /// Stores the chosen age and closes the dialog (bound to its done button).
     void fertig();

@@ -39,6 +39,9 @@ class dailyui : public engine::Component {
     void start() override;
     /// Per-frame hook: the streak track, the retry clearance and the two warning pulses.
     void update() override;
+    /// 0 while a warning pulse runs (it grows per frame) or the track or the retry state
+    /// lag behind the store; never otherwise.
+    [[nodiscard]] double next_update_in() const override;
 
     /// Back to the main menu.
     void back();

@@ -33,6 +33,10 @@ void linkhinweis::update() {
     show(panel);
 }
 
+double linkhinweis::next_update_in() const {
+    return engine().failed_opens() == m_seen ? never : 0.0;
+}
+
 void linkhinweis::ok() {
     hide(panel);
 }

@@ -23,6 +23,11 @@ class name : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Per-frame hook: the typed name and the "n/10" counter.
     void update() override;
+    /// 0 while the kept name or the counter lag behind the input, never once they follow.
+    [[nodiscard]] double next_update_in() const override;
+
+  private:
+    [[nodiscard]] std::string counter_text() const;
 };
 
 }  // namespace game

@@ -55,6 +55,14 @@ void pause::update() {
     }
 }
 
+double pause::next_update_in() const {
+    if (paused() && hintergrund != nullptr && slider != nullptr &&
+        hintergrund->volume() != slider->value()) {
+        return 0.0;
+    }
+    return never;
+}
+
 void pause::on_application_pause(bool going) {
     // Coming back leaves the menu open: the child resumes when ready.
     if (going && !paused() && may_pause()) pausel();

@@ -37,6 +37,8 @@ class pause : public engine::Component {
     void start() override;
     /// Per-frame hook: Escape; while paused, the music follows the slider.
     void update() override;
+    /// Escape comes as input; while paused, 0 until the music has the slider's volume.
+    [[nodiscard]] double next_update_in() const override;
     /// The app going to the background pauses a running level.
     void on_application_pause(bool paused) override;
 

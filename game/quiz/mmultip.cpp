@@ -1,5 +1,7 @@
 #include "game/quiz/mmultip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -316,6 +318,28 @@ void mmultip::update() {
     next_question_delay(2, r2);
     next_question_delay(3, r3);
     next_question_delay(4, r4);
+}
+
+double mmultip::next_update_in() const {
+    if (engine().time().time_scale() > 0.0f) return 0.0;
+    // The global volume follows the store (clamped into 0..1 as the audio system keeps it).
+    float volume = engine().prefs().get_float(keys::volume);
+    volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    if (engine().audio().volume() != volume) return 0.0;
+    if (uuu == 2 && hintergrundmusik && hintergrundmusik->volume() >= 0.1f) return 0.0;
+    if (lol != 3) {
+        if (fragezeichen == 2) return 0.0;
+        for (const engine::Label* f : {f1, f2, f3, f4}) {
+            if (f != nullptr && f->text() != "?") return 0.0;
+        }
+        for (const engine::Label* t : {t1, t2, t3, t4}) {
+            if (t != nullptr && !t->text().empty()) return 0.0;
+        }
+    }
+    if (kkk == 2 || jjj == 2 || st == 2) return 0.0;
+    if ((rrr <= 2.7f && aaaa != 2) || rrr <= 1.5f) return 0.0;
+    if (uu >= 1 && uu <= 4 && zl == 1.0f && richtig <= 0.0f) return 0.0;
+    return never;
 }
 
 void mmultip::next_question_delay(std::int32_t button, engine::Object* mark) {

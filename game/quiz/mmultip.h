@@ -175,6 +175,9 @@ class mmultip : public RunController {
     void awake() override;
     void start() override;
     void update() override;
+    /// 0 while the run plays; in the pause menu's stopped time never, unless a step that
+    /// counts frames rather than time (the music's fade, a result sequence) is under way.
+    [[nodiscard]] double next_update_in() const override;
 
     // Answer buttons 1 to 4.
     void eins();

@@ -54,6 +54,10 @@ class slider : public engine::Component {
     void start() override;
     /// Per-frame hook: runs the selected bar's sequence once it is requested.
     void update() override;
+    /// 0 while a bar sequence runs, never otherwise.
+    [[nodiscard]] double next_update_in() const override {
+        return z == 2 || los == 2 ? 0.0 : never;
+    }
 
     /// Requests the bar sequence (the controller sets z first).
     void sliderlos();

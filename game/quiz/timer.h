@@ -56,6 +56,9 @@ class timer : public engine::Component {
     void start() override;
     /// Per-frame hook: countdown, score label, time left, time up, displays, scoring.
     void update() override;
+    /// 0 while the run's time runs; in the pause menu's stopped time never once the labels
+    /// show the time and score and no display is due to end.
+    [[nodiscard]] double next_update_in() const override;
 
     /// Shows the full budget again (bound to a button or an animation event).
     void lol();

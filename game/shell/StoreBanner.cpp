@@ -65,6 +65,14 @@ void StoreBanner::start() {
     show_for(notice.seconds_left > 0.0f ? notice.problem : Problem::None);
 }
 
+double StoreBanner::next_update_in() const {
+    engine::PreferenceStore& prefs = engine().prefs();
+    const Problem now = prefs.problem();
+    const float left = prefs.notice().seconds_left;
+    if (left > 0.0f) return now == Problem::None ? 0.0 : static_cast<double>(left);
+    return worth_telling(engine(), now) && !prefs.told(now) ? 0.0 : never;
+}
+
 void StoreBanner::update() {
     engine::PreferenceStore& prefs = engine().prefs();
     engine::PreferenceStore::Notice& notice = prefs.notice();

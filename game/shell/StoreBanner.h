@@ -31,6 +31,9 @@ class StoreBanner : public engine::Component {
     void start() override;
     /// Per-frame hook: starts, counts down and ends the notice.
     void update() override;
+    /// The notice's time left (real time) while it shows, 0 when it is to start or end now,
+    /// never while there is nothing (new) to tell.
+    [[nodiscard]] double next_update_in() const override;
     /// A tap on the banner ends the notice at once (it lies over the bottom buttons).
     void dismiss();
 

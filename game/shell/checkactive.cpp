@@ -14,4 +14,10 @@ void checkactive::update() {
     if (start->active_in_hierarchy()) start2->set_active(false);
 }
 
+double checkactive::next_update_in() const {
+    const bool clash = start != nullptr && start2 != nullptr && start->active_in_hierarchy() &&
+                       start2->active_self();
+    return clash ? 0.0 : never;
+}
+
 }  // namespace game

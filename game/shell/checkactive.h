@@ -18,6 +18,8 @@ class checkactive : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Per-frame hook: hides start2 while start is active in the hierarchy.
     void update() override;
+    /// 0 while both panels show, never once start2 is hidden.
+    [[nodiscard]] double next_update_in() const override;
 };
 
 }  // namespace game

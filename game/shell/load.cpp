@@ -97,4 +97,13 @@ void load::update() {
     }
 }
 
+double load::next_update_in() const {
+    if (!m_tasks.empty()) return 0.0;
+    if (laden != 2) return never;
+    auto& prefs = engine().prefs();
+    const bool asked = prefs.get_int(keys::laden) == 2 || prefs.get_int(keys::load2) == 2 ||
+                       prefs.get_int(keys::ladebildschirm) == 2;
+    return asked ? 0.0 : never;
+}
+
 }  // namespace game

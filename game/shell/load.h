@@ -32,6 +32,8 @@ class load : public engine::Component {
     void start() override;
     /// Per-frame hook: polls running loads, then takes pending requests when armed.
     void update() override;
+    /// 0 while a load runs or an armed loader has a request to take; never otherwise.
+    [[nodiscard]] double next_update_in() const override;
 
     /// Starts a background load of Sceneindex and shows the loading panel (bound to buttons).
     void loadlevel(std::int32_t Sceneindex);

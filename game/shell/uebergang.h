@@ -13,6 +13,8 @@ class uebergang : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Per-frame hook: counts down with the scaled frame time, so a paused game waits.
     void update() override;
+    /// The time left of the countdown (scaled).
+    [[nodiscard]] double next_update_in() const override { return scaled_wait(ende); }
 };
 
 }  // namespace game

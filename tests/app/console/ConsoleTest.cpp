@@ -253,6 +253,7 @@ TEST_F(ConsoleFixture, BadLinesAnswerOneErrorLine) {
         {"scene 1", "error: usage: scene"},
         {"log x", "error: usage: log"},
         {"events now", "error: usage: events"},
+        {"idle now", "error: usage: idle"},
         {"prefs set a string \"open", "error: unterminated string literal"},
         {"seed", "error: usage: seed N"},
         {"seed -1", "error: bad seed \"-1\""},
@@ -278,6 +279,17 @@ TEST_F(ConsoleFixture, BadLinesAnswerOneErrorLine) {
     }
     EXPECT_EQ(one("scene"), "-1");
     EXPECT_FALSE(console.last_failed());
+}
+
+TEST_F(ConsoleFixture, IdleTellsHowLongTheGameCanWaitForItsNextFrame) {
+    // Nothing loaded: nothing can change until a command does something.
+    transcript({{"idle", "inf"},
+                {"prefs set a int 1", "ok"},
+                {"idle", "0"},  // the change waits for its commit
+                {"frame", "ok"},
+                {"idle", "inf"},
+                {"key Tab", "ok"},
+                {"idle", "0"}});
 }
 
 TEST(JsonText, C1ControlsAreEscapedToo) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -105,6 +108,29 @@ TEST_F(SdlAudio, TheDeviceClosesWhileNothingSoundsAndOpensForTheNextSound) {
     EXPECT_TRUE(backend->device_open());  // a loop keeps it open
     backend->stop(2);
     EXPECT_TRUE(frames_until([&] { return !backend->device_open(); }, 1000));
+}
+
+TEST_F(SdlAudio, AsksForFramesOnlyWhileItHasWorkToDo) {
+    backend->set_idle_ms(200);
+    // A tune whose samples are still being made starts in the first frame that finds them.
+    auto tune = std::make_shared<engine::AudioClip>(
+        "slow tune", [] { return std::vector<float>(4 * engine::AudioClip::rate, 0.25f); });
+    backend->play(1, tune, 1.0f, true);
+    EXPECT_EQ(backend->next_update_in(), 0.0);
+    ASSERT_TRUE(frames_until([&] { return backend->converted(tune) && backend->playing(1); }));
+    // A sounding device is looked at now and then, to learn when it went quiet.
+    EXPECT_EQ(backend->next_update_in(), engine::SdlAudioBackend::sounding_poll_seconds);
+    backend->stop(1);
+    backend->update();
+    // Quiet: the frame that lets it go is due when the idle time is over.
+    const double wait = backend->next_update_in();
+    EXPECT_GT(wait, 0.0);
+    EXPECT_LE(wait, 0.2);
+    wait_ms(static_cast<int>(wait * 1000.0) + 20);
+    EXPECT_EQ(backend->next_update_in(), 0.0);
+    backend->update();
+    EXPECT_FALSE(backend->device_open());
+    EXPECT_EQ(backend->next_update_in(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(SdlAudio, AtVolumeZeroTheDeviceClosesAndTheLoopsComeBackWithTheVolume) {
