@@ -3,6 +3,8 @@
 # software renderer, silent audio driver), read from /proc while the game runs:
 #   1. the main menu, about 2 s after the start (its music playing)
 #   2. a level run, about 5 s into play: a console script answers questions meanwhile
+#   3. the main menu on a store whose answer history is full (200,000 answers; made by the
+#      fill_history program of bench/, skipped when it is not built)
 # Each line gives the resident set and its parts: anonymous memory (heap, the window surface,
 # textures, sound) and file-backed pages (the program, shared libraries, fonts).
 #
@@ -77,3 +79,11 @@ script="$work/run.txt"
     echo "frame 600"
 } >"$script"
 measure "level run after 5 s of play" 5 --script "$script" --prefs "$work/run.sqlite"
+
+filler="$build/bench/fill_history"
+if [[ -x "$filler" ]]; then
+    "$filler" "$work/full.sqlite"
+    measure "main menu on a full history after 2 s" 2 --scene 0 --prefs "$work/full.sqlite"
+else
+    echo "(no $filler: build the fill_history target for the full-history line)"
+fi
