@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
 class Log;
 
-/// Plays the game's clips through an SDL audio device with a small mixer of its own. The
-/// device is opened for mono float samples at AudioClip::rate and SDL converts to whatever the
-/// sound card wants, so a clip needs no copy in another format: a short sound is kept once as
+/// Plays the game's clips through an SDL audio device with the engine's Mixer. The device is
+/// opened for mono float samples at AudioClip::rate and SDL converts to whatever the sound
+/// card wants, so a clip needs no copy in another format: a short sound is kept once as
 /// 16-bit samples, and a streamed clip (the music) is made piece by piece in the audio
-/// callback, so a minute of tune is never in memory. Volume changes and stops fade over a few
-/// milliseconds, so they do not click.
+/// callback, so a minute of tune is never in memory.
 ///
 /// A looping clip that is not ready yet is made on a helper thread (a tune's one pass to find
 /// its loudness) and starts at the first update() after it is ready (a background tune may
@@ -58,19 +58,10 @@ class SdlAudioBackend : public AudioBackend {
     /// Whether the clip is ready to play without delay.
     [[nodiscard]] bool converted(const ClipPtr& clip) const;
 
-    /// More sounds at once than any screen plays; past this a new sound takes the place of
-    /// the oldest source's.
-    static constexpr std::size_t most_voices = 128;
-
   private:
     SdlAudioBackend() = default;
 
-    /// A clip ready to mix: its samples as 16-bit numbers, or its stream.
-    struct Ready {
-        std::vector<std::int16_t> samples;
-        const SampleStream* stream = nullptr;
-        std::size_t length = 0;
-    };
+    using Ready = Mixer::Sound;
     struct Clip {
         ClipPtr clip;  // keeps a stream alive while it may be mixed
         std::future<std::shared_ptr<const Ready>> making;
@@ -82,19 +73,7 @@ class SdlAudioBackend : public AudioBackend {
         float volume;
         bool loop;
     };
-    /// A sound in the mixer. Touched by the audio callback: only under the device's lock.
-    struct Voice {
-        int source = 0;  // 0 once stopped: it fades out and goes
-        std::shared_ptr<const Ready> ready;
-        std::size_t at = 0;
-        bool loop = false;
-        float volume = 1.0f;  // the source's volume
-        float gain = 0.0f;    // what the last sample was scaled by
-    };
-
-    static std::shared_ptr<const Ready> make_ready(const ClipPtr& clip);
     static void mix_callback(void* self, unsigned char* stream, int len);
-    void mix(float* out, std::size_t count);
     bool open_device();
     void close_device();
     /// The clip ready to mix, opening the device; nullptr while it is still being made
@@ -102,10 +81,6 @@ class SdlAudioBackend : public AudioBackend {
     std::shared_ptr<const Ready> ready_for(const ClipPtr& clip, bool wait, bool& pending);
     /// Puts a ready clip into the mixer for the source.
     void start(int source, std::shared_ptr<const Ready> ready, const Sound& sound);
-    /// Marks the source's voices as stopped (they fade out); needs the device's lock.
-    void end_voices(int source);
-    /// Whether any voice of a source still sounds; needs the device's lock.
-    [[nodiscard]] bool sounding() const;
 
     std::uint32_t m_device = 0;
     std::string m_driver;
@@ -116,9 +91,8 @@ class SdlAudioBackend : public AudioBackend {
     std::uint64_t m_last_sound_ms = 0;
     std::map<const AudioClip*, Clip> m_clips;
     std::map<int, Sound> m_waiting;
-    std::map<int, Sound> m_loops;  // the loops that were started, to hold them at volume 0
-    std::vector<Voice> m_voices;   // guarded by the device's lock
-    std::vector<float> m_piece;    // the audio callback's room for a stream's stretch
+    std::map<int, Sound> m_loops;    // the loops that were started, to hold them at volume 0
+    std::unique_ptr<Mixer> m_mixer;  // guarded by the device's lock while it is open
 };
 
 }  // namespace engine
