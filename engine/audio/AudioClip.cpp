@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -194,29 +195,34 @@ void render_part(Voice v, const Note& n, std::size_t from, std::size_t to, float
                            own > 0.0 ? std::exp(-1.0 / own) : 1.0};
     }
     const double fall = held ? 1.0 : std::exp(-1.0 / (shape.decay * kRate));
-    const double attack = shape.attack * kRate;
+    const double per_attack = 1.0 / (shape.attack * kRate);
     const double hold_end = n.length * kRate;
-    const double release = shape.release * kRate;
+    // A held voice without a release stops at the end of its hold.
+    const double per_release = shape.release > 0.0 ? 1.0 / (shape.release * kRate)
+                                                   : std::numeric_limits<double>::infinity();
     double env = held ? 1.0 : std::exp(-start / (shape.decay * kRate));
     constexpr std::size_t kPiece = 256;
     std::array<double, kPiece> voice{};
     for (std::size_t at = from; at < to; at += kPiece) {
         const std::size_t count = std::min(kPiece, to - at);
-        std::fill(voice.begin(), voice.begin() + static_cast<std::ptrdiff_t>(count), 0.0);
-        for (std::size_t k = 0; k < used; ++k) {
-            Phasor& p = phasors[k];
-            for (std::size_t i = 0; i < count; ++i) {
-                voice[i] += p.level * p.s;
+        // The partials turn side by side: each phasor's step waits for its last one, so
+        // stepping them together keeps the processor busy (the music is made as it plays).
+        for (std::size_t i = 0; i < count; ++i) {
+            double sum = 0.0;
+            for (std::size_t k = 0; k < used; ++k) {
+                Phasor& p = phasors[k];
+                sum += p.level * p.s;
                 const double nc = p.c * p.cd - p.s * p.sd;
                 p.s = p.s * p.cd + p.c * p.sd;
                 p.c = nc;
                 p.level *= p.fade;
             }
+            voice[i] = sum;
         }
         for (std::size_t i = 0; i < count; ++i) {
             const auto x = static_cast<double>(at + i);
-            double e = env * std::min(1.0, x / attack);
-            if (held && x > hold_end) e *= std::max(0.0, 1.0 - (x - hold_end) / release);
+            double e = env * std::min(1.0, x * per_attack);
+            if (held && x > hold_end) e *= std::max(0.0, 1.0 - (x - hold_end) * per_release);
             out[at - from + i] += static_cast<float>(n.amp * shape.gain * e * voice[i]);
             env *= fall;
         }
