@@ -26,8 +26,6 @@ class FontFile {
     [[nodiscard]] const unsigned char* data() const { return m_data; }
     [[nodiscard]] std::size_t size() const { return m_size; }
     [[nodiscard]] bool empty() const { return m_size == 0; }
-    /// Whether the bytes are a mapping of the file (not a copy on the heap).
-    [[nodiscard]] bool mapped() const { return m_mapped; }
 
   private:
     const unsigned char* m_data = nullptr;
