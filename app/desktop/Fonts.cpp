@@ -6,6 +6,11 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -17,13 +22,6 @@ constexpr const char* kFamily = "DejaVu Sans";
 // Each distinct size keeps its own glyph cache; a window dragged through many sizes would
 // otherwise collect faces without end.
 constexpr std::size_t kMostOpenFaces = 48;
-
-bool read_file(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !out.empty();
-}
 
 bool same_family(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -37,6 +35,39 @@ bool same_family(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+bool FontFile::open(const std::string& path) {
+    close();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* at =
+                mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at != MAP_FAILED) {
+                m_data = static_cast<const unsigned char*>(at);
+                m_size = static_cast<std::size_t>(st.st_size);
+                m_mapped = true;
+            }
+        }
+        ::close(fd);
+        if (m_mapped) return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    m_copy.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    m_data = m_copy.data();
+    m_size = m_copy.size();
+    return m_size > 0;
+}
+
+void FontFile::close() {
+    if (m_mapped) munmap(const_cast<unsigned char*>(m_data), m_size);
+    m_copy = std::vector<unsigned char>();
+    m_data = nullptr;
+    m_size = 0;
+    m_mapped = false;
+}
 
 #ifdef __EMSCRIPTEN__
 // A page has no fontconfig: the web build packs both faces of DejaVu Sans into its files.
@@ -80,6 +111,9 @@ Fonts::~Fonts() {
 
 bool Fonts::load(const std::string& path, std::string& message) {
     message.clear();
+    // Open faces read the bytes of the files loaded before: they go first.
+    for (auto& entry : m_open) TTF_CloseFont(entry.second);
+    m_open.clear();
     if (!m_ttf_started) {
         if (TTF_Init() != 0) {
             message = std::string("fonts: cannot start the text renderer: ") + TTF_GetError();
@@ -88,7 +122,7 @@ bool Fonts::load(const std::string& path, std::string& message) {
         m_ttf_started = true;
     }
     if (!path.empty()) {
-        if (!read_file(path, m_regular)) {
+        if (!m_regular.open(path)) {
             message = "fonts: cannot read the font file " + path + "; text will not be drawn";
             return false;
         }
@@ -99,10 +133,10 @@ bool Fonts::load(const std::string& path, std::string& message) {
 
     FontMatch regular = match_font(std::string(kFamily));
     FontMatch bold = match_font(std::string(kFamily) + ":style=Bold");
-    if (regular.file.empty() || !read_file(regular.file, m_regular)) {
+    if (regular.file.empty() || !m_regular.open(regular.file)) {
         message = std::string("fonts: no readable font found through fontconfig (looked for ") +
                   kFamily + "); text will not be drawn";
-        m_regular.clear();
+        m_regular.close();
         return false;
     }
     m_regular_file = regular.file;
@@ -114,7 +148,7 @@ bool Fonts::load(const std::string& path, std::string& message) {
                   " (" + regular.file + ")";
     }
     if (same_family(bold.family, regular.family) && !bold.file.empty() &&
-        bold.file != regular.file && read_file(bold.file, m_bold)) {
+        bold.file != regular.file && m_bold.open(bold.file)) {
         m_bold_file = bold.file;
     }
     return true;
@@ -131,7 +165,7 @@ TTF_Font* Fonts::get(int px, bool bold, int outline) {
         m_open.clear();
     }
     const bool own_bold = bold && !m_bold.empty();
-    const std::vector<unsigned char>& bytes = own_bold ? m_bold : m_regular;
+    const FontFile& bytes = own_bold ? m_bold : m_regular;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!font) return nullptr;

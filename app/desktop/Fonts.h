@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <tuple>
@@ -9,8 +10,32 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace desktop {
 
+/// A font file mapped into memory read-only: the pages FreeType reads come from the file's
+/// cache, shared with every other program using the face, and the glyphs never drawn are
+/// never loaded. Where a file cannot be mapped its bytes are read instead.
+class FontFile {
+  public:
+    FontFile() = default;
+    ~FontFile() { close(); }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    /// Maps (or reads) the file; false for a file that cannot be read or is empty.
+    bool open(const std::string& path);
+    void close();
+    [[nodiscard]] const unsigned char* data() const { return m_data; }
+    [[nodiscard]] std::size_t size() const { return m_size; }
+    [[nodiscard]] bool empty() const { return m_size == 0; }
+
+  private:
+    const unsigned char* m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_mapped = false;
+    std::vector<unsigned char> m_copy;
+};
+
 /// The faces labels are drawn with: DejaVu Sans found through fontconfig (regular and bold),
-/// read into memory once and opened at every pixel size the screens ask for.
+/// mapped into memory once and opened at every pixel size the screens ask for.
 class Fonts {
   public:
     Fonts() = default;
@@ -34,8 +59,8 @@ class Fonts {
     TTF_Font* get(int px, bool bold, int outline);
 
   private:
-    std::vector<unsigned char> m_regular;
-    std::vector<unsigned char> m_bold;
+    FontFile m_regular;
+    FontFile m_bold;
     std::string m_regular_file;
     std::string m_bold_file;
     std::string m_family;

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -14,10 +17,22 @@ AudioClip::AudioClip(std::string clip_name, Maker make)
 AudioClip::AudioClip(std::string clip_name, std::vector<float> samples)
     : name(std::move(clip_name)), m_made(true), m_samples(std::move(samples)) {}
 
+AudioClip::AudioClip(std::string clip_name, std::shared_ptr<const SampleStream> stream)
+    : name(std::move(clip_name)), m_stream(std::move(stream)) {}
+
+std::vector<float> AudioClip::make() const {
+    if (m_stream) {
+        std::vector<float> out(m_stream->length());
+        m_stream->fill(0, out.data(), out.size());
+        return out;
+    }
+    return m_make ? m_make() : std::vector<float>();
+}
+
 const std::vector<float>& AudioClip::samples() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_made) {
-        if (m_make) m_samples = m_make();
+        m_samples = make();
         m_made = true;
     }
     // Once made the samples never change, so the reference stays good without the lock.
@@ -30,7 +45,11 @@ std::vector<float> AudioClip::render() const {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_made) return m_samples;
     }
-    return m_make ? m_make() : std::vector<float>();
+    return make();
+}
+
+std::size_t AudioClip::length() const {
+    return m_stream ? m_stream->length() : samples().size();
 }
 
 namespace {
@@ -149,45 +168,85 @@ const VoiceShape& shape_of(Voice v) {
     return bell;
 }
 
-// Renders a note. Sines and fades are stepped sample by sample (a turning phasor and a
-// constant factor per sample), many times faster than calling sin and exp for every sample,
-// which keeps the start of a screen with music short.
-void render(Mixdown& mix, Voice v, const Note& n) {
+// Adds the samples [from, to) of a note, counted from its start, into out[0, to - from).
+// Sines and fades are stepped sample by sample (a turning phasor and a constant factor per
+// sample), many times faster than calling sin and exp for every sample; a stretch that starts
+// inside the note sets its phasors and fades once from their closed forms.
+void render_part(Voice v, const Note& n, std::size_t from, std::size_t to, float* out) {
     const VoiceShape& shape = shape_of(v);
     const bool held = shape.decay == 0.0;
-    const double total = (held ? n.length : 0.0) + shape.tail;
-    const auto first = static_cast<std::size_t>(std::llround(n.start * kRate));
-    const auto count = static_cast<std::size_t>(total * kRate);
-
-    std::vector<double> voice(count, 0.0);
+    const auto start = static_cast<double>(from);
+    struct Phasor {
+        double c, s, cd, sd, level, fade;
+    };
+    std::array<Phasor, 8> phasors{};
+    std::size_t used = 0;
     for (const Partial& p : shape.partials) {
         const double hz = n.hz * p.multiple;
-        if (hz >= kRate * 0.45) continue;  // above what the rate can carry
+        if (hz >= kRate * 0.45 || used == phasors.size()) continue;  // above what the rate carries
         const double step = kTau * hz / kRate;
-        const double cd = std::cos(step), sd = std::sin(step);
-        double c = std::cos(p.phase), s = std::sin(p.phase);
-        double level = p.level;
-        const double fade = p.decay > 0.0 ? std::exp(-1.0 / (p.decay * kRate)) : 1.0;
-        for (std::size_t i = 0; i < count; ++i) {
-            voice[i] += level * s;
-            const double nc = c * cd - s * sd;
-            s = s * cd + c * sd;
-            c = nc;
-            level *= fade;
-        }
+        const double angle = p.phase + step * start;
+        const double own = p.decay > 0.0 ? p.decay * kRate : 0.0;
+        phasors[used++] = {std::cos(angle),
+                           std::sin(angle),
+                           std::cos(step),
+                           std::sin(step),
+                           p.level * (own > 0.0 ? std::exp(-start / own) : 1.0),
+                           own > 0.0 ? std::exp(-1.0 / own) : 1.0};
     }
     const double fall = held ? 1.0 : std::exp(-1.0 / (shape.decay * kRate));
-    const double attack = shape.attack * kRate;
+    const double per_attack = 1.0 / (shape.attack * kRate);
     const double hold_end = n.length * kRate;
-    const double release = shape.release * kRate;
-    double env = 1.0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double at = static_cast<double>(i);
-        double e = env * std::min(1.0, at / attack);
-        if (held && at > hold_end) e *= std::max(0.0, 1.0 - (at - hold_end) / release);
-        mix.add(first + i, static_cast<float>(n.amp * shape.gain * e * voice[i]));
-        env *= fall;
+    // A held voice without a release stops at the end of its hold.
+    const double per_release = shape.release > 0.0 ? 1.0 / (shape.release * kRate)
+                                                   : std::numeric_limits<double>::infinity();
+    double env = held ? 1.0 : std::exp(-start / (shape.decay * kRate));
+    constexpr std::size_t kPiece = 256;
+    std::array<double, kPiece> voice{};
+    for (std::size_t at = from; at < to; at += kPiece) {
+        const std::size_t count = std::min(kPiece, to - at);
+        // The partials turn side by side: each phasor's step waits for its last one, so
+        // stepping them together keeps the processor busy (the music is made as it plays).
+        for (std::size_t i = 0; i < count; ++i) {
+            double sum = 0.0;
+            for (std::size_t k = 0; k < used; ++k) {
+                Phasor& p = phasors[k];
+                sum += p.level * p.s;
+                const double nc = p.c * p.cd - p.s * p.sd;
+                p.s = p.s * p.cd + p.c * p.sd;
+                p.c = nc;
+                p.level *= p.fade;
+            }
+            voice[i] = sum;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto x = static_cast<double>(at + i);
+            double e = env * std::min(1.0, x * per_attack);
+            if (held && x > hold_end) e *= std::max(0.0, 1.0 - (x - hold_end) * per_release);
+            out[at - from + i] += static_cast<float>(n.amp * shape.gain * e * voice[i]);
+            env *= fall;
+        }
     }
+}
+
+// How many samples a note sounds, from its start to the end of its ring.
+std::size_t note_samples(Voice v, const Note& n) {
+    const VoiceShape& shape = shape_of(v);
+    const double total = (shape.decay == 0.0 ? n.length : 0.0) + shape.tail;
+    return static_cast<std::size_t>(total * kRate);
+}
+
+std::size_t note_start(const Note& n) {
+    return static_cast<std::size_t>(std::llround(n.start * kRate));
+}
+
+// Renders a whole note into a one-shot's mix.
+void render(Mixdown& mix, Voice v, const Note& n) {
+    const std::size_t count = note_samples(v, n);
+    std::vector<float> part(count, 0.0f);
+    render_part(v, n, 0, count, part.data());
+    const std::size_t first = note_start(n);
+    for (std::size_t i = 0; i < count; ++i) mix.add(first + i, part[i]);
 }
 
 // A small deterministic noise source, so every build makes the same sounds.
@@ -207,6 +266,136 @@ class Noise {
 std::size_t samples_for(double seconds) {
     return static_cast<std::size_t>(std::llround(seconds * kRate));
 }
+
+// A tune kept as its score, not as samples: the sounds laid on a loop of length() samples,
+// any stretch made when it is asked for. A sound that rings past the end of the loop sounds
+// at its start, so the loop has no seam. The whole tune is scaled so that its loudest sample
+// reaches the given peak; finding that sample takes one pass over the tune (prepare()).
+class Score final : public SampleStream {
+  public:
+    Score(std::size_t length, float peak) : m_length(length), m_peak(peak) {}
+
+    void note(Voice v, const Note& n) {
+        add({note_start(n), note_samples(v, n), Kind::Note, v, n, Noise()});
+    }
+    // A soft kick drum: a sine that drops from 125 Hz to 55 Hz in a few hundredths of a second.
+    void kick(std::size_t at) {
+        add({at, samples_for(kKickSeconds), Kind::Kick, Voice::Bell, Note{}, Noise()});
+    }
+    // A quiet shaker: a burst of noise, going on from the given noise state.
+    void shaker(std::size_t at, const Noise& noise) {
+        add({at, samples_for(kShakerSeconds), Kind::Shaker, Voice::Bell, Note{}, noise});
+    }
+    // Called once the score is complete: a stretch then finds its sounds by binary search.
+    void finish() {
+        std::stable_sort(m_events.begin(), m_events.end(),
+                         [](const Event& a, const Event& b) { return a.first < b.first; });
+    }
+
+    [[nodiscard]] std::size_t length() const override { return m_length; }
+
+    void prepare() const override {
+        std::call_once(m_prepared, [this] {
+            std::vector<float> piece(8192);
+            float top = 0.0f;
+            for (std::size_t at = 0; at < m_length; at += piece.size()) {
+                const std::size_t n = std::min(piece.size(), m_length - at);
+                std::fill(piece.begin(), piece.end(), 0.0f);
+                add_raw(at, piece.data(), n);
+                for (std::size_t i = 0; i < n; ++i) top = std::max(top, std::fabs(piece[i]));
+            }
+            m_gain = top > 0.0f ? m_peak / top : 1.0f;
+        });
+    }
+
+    void fill(std::size_t from, float* out, std::size_t count) const override {
+        prepare();
+        std::fill(out, out + count, 0.0f);
+        if (from >= m_length) return;
+        count = std::min(count, m_length - from);
+        add_raw(from, out, count);
+        for (std::size_t i = 0; i < count; ++i) out[i] *= m_gain;
+    }
+
+  private:
+    static constexpr double kKickSeconds = 0.16;
+    static constexpr double kShakerSeconds = 0.05;
+    enum class Kind { Note, Kick, Shaker };
+    struct Event {
+        std::size_t first;  // the sample it starts on
+        std::size_t count;  // how many samples it sounds
+        Kind kind;
+        Voice voice;
+        Note note;
+        Noise noise;
+    };
+
+    void add(Event e) {
+        if (m_length == 0) return;
+        e.first %= m_length;
+        e.count = std::min(e.count, m_length);
+        m_longest = std::max(m_longest, e.count);
+        m_events.push_back(e);
+    }
+
+    // Adds the unscaled samples [from, from + count) into out.
+    void add_raw(std::size_t from, float* out, std::size_t count) const {
+        // The sounds that start in the stretch or still ring into it, then the tails of the
+        // sounds near the end of the loop that ring on into its start.
+        for (const std::size_t shift : {std::size_t{0}, m_length}) {
+            const std::size_t lo = from + shift, hi = from + count + shift;
+            const std::size_t earliest = lo > m_longest ? lo - m_longest : 0;
+            auto it = std::lower_bound(m_events.begin(), m_events.end(), earliest,
+                                       [](const Event& e, std::size_t at) { return e.first < at; });
+            for (; it != m_events.end() && it->first < hi; ++it) {
+                const std::size_t end = it->first + it->count;
+                if (end <= lo) continue;
+                const std::size_t a = std::max(lo, it->first), b = std::min(hi, end);
+                render_event(*it, a - it->first, b - it->first, out + (a - lo));
+            }
+        }
+    }
+
+    static void render_event(const Event& e, std::size_t from, std::size_t to, float* out) {
+        switch (e.kind) {
+            case Kind::Note:
+                render_part(e.voice, e.note, from, to, out);
+                return;
+            case Kind::Kick: {
+                // The phase of a sine whose pitch falls as 55 + 70 e^(-t / 30 ms), summed
+                // in closed form so that a stretch may start anywhere in the kick.
+                const double r = std::exp(-1.0 / (0.03 * kRate));
+                for (std::size_t i = from; i < to; ++i) {
+                    const auto k = static_cast<double>(i);
+                    const double t = k / kRate;
+                    const double phase =
+                        kTau / kRate *
+                        (55.0 * (k + 1.0) + 70.0 * (1.0 - std::pow(r, k + 1.0)) / (1.0 - r));
+                    out[i - from] +=
+                        static_cast<float>(0.35 * std::exp(-t / 0.06) * std::sin(phase));
+                }
+                return;
+            }
+            case Kind::Shaker: {
+                Noise noise = e.noise;
+                for (std::size_t i = 0; i < from; ++i) noise.next();
+                for (std::size_t i = from; i < to; ++i) {
+                    const double t = static_cast<double>(i) / kRate;
+                    out[i - from] +=
+                        static_cast<float>(0.045 * std::exp(-t / 0.012) * noise.next());
+                }
+                return;
+            }
+        }
+    }
+
+    std::size_t m_length;
+    float m_peak;
+    std::vector<Event> m_events;
+    std::size_t m_longest = 0;
+    mutable std::once_flag m_prepared;
+    mutable float m_gain = 1.0f;
+};
 
 std::vector<float> make_correct() {
     Mixdown mix(samples_for(0.9), false);
@@ -307,12 +496,12 @@ struct Step {
 };
 
 // Lays a melody line out beat by beat from the start beat `from`; returns the beat after it.
-double melody(Mixdown& mix, Voice v, const std::vector<Step>& line, double from, double beat_s,
+double melody(Score& score, Voice v, const std::vector<Step>& line, double from, double beat_s,
               float amp, int transpose = 0) {
     double at = from;
     for (const Step& s : line) {
         if (s.note > 0) {
-            render(mix, v, {at * beat_s, s.beats * beat_s, midi_hz(s.note + transpose), amp});
+            score.note(v, {at * beat_s, s.beats * beat_s, midi_hz(s.note + transpose), amp});
         }
         at += s.beats;
     }
@@ -324,11 +513,12 @@ using Chord = std::array<int, 3>;
 // "Sunny": a bright C major tune on marimba over a soft pad, bass and a light beat, in four
 // parts of eight bars (tune, tune with a music-box answer, a bell-sung middle part, tune
 // again), so that it takes more than a minute before it comes round.
-std::vector<float> make_music_sunny() {
+std::shared_ptr<const SampleStream> make_music_sunny() {
     const std::size_t beat = 23625;  // 112 beats a minute, a whole number of samples
     const double beat_s = static_cast<double>(beat) / kRate;
     const int bars = 32;
-    Mixdown mix(beat * 4 * bars, true);
+    auto made = std::make_shared<Score>(beat * 4 * bars, 0.6f);
+    Score& score = *made;
 
     const std::vector<Step> tune = {
         {76, 1},   {79, 1},   {76, 0.5}, {74, 0.5}, {72, 1},               // C
@@ -361,12 +551,12 @@ std::vector<float> make_music_sunny() {
         {77, 1},   {76, 1},   {74, 1},   {77, 1},    // Dm
         {74, 1},   {71, 1},   {74, 1},   {79, 1},    // G
     };
-    double at = melody(mix, Voice::Marimba, tune, 0.0, beat_s, 0.55f);
-    at = melody(mix, Voice::Marimba, tune_open, at, beat_s, 0.55f);
-    melody(mix, Voice::Bell, middle, at, beat_s, 0.42f);
+    double at = melody(score, Voice::Marimba, tune, 0.0, beat_s, 0.55f);
+    at = melody(score, Voice::Marimba, tune_open, at, beat_s, 0.55f);
+    melody(score, Voice::Bell, middle, at, beat_s, 0.42f);
     // The marimba hums the middle part an octave below the bells.
-    at = melody(mix, Voice::Marimba, middle, at, beat_s, 0.22f, -12);
-    melody(mix, Voice::Marimba, tune, at, beat_s, 0.55f);
+    at = melody(score, Voice::Marimba, middle, at, beat_s, 0.22f, -12);
+    melody(score, Voice::Marimba, tune, at, beat_s, 0.55f);
 
     const Chord C{60, 64, 67}, G{55, 59, 62}, Am{57, 60, 64}, F{53, 57, 60}, Dm{50, 53, 57};
     const Chord chords[bars] = {C, G, Am, F, C, G, F,  C, C, G, Am, F, C, G, F, G,
@@ -377,16 +567,16 @@ std::vector<float> make_music_sunny() {
         for (int k = 0; k < 3; ++k) {
             // Held to the bar line, the release overlaps the next chord's rise: no dip
             // between chords, nor where the loop comes round.
-            render(mix, Voice::Pad, {bar_start, 4 * beat_s - 0.05, midi_hz(chord[k]), 0.09f});
+            score.note(Voice::Pad, {bar_start, 4 * beat_s - 0.05, midi_hz(chord[k]), 0.09f});
         }
         // Bass: root on the first beat, fifth on the third.
-        render(mix, Voice::Pluck, {bar_start, 0.0, midi_hz(chord[0] - 24), 0.5f});
-        render(mix, Voice::Pluck, {bar_start + 2 * beat_s, 0.0, midi_hz(chord[2] - 24), 0.4f});
+        score.note(Voice::Pluck, {bar_start, 0.0, midi_hz(chord[0] - 24), 0.5f});
+        score.note(Voice::Pluck, {bar_start + 2 * beat_s, 0.0, midi_hz(chord[2] - 24), 0.4f});
         // The music box answers the tune's second time with the chord, high and light.
         if (b >= 8 && b < 16) {
-            render(mix, Voice::MusicBox, {bar_start + beat_s, 0.0, midi_hz(chord[2] + 24), 0.16f});
-            render(mix, Voice::MusicBox,
-                   {bar_start + 3 * beat_s, 0.0, midi_hz(chord[1] + 24), 0.13f});
+            score.note(Voice::MusicBox, {bar_start + beat_s, 0.0, midi_hz(chord[2] + 24), 0.16f});
+            score.note(Voice::MusicBox,
+                       {bar_start + 3 * beat_s, 0.0, midi_hz(chord[1] + 24), 0.13f});
         }
     }
 
@@ -396,32 +586,24 @@ std::vector<float> make_music_sunny() {
     for (int q = 0; q < bars * 4; ++q) {
         const bool middle_part = q >= 64 && q < 96;
         std::size_t at_sample = static_cast<std::size_t>(q) * beat;
-        if (q % 2 == 0 && (!middle_part || q % 4 == 0)) {
-            double phase = 0.0;
-            for (std::size_t i = 0; i < samples_for(0.16); ++i) {
-                double t = static_cast<double>(i) / kRate;
-                phase += kTau * (55.0 + 70.0 * std::exp(-t / 0.03)) / kRate;
-                mix.add(at_sample + i,
-                        static_cast<float>(0.35 * std::exp(-t / 0.06) * std::sin(phase)));
-            }
-        }
-        std::size_t off = at_sample + beat / 2;
-        for (std::size_t i = 0; i < samples_for(0.05); ++i) {
-            double t = static_cast<double>(i) / kRate;
-            mix.add(off + i, static_cast<float>(0.045 * std::exp(-t / 0.012) * noise.next()));
-        }
+        if (q % 2 == 0 && (!middle_part || q % 4 == 0)) score.kick(at_sample);
+        score.shaker(at_sample + beat / 2, noise);
+        // Each shaker goes on with the noise where the one before left it.
+        for (std::size_t i = 0; i < samples_for(0.05); ++i) noise.next();
     }
-    return mix.normalized(0.6f);
+    score.finish();
+    return made;
 }
 
 // "Waltz": a music-box tune in F major, three beats a bar, plucked bass and chords; the tune,
 // a middle part that wanders through D minor, and the tune again with a bell above it, 48
 // bars in all.
-std::vector<float> make_music_waltz() {
+std::shared_ptr<const SampleStream> make_music_waltz() {
     const std::size_t beat = 20045;  // about 132 beats a minute
     const double beat_s = static_cast<double>(beat) / kRate;
     const int bars = 48;
-    Mixdown mix(beat * 3 * bars, true);
+    auto made = std::make_shared<Score>(beat * 3 * bars, 0.6f);
+    Score& score = *made;
 
     const std::vector<Step> tune = {
         {81, 2}, {84, 1},           // F
@@ -459,11 +641,11 @@ std::vector<float> make_music_waltz() {
         {77, 2}, {72, 1},           // F
         {76, 1}, {79, 1}, {72, 1},  // C
     };
-    double at = melody(mix, Voice::MusicBox, tune, 0.0, beat_s, 0.5f);
-    at = melody(mix, Voice::MusicBox, middle, at, beat_s, 0.5f);
-    melody(mix, Voice::MusicBox, tune, at, beat_s, 0.5f);
+    double at = melody(score, Voice::MusicBox, tune, 0.0, beat_s, 0.5f);
+    at = melody(score, Voice::MusicBox, middle, at, beat_s, 0.5f);
+    melody(score, Voice::MusicBox, tune, at, beat_s, 0.5f);
     // The last time round a soft bell sings the tune an octave higher.
-    melody(mix, Voice::Bell, tune, at, beat_s, 0.16f, 12);
+    melody(score, Voice::Bell, tune, at, beat_s, 0.16f, 12);
 
     const Chord F{53, 57, 60}, C{48, 52, 55}, Bb{58, 62, 65}, Dm{50, 53, 57};
     const Chord chords[bars] = {F,  F,  C,  C,  Bb, F, C, F, Dm, Bb, F,  C, Bb, C, F, F,
@@ -472,21 +654,22 @@ std::vector<float> make_music_waltz() {
     for (int b = 0; b < bars; ++b) {
         const Chord& chord = chords[b];
         const double bar_start = b * 3 * beat_s;
-        render(mix, Voice::Pluck, {bar_start, 0.0, midi_hz(chord[0] - 12), 0.55f});
+        score.note(Voice::Pluck, {bar_start, 0.0, midi_hz(chord[0] - 12), 0.55f});
         for (int beat_no = 1; beat_no <= 2; ++beat_no) {
             for (int k = 0; k < 3; ++k) {
-                render(mix, Voice::Pluck,
-                       {bar_start + beat_no * beat_s, 0.0, midi_hz(chord[k] + 12), 0.14f});
+                score.note(Voice::Pluck,
+                           {bar_start + beat_no * beat_s, 0.0, midi_hz(chord[k] + 12), 0.14f});
             }
         }
         // A warm bed under the middle part, so it sounds like a new room of the same house.
         if (b >= 16 && b < 32) {
             for (int k = 0; k < 3; ++k) {
-                render(mix, Voice::Pad, {bar_start, 3 * beat_s - 0.05, midi_hz(chord[k]), 0.07f});
+                score.note(Voice::Pad, {bar_start, 3 * beat_s - 0.05, midi_hz(chord[k]), 0.07f});
             }
         }
     }
-    return mix.normalized(0.6f);
+    score.finish();
+    return made;
 }
 
 }  // namespace
@@ -527,11 +710,11 @@ ClipPtr locked() {
 
 ClipPtr music(int track) {
     if (track == 2) {
-        static const ClipPtr waltz = std::make_shared<AudioClip>("music2", make_music_waltz);
+        static const ClipPtr waltz = std::make_shared<AudioClip>("music2", make_music_waltz());
         return waltz;
     }
     // Track 1, and any other number, plays the first tune.
-    static const ClipPtr sunny = std::make_shared<AudioClip>("music1", make_music_sunny);
+    static const ClipPtr sunny = std::make_shared<AudioClip>("music1", make_music_sunny());
     return sunny;
 }
 

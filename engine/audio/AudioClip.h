@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -7,6 +8,20 @@
 #include <vector>
 
 namespace engine {
+
+/// A long sound made piece by piece while it plays, so that it is never in memory whole (a
+/// minute of tune would take megabytes). It may be asked for any stretch, from any thread.
+class SampleStream {
+  public:
+    virtual ~SampleStream() = default;
+    /// The number of samples in the sound (one round of a loop).
+    [[nodiscard]] virtual std::size_t length() const = 0;
+    /// Work done once before the first stretch, which may take a while: a player does it
+    /// beside the game. fill() does it itself when nobody did.
+    virtual void prepare() const {}
+    /// Writes the samples [from, from + count) into out; from + count <= length().
+    virtual void fill(std::size_t from, float* out, std::size_t count) const = 0;
+};
 
 /// Sound as mono float samples at AudioClip::rate, generated in code. A clip only knows how to
 /// make its samples; it makes them when they are first needed, so a program that never plays a
@@ -19,6 +34,8 @@ class AudioClip {
     AudioClip(std::string clip_name, Maker make);
     /// A clip of samples already made.
     AudioClip(std::string clip_name, std::vector<float> samples);
+    /// A clip made piece by piece as it plays.
+    AudioClip(std::string clip_name, std::shared_ptr<const SampleStream> stream);
 
     std::string name;
 
@@ -27,10 +44,17 @@ class AudioClip {
     /// The samples made afresh and handed over without keeping them: for a player that keeps
     /// its own copy in another format, so the sound is in memory only once.
     [[nodiscard]] std::vector<float> render() const;
-    [[nodiscard]] float seconds() const { return static_cast<float>(samples().size()) / rate; }
+    /// The clip's stream when it is made piece by piece, else nullptr.
+    [[nodiscard]] const SampleStream* stream() const { return m_stream.get(); }
+    /// The number of samples; a streamed clip tells it without making them.
+    [[nodiscard]] std::size_t length() const;
+    [[nodiscard]] float seconds() const { return static_cast<float>(length()) / rate; }
 
   private:
+    [[nodiscard]] std::vector<float> make() const;
+
     Maker m_make;
+    std::shared_ptr<const SampleStream> m_stream;
     mutable std::mutex m_mutex;
     mutable bool m_made = false;
     mutable std::vector<float> m_samples;

@@ -8,24 +8,25 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
 class Log;
 
-/// Plays the game's clips through SDL_mixer. Every source gets its own mixer channel, so one
-/// source's stop or volume never touches another's sound; a clip is converted to the device's
-/// format once and shared by every source that plays it, and only that copy is kept. Music is
-/// a looping clip like any other, so the master volume reaches it too.
+/// Plays the game's clips through an SDL audio device with the engine's Mixer. The device is
+/// opened for mono float samples at AudioClip::rate and SDL converts to whatever the sound
+/// card wants, so a clip needs no copy in another format: a short sound is kept once as
+/// 16-bit samples, and a streamed clip (the music) is made piece by piece in the audio
+/// callback, so a minute of tune is never in memory.
 ///
-/// A looping clip that is not converted yet is made on a helper thread and starts at the first
-/// update() after it is ready (a background tune may start a moment late, a screen must not
-/// wait for it); a one-shot marks an event, so it is made at once. While nothing sounds (no
-/// channel plays and nothing waits, or the master volume is 0) for default_idle_ms, the sound
-/// device is closed: a paused SDL device would still stream silence, and a silent screen should
-/// keep no stream running in the sound server. The next sound opens it again.
+/// A looping clip that is not ready yet is made on a helper thread (a tune's one pass to find
+/// its loudness) and starts at the first update() after it is ready (a background tune may
+/// start a moment late, a screen must not wait for it); a one-shot marks an event, so it is
+/// made at once. While nothing sounds (nothing plays and nothing waits, or the master volume
+/// is 0) for default_idle_ms, the sound device is closed: a paused SDL device would still
+/// stream silence, and a silent screen should keep no stream running in the sound server. The
+/// next sound opens it again.
 class SdlAudioBackend : public AudioBackend {
   public:
     /// Opens the audio device. When there is no usable device it falls back to SDL's silent
@@ -52,69 +53,50 @@ class SdlAudioBackend : public AudioBackend {
     static constexpr std::uint64_t default_idle_ms = 2000;
     void set_idle_ms(std::uint64_t ms) { m_idle_ms = ms; }
 
-    /// Pauses or resumes every channel (the application went to the background and back).
+    /// Pauses or resumes every sound (the application went to the background and back).
     void pause_all(bool paused);
     /// The name of the SDL audio driver in use ("dummy" when silent).
     [[nodiscard]] const std::string& driver() const { return m_driver; }
     /// Whether the sound device is open (it is closed while idle).
-    [[nodiscard]] bool device_open() const { return m_device_open; }
-    /// Whether the clip is in the device format, ready to play without delay.
+    [[nodiscard]] bool device_open() const { return m_device != 0; }
+    /// Whether the clip is ready to play without delay.
     [[nodiscard]] bool converted(const ClipPtr& clip) const;
 
   private:
     SdlAudioBackend() = default;
 
-    struct Converted {
-        // The sound in the device format, size bytes of it, kept in the memory the float
-        // samples were made in.
-        std::vector<float> storage;
-        std::size_t size = 0;
-        unsigned char* data() { return reinterpret_cast<unsigned char*>(storage.data()); }
-        unsigned short format = 0;
-        int frequency = 0;
-        int channels = 0;
-        Mix_Chunk* chunk = nullptr;
-    };
+    using Ready = Mixer::Sound;
     struct Clip {
-        ClipPtr clip;  // alive while its chunk may still be mixed
-        std::future<std::unique_ptr<Converted>> making;
-        std::unique_ptr<Converted> ready;
+        ClipPtr clip;  // keeps a stream alive while it may be mixed
+        std::future<std::shared_ptr<const Ready>> making;
+        std::shared_ptr<const Ready> ready;
     };
-    /// A play that waits for its clip to be converted, or (a loop) for the volume to return.
+    /// A play that waits for its clip to be made, or (a loop) for the volume to return.
     struct Sound {
         ClipPtr clip;
         float volume;
         bool loop;
     };
-
-    static std::unique_ptr<Converted> convert(const ClipPtr& clip, unsigned short format,
-                                              int frequency, int channels);
+    static void mix_callback(void* self, unsigned char* stream, int len);
     bool open_device();
     void close_device();
-    /// The clip's chunk, opening the device; nullptr while it is still being made (pending) or
-    /// when it cannot be converted. wait makes it on this thread if it is not ready.
-    Mix_Chunk* chunk_for(const ClipPtr& clip, bool wait, bool& pending);
-    /// Plays a ready chunk (from chunk_for) on the source's channel.
-    void start(int source, Mix_Chunk* chunk, const Sound& sound);
-    /// The channel the source plays on, claimed when the source first plays.
-    int channel_for(int source);
-    void free_converted();
+    /// The clip ready to mix, opening the device; nullptr while it is still being made
+    /// (pending) or when it has no samples. wait makes it on this thread if it is not ready.
+    std::shared_ptr<const Ready> ready_for(const ClipPtr& clip, bool wait, bool& pending);
+    /// Puts a ready clip into the mixer for the source.
+    void start(int source, std::shared_ptr<const Ready> ready, const Sound& sound);
 
-    int m_frequency = 44100;
-    unsigned short m_format = 0;
-    int m_channels = 2;
+    std::uint32_t m_device = 0;
     std::string m_driver;
     bool m_subsystem = false;
-    bool m_device_open = false;
     bool m_app_paused = false;
     float m_master = 1.0f;
     std::uint64_t m_idle_ms = default_idle_ms;
     std::uint64_t m_last_sound_ms = 0;
     std::map<const AudioClip*, Clip> m_clips;
     std::map<int, Sound> m_waiting;
-    std::map<int, Sound> m_loops;  // the loops that were started, to hold them at volume 0
-    std::map<int, int> m_channel_of_source;
-    std::vector<int> m_source_of_channel;
+    std::map<int, Sound> m_loops;    // the loops that were started, to hold them at volume 0
+    std::unique_ptr<Mixer> m_mixer;  // guarded by the device's lock while it is open
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ Engine::~Engine() {
     m_scenes.unload();
     commit_store();
     // The history's statements live on the store's database, so they go before it closes.
-    m_history.detach();
+    m_history.close();
 }
 
 void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {

@@ -1,5 +1,6 @@
 #include "engine/history/AnswerHistory.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,11 @@ void AnswerHistory::record(const Answer& answer) {
 }
 
 void AnswerHistory::record_at(DateTime when, const Answer& answer) {
+    remember(when, answer);
+    if (m_file) m_file->append(when, answer);
+}
+
+void AnswerHistory::remember(DateTime when, const Answer& answer) {
     Entry e;
     e.when = when;
     e.mode = answer.mode;
@@ -32,7 +38,21 @@ void AnswerHistory::record_at(DateTime when, const Answer& answer) {
     e.kind = answer.kind;
     e.correct = answer.correct;
     keep(e);
-    if (m_file) m_file->append(when, answer);
+}
+
+Answer AnswerHistory::answer_of(const Entry& e, const std::vector<std::string>& texts) {
+    Answer a;
+    a.mode = e.mode;
+    a.operation = e.operation;
+    a.tier = e.tier;
+    a.level = e.level;
+    a.kind = e.kind;
+    a.drill = texts[e.drill];
+    a.question = texts[e.question];
+    a.answer = texts[e.answer];
+    a.correct = e.correct;
+    a.seconds = e.seconds;
+    return a;
 }
 
 void AnswerHistory::keep(Entry entry) {
@@ -41,6 +61,8 @@ void AnswerHistory::keep(Entry entry) {
 }
 
 void AnswerHistory::clear() {
+    // The file's unread rows go with the rest.
+    m_unread = false;
     m_entries.clear();
     m_texts.clear();
     m_text_ids.clear();
@@ -66,36 +88,52 @@ void AnswerHistory::attach(PreferenceStore& store, Log& log) {
         log.error("Answer history: kept in memory only (" + reason + ")");
         return;
     }
+    // What was recorded in memory before follows the file's rows, in the file too. The file's
+    // rows are read only when someone first looks at the history: a long history takes
+    // megabytes, and most sessions only add to it.
+    for (const Entry& e : m_entries) file->append(e.when, answer_of(e, m_texts));
+    m_file = std::move(file);
+    m_log = &log;
+    m_unread = true;
+}
 
-    // The file's rows come first; what was recorded in memory before follows them.
-    std::deque<Entry> before;
-    before.swap(m_entries);
+void AnswerHistory::read_file() const {
+    if (!m_unread) return;
+    // Only the readers are const: the history itself is never made const, so this is its own
+    // state filled in late.
+    const_cast<AnswerHistory*>(this)->read_file_now();
+}
+
+void AnswerHistory::read_file_now() {
+    m_unread = false;
+    if (!m_file) return;
+    // The answers recorded since the file was attached are in memory; those still queued for
+    // the next commit are the newest of them, the others are in the file by now.
+    const std::size_t queued = std::min(m_file->queued(), m_entries.size());
+    std::deque<Entry> newest(m_entries.end() - static_cast<std::ptrdiff_t>(queued),
+                             m_entries.end());
     std::vector<std::string> texts;
     texts.swap(m_texts);
     m_text_ids.clear();
-    if (!file->load([this](DateTime when, const Answer& a) { record_at(when, a); }, reason)) {
-        log.error("Answer history: " + reason);
+    m_entries.clear();
+    // A clear waiting for the next commit empties the file: its rows are gone already.
+    std::string reason;
+    if (!m_file->clearing() &&
+        !m_file->load([this](DateTime when, const Answer& a) { remember(when, a); }, reason)) {
+        if (m_log != nullptr) m_log->error("Answer history: " + reason);
     }
-    for (const Entry& e : before) {
-        Answer a;
-        a.mode = e.mode;
-        a.operation = e.operation;
-        a.tier = e.tier;
-        a.level = e.level;
-        a.kind = e.kind;
-        a.drill = texts[e.drill];
-        a.question = texts[e.question];
-        a.answer = texts[e.answer];
-        a.correct = e.correct;
-        a.seconds = e.seconds;
-        record_at(e.when, a);
-        file->append(e.when, a);
-    }
-    m_file = std::move(file);
+    for (const Entry& e : newest) remember(e.when, answer_of(e, texts));
 }
 
 void AnswerHistory::detach() {
+    // The answers stay in memory, so the file's rows are read first.
+    read_file();
+    close();
+}
+
+void AnswerHistory::close() {
     m_file.reset();
+    m_unread = false;
 }
 
 }  // namespace engine

@@ -92,36 +92,59 @@ class AnswerHistory {
     void set_recording(bool on) { m_recording = on; }
     [[nodiscard]] bool recording() const { return m_recording; }
 
-    [[nodiscard]] std::size_t size() const { return m_entries.size(); }
-    [[nodiscard]] bool empty() const { return m_entries.empty(); }
+    [[nodiscard]] std::size_t size() const {
+        read_file();
+        return m_entries.size();
+    }
+    [[nodiscard]] bool empty() const { return size() == 0; }
     /// The i-th kept answer, oldest first.
-    [[nodiscard]] const Entry& entry(std::size_t i) const { return m_entries[i]; }
+    [[nodiscard]] const Entry& entry(std::size_t i) const {
+        read_file();
+        return m_entries[i];
+    }
     /// The text named by an id of an Entry.
-    [[nodiscard]] const std::string& text(std::uint32_t id) const { return m_texts[id]; }
+    [[nodiscard]] const std::string& text(std::uint32_t id) const {
+        read_file();
+        return m_texts[id];
+    }
     /// How many distinct texts there are; every id is below this.
-    [[nodiscard]] std::size_t text_count() const { return m_texts.size(); }
+    [[nodiscard]] std::size_t text_count() const {
+        read_file();
+        return m_texts.size();
+    }
 
-    /// Keeps the history in the store's SQLite file from now on: what the file holds is
-    /// loaded, and the answers held in memory so far follow it and are written at its next
-    /// commit. A memory store, or a file whose history table cannot be used (an error line
-    /// says why), leaves the history in memory.
+    /// Keeps the history in the store's SQLite file from now on: what the file holds comes
+    /// first (it is read at the first look at the history, not before), and the answers held
+    /// in memory so far follow it and are written at its next commit. A memory store, or a
+    /// file whose history table cannot be used (an error line says why), leaves the history
+    /// in memory.
     void attach(PreferenceStore& store, Log& log);
     /// Stops writing to the attached file (call it before that store goes away); the answers
     /// stay in memory.
     void detach();
+    /// Stops writing to the attached file without reading what it holds (the game is ending).
+    void close();
     /// Whether a store file keeps the history.
     [[nodiscard]] bool persistent() const { return m_file != nullptr; }
 
   private:
     std::uint32_t intern(const std::string& text);
     void keep(Entry entry);
+    /// Keeps an answer in memory only.
+    void remember(DateTime when, const Answer& answer);
+    static Answer answer_of(const Entry& e, const std::vector<std::string>& texts);
+    /// Reads the attached file's rows if nobody has looked at them yet.
+    void read_file() const;
+    void read_file_now();
 
     const Clock* m_clock;
     std::deque<Entry> m_entries;
     std::vector<std::string> m_texts;
     std::unordered_map<std::string, std::uint32_t> m_text_ids;
     std::unique_ptr<SqliteHistory> m_file;
+    Log* m_log = nullptr;
     bool m_recording = true;
+    bool m_unread = false;  // the attached file's rows are not read yet
 };
 
 }  // namespace engine

@@ -37,6 +37,11 @@ class SqliteHistory : public SqliteBackend::Companion {
     /// Queues the removal of every row (and drops the rows queued before it).
     void clear();
 
+    /// The rows queued for the next commit.
+    [[nodiscard]] std::size_t queued() const { return m_rows.size(); }
+    /// Whether the next commit empties the table.
+    [[nodiscard]] bool clearing() const { return m_clear; }
+
     [[nodiscard]] bool pending() const override { return m_clear || !m_rows.empty(); }
     bool write(sqlite3* db) override;
     void finished(bool committed) override;

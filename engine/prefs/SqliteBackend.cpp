@@ -47,6 +47,10 @@ std::string describe(sqlite3* db, int rc) {
     return text + " (code " + std::to_string(rc) + ")";
 }
 
+// A store's writes touch a handful of pages, and its reads run once when it opens: SQLite's
+// default page cache of 2 MiB would only keep a long history's pages resident for nothing.
+constexpr const char* kCacheSql = "PRAGMA cache_size=-256";
+
 // Runs SQL without parameters (pragmas and schema statements only; values are always bound).
 int exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -394,6 +398,7 @@ SqliteBackend::Opened SqliteBackend::open_read_only(const std::string& path, con
     int objects = 0;
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, lock_wait_ms);
+        exec(db, kCacheSql);
         rc = count_objects(db, objects);
     }
     if (rc != SQLITE_OK && !is_damage(rc) && classify(db, rc) == Problem::ReadOnly) {
@@ -404,6 +409,7 @@ SqliteBackend::Opened SqliteBackend::open_read_only(const std::string& path, con
         rc = sqlite3_open_v2(file_uri(path).c_str(), &db,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE,
                              nullptr);
+        if (rc == SQLITE_OK) exec(db, kCacheSql);
         if (rc == SQLITE_OK) rc = count_objects(db, objects);
     }
     if (rc != SQLITE_OK) {
@@ -443,6 +449,7 @@ SqliteBackend::Opened SqliteBackend::open(const std::string& path, int lock_wait
         return open_read_only(path, why, lock_wait_ms);
     }
     sqlite3_busy_timeout(db, lock_wait_ms);
+    exec(db, kCacheSql);
 
     int objects = 0;
     rc = count_objects(db, objects);
@@ -609,6 +616,7 @@ bool SqliteBackend::try_writable() {
         return false;
     }
     sqlite3_busy_timeout(db, m_lock_wait);
+    exec(db, kCacheSql);
     const char* step = nullptr;
     rc = make_writable(db, m_lock_wait, step);
     if (rc != SQLITE_OK) {

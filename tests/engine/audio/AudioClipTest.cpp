@@ -117,6 +117,45 @@ TEST(AudioClips, MusicComesRoundWithoutAClickOrAGap) {
     }
 }
 
+TEST(AudioClips, TunesAreMadeWhilePlayingAndAnyStretchMatchesTheWholeTune) {
+    for (const ClipPtr& c : {engine::clips::music(1), engine::clips::music(2)}) {
+        SCOPED_TRACE(c->name);
+        const engine::SampleStream* stream = c->stream();
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(c->length(), stream->length());
+        const std::vector<float> whole = c->render();
+        ASSERT_EQ(whole.size(), stream->length());
+        const std::size_t n = whole.size();
+        // Stretches that start inside ringing notes, cross many notes, end on the loop's last
+        // sample (where the tails of the last bar wrap round) or hold a single sample.
+        struct Stretch {
+            std::size_t from, count;
+        };
+        const Stretch stretches[] = {
+            {0, 1},        {0, 1024},        {12345, 1}, {12345, 777},
+            {n / 2, 4096}, {n - 1024, 1024}, {n - 1, 1}, {n - 3000, 3000},
+        };
+        for (const Stretch& s : stretches) {
+            std::vector<float> piece(s.count);
+            stream->fill(s.from, piece.data(), s.count);
+            float worst = 0.0f;
+            for (std::size_t i = 0; i < s.count; ++i) {
+                worst = std::max(worst, std::fabs(piece[i] - whole[s.from + i]));
+            }
+            EXPECT_LT(worst, 1e-5f) << "from " << s.from << " count " << s.count;
+        }
+        // The same tune in callback-sized pieces, as a player asks for it, round the seam.
+        std::vector<float> joined(n);
+        for (std::size_t at = 0; at < n; at += 1000) {
+            stream->fill(at, joined.data() + at, std::min<std::size_t>(1000, n - at));
+        }
+        float worst = 0.0f;
+        for (std::size_t i = 0; i < n; ++i)
+            worst = std::max(worst, std::fabs(joined[i] - whole[i]));
+        EXPECT_LT(worst, 1e-5f);
+    }
+}
+
 TEST(AudioClips, TheTwoTracksAreDifferentTunesAndClipsAreMadeOnce) {
     ClipPtr one = engine::clips::music(1);
     ClipPtr two = engine::clips::music(2);

@@ -223,6 +223,62 @@ TEST_F(AnswerHistoryFile, ClearingWithTheKeysEmptiesTheTableInTheSameCommit) {
     EXPECT_TRUE(e->prefs().keys().empty());
 }
 
+// The file's rows are read at the first look, after answers were recorded, committed or
+// still queued, or after a clear that waits for its commit: the history reads the same as if
+// the rows had been read when the file opened.
+TEST_F(AnswerHistoryFile, TheFilesRowsAreReadAtTheFirstLookAndMeetWhatCameSince) {
+    {
+        auto e = open_engine();
+        for (int i = 0; i < 3; ++i) e->history().record(answer("old" + std::to_string(i), true));
+        e->frame(1.0f / 60);
+    }
+    struct Case {
+        const char* name;
+        bool clear_first;
+        int committed, queued;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"nothing since", false, 0, 0, {"old0", "old1", "old2"}},
+        {"committed since", false, 2, 0, {"old0", "old1", "old2", "c0", "c1"}},
+        {"queued since", false, 0, 2, {"old0", "old1", "old2", "q0", "q1"}},
+        {"both", false, 1, 1, {"old0", "old1", "old2", "c0", "q0"}},
+        {"a clear waiting for its commit", true, 0, 1, {"q0"}},
+        {"a clear committed", true, 1, 1, {"c0", "q0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every case starts from a copy of the same three-row file.
+        const std::string copy = m_dir + "/copy.sqlite";
+        std::filesystem::copy_file(path(), copy, std::filesystem::copy_options::overwrite_existing);
+        auto e = std::make_unique<Engine>();
+        e->log().set_echo(false);
+        e->set_prefs(PreferenceStore::open_file(copy, e->log()));
+        if (c.clear_first) e->history().clear();
+        for (int i = 0; i < c.committed; ++i)
+            e->history().record(answer("c" + std::to_string(i), true));
+        if (c.committed > 0 || c.clear_first) e->frame(1.0f / 60);
+        for (int i = 0; i < c.queued; ++i)
+            e->history().record(answer("q" + std::to_string(i), true));
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < e->history().size(); ++i) {
+            seen.push_back(e->history().text(e->history().entry(i).question));
+        }
+        EXPECT_EQ(seen, c.expected);
+        // And the file holds the same once the queued rows are committed.
+        e->frame(1.0f / 60);
+        e.reset();
+        auto again = std::make_unique<Engine>();
+        again->log().set_echo(false);
+        again->set_prefs(PreferenceStore::open_file(copy, again->log()));
+        EXPECT_EQ(again->history().size(), c.expected.size());
+        again.reset();
+        std::filesystem::remove(copy);
+        std::filesystem::remove(copy + "-wal");
+        std::filesystem::remove(copy + "-shm");
+    }
+}
+
 TEST_F(AnswerHistoryFile, TheFileKeepsTheNewestAnswers) {
     {
         auto e = open_engine();
