@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "app/desktop/Artwork.h"
+#include "app/desktop/DirtyRects.h"
 #include "app/desktop/Fonts.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -331,48 +333,11 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
         if (!m_next.count(object)) add(mark.bounds);
     }
     m_marks.swap(m_next);
+    dirty = merge_dirty_rects(dirty, width, height);
     m_last_redrawn = 0;
     m_redrawn_areas.clear();
     if (dirty.empty()) return false;
-
-    // Overlapping or touching rectangles become one; past a handful the bounding box is used.
-    const SDL_Rect screen{0, 0, width, height};
-    for (SDL_Rect& r : dirty) {
-        r = SDL_Rect{r.x - 2, r.y - 2, r.w + 4, r.h + 4};
-        if (!SDL_IntersectRect(&r, &screen, &r)) r = SDL_Rect{0, 0, 0, 0};
-    }
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < dirty.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < dirty.size(); ++j) {
-                SDL_Rect both;
-                if (SDL_HasIntersection(&dirty[i], &dirty[j]) || dirty[j].w == 0 ||
-                    dirty[i].w == 0) {
-                    SDL_UnionRect(&dirty[i], &dirty[j], &both);
-                    if (dirty[i].w == 0) both = dirty[j];
-                    if (dirty[j].w == 0) both = dirty[i];
-                    dirty[i] = both;
-                    dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
-    if (dirty.size() > 8) {
-        SDL_Rect box = dirty.front();
-        for (const SDL_Rect& r : dirty) SDL_UnionRect(&box, &r, &box);
-        dirty.assign(1, box);
-    }
-    long area = 0;
-    for (const SDL_Rect& r : dirty) area += static_cast<long>(r.w) * r.h;
-    if (area * 2 > static_cast<long>(width) * height) {
-        dirty.assign(1, screen);
-        area = static_cast<long>(width) * height;
-    }
     for (const SDL_Rect& r : dirty) {
-        if (r.w <= 0 || r.h <= 0) continue;
         m_clips.assign(1, r);
         SDL_RenderSetClipRect(m_renderer, &r);
         draw_background(scene, width, height);
@@ -382,8 +347,8 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
     }
     m_clips.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    m_last_redrawn = area;
-    m_redrawn_areas = dirty;
+    m_last_redrawn = area_of(dirty);
+    m_redrawn_areas = std::move(dirty);
     return true;
 }
 
