@@ -1,7 +1,6 @@
 #include "app/desktop/Renderer.h"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "app/desktop/Artwork.h"
 #include "app/desktop/DirtyRects.h"
 #include "app/desktop/Fonts.h"
+#include "app/desktop/PixelMath.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -24,6 +24,13 @@
 namespace desktop {
 
 using engine::Color;
+using pixels::byte;
+using pixels::clamp_px;
+using pixels::hex_key;
+using pixels::kLargestTexture;
+using pixels::mixed;
+using pixels::rotate;
+using pixels::scaled;
 
 // Where an object sits on the screen, and how big one of its units is.
 struct Renderer::Xform {
@@ -35,77 +42,7 @@ struct Renderer::Xform {
     float unit = 1.0f;  // pixels per canvas unit
 };
 
-struct Renderer::Cached {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    long last_used = 0;
-    ~Cached() {
-        if (texture) SDL_DestroyTexture(texture);
-    }
-};
-
-struct Renderer::TextEntry {
-    SDL_Texture* fill = nullptr;  // the text in its colours, with its outline when it has one
-    int w = 0, h = 0;
-    long last_used = 0;
-    ~TextEntry() {
-        if (fill) SDL_DestroyTexture(fill);
-    }
-};
-
 namespace {
-
-constexpr int kLargestTexture = 4096;
-// Textures not drawn for this many frames are let go (a screen that changed, a window that
-// was resized), so the caches stay as big as what is on screen.
-constexpr long kKeepFrames = 180;
-
-Uint8 byte(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 1.0f) return 255;
-    return static_cast<Uint8>(std::lround(v * 255.0f));
-}
-
-Color scaled(Color c, float k) {
-    return Color{c.r * k, c.g * k, c.b * k, c.a};
-}
-
-Color mixed(Color a, Color b, float t) {
-    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-                 a.a + (b.a - a.a) * t};
-}
-
-// Eight hex digits of a colour, for texture keys (made for many objects every frame, so
-// without the cost of formatted printing).
-std::string hex_key(Color c) {
-    static const char* digits = "0123456789abcdef";
-    std::string out(8, '0');
-    const Uint8 v[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-    for (int i = 0; i < 4; ++i) {
-        out[2 * i] = digits[v[i] >> 4];
-        out[2 * i + 1] = digits[v[i] & 15];
-    }
-    return out;
-}
-
-SDL_Color sdl_color(Color c) {
-    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-int clamp_px(float v) {
-    long n = std::lround(v);
-    return static_cast<int>(std::clamp(n, 1L, static_cast<long>(kLargestTexture)));
-}
-
-void rotate(float& x, float& y, float degrees) {
-    if (degrees == 0.0f) return;
-    float a = degrees * 3.14159265f / 180.0f;
-    float c = std::cos(a), s = std::sin(a);
-    float rx = x * c - y * s;
-    float ry = x * s + y * c;
-    x = rx;
-    y = ry;
-}
 
 bool finite_xform(float a, float b, float c, float d) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
@@ -209,35 +146,18 @@ void fingerprint_tree(const engine::Object& o, Hasher& h, double clock) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts) : m_renderer(renderer), m_fonts(&fonts) {}
+Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
+    : m_renderer(renderer), m_cache(renderer, fonts) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::scene_started() {
-    m_label_memo.clear();
+    m_cache.scene_started();
     m_hits.clear();
     m_held = nullptr;
     // A new scene's objects may sit at the addresses of the old one's: start afresh.
     m_marks.clear();
     m_last_key = 0;
-}
-
-void Renderer::evict() {
-    const long cutoff = m_frame - kKeepFrames;
-    for (auto it = m_textures.begin(); it != m_textures.end();) {
-        it = it->second->last_used < cutoff ? m_textures.erase(it) : std::next(it);
-    }
-    bool dropped = false;
-    for (auto it = m_texts.begin(); it != m_texts.end();) {
-        if (it->second->last_used < cutoff) {
-            it = m_texts.erase(it);
-            dropped = true;
-        } else {
-            ++it;
-        }
-    }
-    // The memo points into the text cache; rebuilding it is cheap.
-    if (dropped) m_label_memo.clear();
 }
 
 std::uint64_t Renderer::fingerprint(const engine::Scene& scene, int width, int height) const {
@@ -271,8 +191,7 @@ std::uint64_t Renderer::frame_key(const engine::Scene& scene, int width, int hei
 }
 
 void Renderer::begin(int width, int height) {
-    ++m_frame;
-    if (m_frame % 60 == 0) evict();
+    m_cache.next_frame();
     m_width = width;
     m_height = height;
     m_clips.clear();
@@ -420,7 +339,7 @@ void Renderer::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::
                             std::to_string(std::lround(radius)) + ":" +
                             std::to_string(std::lround(line));
     SDL_Texture* tex =
-        raster(key, bw, bh, [&] { return artwork::focus_ring_svg(bw, bh, radius, line); });
+        m_cache.raster(key, bw, bh, [&] { return artwork::focus_ring_svg(bw, bh, radius, line); });
     draw_raster(tex, x.cx, x.cy, w, h, x.rotation, 1.0f, false, false);
 }
 
@@ -472,7 +391,7 @@ void Renderer::draw_background(const engine::Scene& scene, int width, int height
     }
     Color top = canvas ? canvas->background_top : Color::rgb(110, 190, 255);
     Color bottom = canvas ? canvas->background_bottom : Color::rgb(190, 235, 255);
-    SDL_Texture* tex = background(width, height, top, bottom);
+    SDL_Texture* tex = m_cache.background(width, height, top, bottom);
     if (tex) {
         SDL_Rect dst{0, 0, width, height};
         SDL_RenderCopy(m_renderer, tex, nullptr, &dst);
@@ -480,45 +399,6 @@ void Renderer::draw_background(const engine::Scene& scene, int width, int height
         SDL_SetRenderDrawColor(m_renderer, byte(top.r), byte(top.g), byte(top.b), 255);
         SDL_RenderClear(m_renderer);
     }
-}
-
-SDL_Texture* Renderer::background(int width, int height, Color top, Color bottom) {
-    width = std::clamp(width, 1, kLargestTexture);
-    height = std::clamp(height, 1, kLargestTexture);
-    std::string key = "bg:" + std::to_string(width) + "x" + std::to_string(height) + ":" +
-                      hex_key(top) + hex_key(bottom);
-    auto found = m_textures.find(key);
-    if (found != m_textures.end()) {
-        found->second->last_used = m_frame;
-        return found->second->texture;
-    }
-    // The whole window's gradient, copied without blending or scaling every frame: with the
-    // software renderer that is a plain memory copy, where a stretched or blended copy of the
-    // full window would cost several milliseconds.
-    // Made in the window's own pixel format, so that the copy converts nothing.
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (SDL_Window* window = SDL_RenderGetWindow(m_renderer)) {
-        Uint32 own = SDL_GetWindowPixelFormat(window);
-        if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4) format = own;
-    }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    if (!s) return nullptr;
-    auto* px = static_cast<Uint8*>(s->pixels);
-    for (int y = 0; y < height; ++y) {
-        float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
-        Color c = mixed(top, bottom, t);
-        Uint32 v = SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), 255);
-        auto* row = reinterpret_cast<Uint32*>(px + static_cast<std::ptrdiff_t>(y) * s->pitch);
-        std::fill(row, row + width, v);
-    }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, s);
-    SDL_FreeSurface(s);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    auto entry = std::make_unique<Cached>();
-    entry->texture = tex;
-    entry->last_used = m_frame;
-    m_textures[key] = std::move(entry);
-    return tex;
 }
 
 void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
@@ -679,87 +559,6 @@ void Renderer::pop_clip() {
     }
 }
 
-SDL_Texture* Renderer::mask(int radius) {
-    auto found = m_masks.find(radius);
-    if (found != m_masks.end()) return found->second->texture;
-    const int side = radius * 2 + 2;
-    std::string svg =
-        artwork::panel_svg(side, side, static_cast<float>(radius), Color::white(), Color::white());
-    SDL_Texture* tex = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, side, side);
-        SDL_RWclose(rw);
-        if (s) {
-            tex = SDL_CreateTextureFromSurface(m_renderer, s);
-            SDL_FreeSurface(s);
-            ++m_rasterisations;
-        }
-    }
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    auto entry = std::make_unique<Cached>();
-    entry->texture = tex;
-    entry->w = entry->h = side;
-    m_masks[radius] = std::move(entry);
-    return tex;
-}
-
-SDL_Texture* Renderer::raster(const std::string& key, int w, int h,
-                              const std::function<std::string()>& make_svg, Color tint) {
-    auto found = m_textures.find(key);
-    if (found != m_textures.end()) {
-        found->second->last_used = m_frame;
-        return found->second->texture;
-    }
-    SDL_Texture* tex = nullptr;
-    const std::string svg = make_svg();
-    if (!svg.empty()) {
-        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
-            SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-            SDL_Surface* s =
-                raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-            if (raw) SDL_FreeSurface(raw);
-            if (s) {
-                // The tint is multiplied in once here, so drawing needs no colour or alpha
-                // modulation, which the software renderer does many times slower.
-                if (!(tint == Color::white()) && SDL_LockSurface(s) == 0) {
-                    const Uint32 kr = byte(tint.r), kg = byte(tint.g), kb = byte(tint.b),
-                                 ka = byte(tint.a);
-                    for (int y = 0; y < s->h; ++y) {
-                        auto* row =
-                            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
-                        for (int x = 0; x < s->w; ++x) {
-                            Uint32 v = row[x];
-                            Uint32 a = ((v >> 24) * ka + 127) / 255;
-                            Uint32 r = (((v >> 16) & 255) * kr + 127) / 255;
-                            Uint32 g = (((v >> 8) & 255) * kg + 127) / 255;
-                            Uint32 b = ((v & 255) * kb + 127) / 255;
-                            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-                        }
-                    }
-                    SDL_UnlockSurface(s);
-                }
-                tex = SDL_CreateTextureFromSurface(m_renderer, s);
-                SDL_FreeSurface(s);
-                ++m_rasterisations;
-            }
-        }
-    }
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    }
-    // A picture that failed is remembered too, so it is not tried again every frame.
-    auto entry = std::make_unique<Cached>();
-    entry->texture = tex;
-    entry->w = w;
-    entry->h = h;
-    entry->last_used = m_frame;
-    m_textures[key] = std::move(entry);
-    return tex;
-}
-
 void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy, float w, float h,
                     float rotation, float pivot_x, float pivot_y, bool flip_x, bool flip_y) {
     if (!texture || w <= 0.0f || h <= 0.0f) return;
@@ -812,7 +611,7 @@ void Renderer::draw_shadow(float cx, float cy, float w, float h, float radius, f
     std::string key = "sh:" + std::to_string(W) + ":" + std::to_string(R) + ":" +
                       std::to_string(S) + ":" + std::to_string(k);
     const int band_h = R + S + 6;
-    SDL_Texture* tex = raster(key, W + 4, band_h, [&] {
+    SDL_Texture* tex = m_cache.raster(key, W + 4, band_h, [&] {
         return artwork::shadow_band_svg(W, R, S, static_cast<float>(k) / 255.0f);
     });
     if (!tex) return;
@@ -840,7 +639,7 @@ void Renderer::fill_rounded(float cx, float cy, float w, float h, float radius, 
         // An opaque fill needs no blending; the software renderer then fills whole rows at
         // memory speed instead of mixing every pixel.
         SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Texture* m = R > 0 ? mask(R) : nullptr;
+        SDL_Texture* m = R > 0 ? m_cache.mask(R) : nullptr;
         if (!m) {
             SDL_Rect all{x0, y0, W, H};
             SDL_RenderFillRect(m_renderer, &all);
@@ -873,7 +672,7 @@ void Renderer::fill_rounded(float cx, float cy, float w, float h, float radius, 
     if (!paint_turned(cx, cy, w, h, rotation, cx, cy)) return;
     int R = std::max(1, std::min({static_cast<int>(std::lround(radius)), static_cast<int>(w / 2),
                                   static_cast<int>(h / 2)}));
-    SDL_Texture* m = mask(R);
+    SDL_Texture* m = m_cache.mask(R);
     if (!m) return;
     SDL_SetTextureColorMod(m, r, g, b);
     SDL_SetTextureAlphaMod(m, a);
@@ -956,7 +755,7 @@ void Renderer::draw_image(const engine::Object& object, const engine::Image& ima
             const Color fade{1.0f, 1.0f, 1.0f, color.a};
             std::string key = "b:" + size_key + ":" + radius_key + ":" + hex_key(top) +
                               hex_key(bottom) + hex_key(fade);
-            SDL_Texture* tex = raster(
+            SDL_Texture* tex = m_cache.raster(
                 key, bw, bh,
                 [&] { return artwork::button_face_svg(bw, bh, base_radius, top, bottom); }, fade);
             draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
@@ -967,7 +766,7 @@ void Renderer::draw_image(const engine::Object& object, const engine::Image& ima
             Color bottom = image.has_gradient() ? look(image.gradient_bottom()) : color;
             std::string key =
                 "g:" + size_key + ":" + radius_key + ":" + hex_key(top) + hex_key(bottom);
-            SDL_Texture* tex = raster(
+            SDL_Texture* tex = m_cache.raster(
                 key, bw, bh, [&] { return artwork::panel_svg(bw, bh, base_radius, top, bottom); });
             draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
         } else {
@@ -991,7 +790,7 @@ void Renderer::draw_image(const engine::Object& object, const engine::Image& ima
     std::string key =
         "s:" + sprite + ":" + std::to_string(rw) + "x" + std::to_string(rh) + ":" + hex_key(tint);
     if (bake) key += ":" + hex_key(image.color());
-    SDL_Texture* tex = raster(
+    SDL_Texture* tex = m_cache.raster(
         key, rw, rh, [&] { return artwork::sprite_svg(sprite, rw, rh, image.color()); }, tint);
     draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
 }
@@ -1085,7 +884,7 @@ void Renderer::draw_input(const engine::Object& object, const engine::InputField
     const float inner = std::max(1.0f, w - 2 * pad);
     float start = left;
     const Color ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
-    TextEntry* entry = shown.empty() ? nullptr : plain_text(shown, px, false, ink);
+    TextureCache::Text* entry = shown.empty() ? nullptr : m_cache.plain_text(shown, px, false, ink);
     if (entry) {
         text_w = entry->w * scale;
         text_h = entry->h * scale;
@@ -1113,151 +912,8 @@ void Renderer::draw_input(const engine::Object& object, const engine::InputField
     }
 }
 
-Renderer::TextEntry* Renderer::plain_text(const std::string& text, int px, bool bold, Color color) {
-    std::string key =
-        "p\x1f" + text + "\x1f" + std::to_string(px) + (bold ? "b" : "r") + hex_key(color);
-    auto found = m_texts.find(key);
-    if (found != m_texts.end()) {
-        found->second->last_used = m_frame;
-        return found->second.get();
-    }
-    TTF_Font* font = m_fonts->get(px, bold, 0);
-    if (!font) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), sdl_color(color));
-    if (!s) return nullptr;
-    ++m_text_renders;
-    auto entry = std::make_unique<TextEntry>();
-    entry->fill = SDL_CreateTextureFromSurface(m_renderer, s);
-    entry->w = s->w;
-    entry->h = s->h;
-    SDL_FreeSurface(s);
-    if (entry->fill) SDL_SetTextureScaleMode(entry->fill, SDL_ScaleModeLinear);
-    entry->last_used = m_frame;
-    TextEntry* out = entry.get();
-    m_texts[key] = std::move(entry);
-    return out;
-}
-
-Renderer::TextEntry* Renderer::text(const engine::Label& label, int px, int outline_px, int box_w,
-                                    int box_h) {
-    auto memo = m_label_memo.find(&label);
-    const int align = static_cast<int>(label.align());
-    if (memo != m_label_memo.end()) {
-        const LabelMemo& m = memo->second;
-        if (m.revision == label.revision() && m.box_w == box_w && m.box_h == box_h &&
-            m.font_size == label.font_size() && m.bold == label.bold() && m.align == align &&
-            m.px == px && m.outline_px == outline_px && m.color == label.color() &&
-            m.outline_color == label.outline_color()) {
-            if (m.entry) m.entry->last_used = m_frame;
-            return m.entry;
-        }
-    }
-
-    const std::string& text = label.text();
-    std::string key =
-        "l\x1f" + text + "\x1f" + std::to_string(px) + ":" + std::to_string(outline_px) + ":" +
-        std::to_string(box_w) + "x" + std::to_string(box_h) + ":" + std::to_string(align) +
-        (label.bold() ? "b" : "r") + hex_key(label.color()) + hex_key(label.outline_color());
-    TextEntry* out = nullptr;
-    auto found = m_texts.find(key);
-    if (found != m_texts.end()) {
-        out = found->second.get();
-    } else if (!text.empty()) {
-        // Fit: one line when it fits the width; otherwise wrapped at the width; and when the
-        // lines still do not fit the box, a smaller size, down to two fifths of the asked one.
-        const int smallest = std::max(6, px * 2 / 5);
-        const bool multiline = text.find('\n') != std::string::npos;
-        const int ttf_align =
-            align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                       : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* fill = nullptr;
-        bool wrapped = false;
-        int size = px;
-        // The colours go into the texture, so drawing it needs no colour modulation.
-        const SDL_Color ink = sdl_color(label.color());
-        Color oc = label.outline_color();
-        oc.a *= label.color().a;
-        const SDL_Color edge = sdl_color(oc);
-        for (;;) {
-            TTF_Font* font = m_fonts->get(size, label.bold(), 0);
-            if (!font) break;
-            int tw = 0, th = 0;
-            TTF_SizeUTF8(font, text.c_str(), &tw, &th);
-            const bool last = size <= smallest;
-            if (!multiline && (box_w <= 0 || tw <= box_w)) {
-                fill = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
-                wrapped = false;
-                break;
-            }
-            const bool can_wrap = multiline || text.find(' ') != std::string::npos;
-            if (can_wrap && box_w > 0) {
-                TTF_SetFontWrappedAlign(font, ttf_align);
-                SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink,
-                                                                static_cast<Uint32>(box_w));
-                bool fits = s && (box_h <= 0 || s->h <= box_h + box_h / 6) && s->w <= box_w + 2;
-                if (fits || last) {
-                    fill = s;
-                    wrapped = true;
-                    break;
-                }
-                if (s) SDL_FreeSurface(s);
-            } else if (last) {
-                fill = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
-                wrapped = false;
-                break;
-            }
-            size = std::max(smallest, size * 9 / 10);
-        }
-        if (fill) {
-            ++m_text_renders;
-            auto entry = std::make_unique<TextEntry>();
-            // An outline is rendered with the outline face and the letters laid over it in the
-            // same picture, so drawing the label is a single copy.
-            SDL_Surface* picture = fill;
-            if (outline_px > 0 && edge.a > 0) {
-                TTF_Font* of = m_fonts->get(size, label.bold(), outline_px);
-                SDL_Surface* os = nullptr;
-                if (of && wrapped) {
-                    TTF_SetFontWrappedAlign(of, ttf_align);
-                    os = TTF_RenderUTF8_Blended_Wrapped(
-                        of, text.c_str(), edge, static_cast<Uint32>(box_w + 2 * outline_px));
-                } else if (of) {
-                    os = TTF_RenderUTF8_Blended(of, text.c_str(), edge);
-                }
-                if (os) {
-                    SDL_Rect at{(os->w - fill->w) / 2, (os->h - fill->h) / 2, fill->w, fill->h};
-                    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(fill, nullptr, os, &at);
-                    SDL_FreeSurface(fill);
-                    picture = os;
-                }
-            }
-            entry->fill = SDL_CreateTextureFromSurface(m_renderer, picture);
-            entry->w = picture->w;
-            entry->h = picture->h;
-            SDL_FreeSurface(picture);
-            if (entry->fill) SDL_SetTextureScaleMode(entry->fill, SDL_ScaleModeLinear);
-            out = entry.get();
-            m_texts[key] = std::move(entry);
-        }
-    }
-    if (out) out->last_used = m_frame;
-    m_label_memo[&label] = LabelMemo{label.revision(),
-                                     box_w,
-                                     box_h,
-                                     label.font_size(),
-                                     label.bold(),
-                                     align,
-                                     px,
-                                     outline_px,
-                                     label.color(),
-                                     label.outline_color(),
-                                     out};
-    return out;
-}
-
 void Renderer::draw_label(const engine::Label& label, const Xform& x) {
-    if (label.text().empty() || !m_fonts->available()) return;
+    if (label.text().empty() || !m_cache.can_draw_text()) return;
     const engine::Object& object = label.object();
     const float abx = std::fabs(x.bx), aby = std::fabs(x.by);
     const int px = static_cast<int>(std::lround(label.font_size() * aby));
@@ -1267,7 +923,7 @@ void Renderer::draw_label(const engine::Label& label, const Xform& x) {
     const int outline_px = label.outline() > 0.0f
                                ? std::max(1, static_cast<int>(std::lround(label.outline() * aby)))
                                : 0;
-    TextEntry* entry = text(label, px, outline_px, box_w, box_h);
+    TextureCache::Text* entry = m_cache.label_text(label, px, outline_px, box_w, box_h);
     if (!entry || !entry->fill) return;
 
     // Animator poses stretch the texture rather than render the text again.

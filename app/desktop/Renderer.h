@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/TextureCache.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -82,16 +83,16 @@ class Renderer {
                                             int height) const;
 
     /// Texts rendered into new textures so far (a steady frame adds none).
-    [[nodiscard]] long text_renders() const { return m_text_renders; }
+    [[nodiscard]] long text_renders() const { return m_cache.text_renders(); }
     /// Pictures rasterised from SVG so far.
-    [[nodiscard]] long rasterisations() const { return m_rasterisations; }
+    [[nodiscard]] long rasterisations() const { return m_cache.rasterisations(); }
+    /// The pixel bytes of the textures kept for the next frames.
+    [[nodiscard]] std::size_t texture_bytes() const { return m_cache.bytes(); }
     /// Pixels per canvas unit of the last draw.
     [[nodiscard]] float canvas_scale() const { return m_canvas_scale; }
 
   private:
     struct Xform;
-    struct TextEntry;
-    struct Cached;
     struct Hit {
         const engine::Object* object;
         float cx, cy, hw, hh, rotation;
@@ -129,48 +130,18 @@ class Renderer {
     void copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy, float w, float h,
               float rotation, float pivot_x, float pivot_y, bool flip_x, bool flip_y);
 
-    SDL_Texture* mask(int radius);
-    /// The picture under key, rasterised from make_svg() at w x h pixels the first time.
-    /// tint is multiplied into the picture's colours and opacity.
-    SDL_Texture* raster(const std::string& key, int w, int h,
-                        const std::function<std::string()>& make_svg,
-                        engine::Color tint = engine::Color::white());
-    TextEntry* text(const engine::Label& label, int px, int outline_px, int box_w, int box_h);
-    TextEntry* plain_text(const std::string& text, int px, bool bold, engine::Color color);
-    SDL_Texture* background(int width, int height, engine::Color top, engine::Color bottom);
-
     void push_clip(const SDL_Rect& rect);
     void pop_clip();
-    void evict();
 
     SDL_Renderer* m_renderer;
-    Fonts* m_fonts;
+    TextureCache m_cache;
     const engine::Object* m_held = nullptr;
     double m_clock = 0.0;
-    long m_frame = 0;
-    long m_text_renders = 0;
-    long m_rasterisations = 0;
     float m_canvas_scale = 1.0f;
     int m_width = 0;
     int m_height = 0;
     SDL_FRect m_safe{0.0f, 0.0f, 1.0f, 1.0f};
 
-    std::map<std::string, std::unique_ptr<Cached>> m_textures;
-    std::map<int, std::unique_ptr<Cached>> m_masks;
-    std::map<std::string, std::unique_ptr<TextEntry>> m_texts;
-    struct LabelMemo {
-        unsigned revision;
-        int box_w, box_h;
-        float font_size;
-        bool bold;
-        int align;
-        int px;
-        int outline_px;
-        engine::Color color;
-        engine::Color outline_color;
-        TextEntry* entry;
-    };
-    std::map<const engine::Label*, LabelMemo> m_label_memo;
     std::vector<std::string> m_unknown_sprites;
 
     std::vector<Hit> m_hits;
