@@ -153,7 +153,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::scene_started() {
     m_cache.scene_started();
-    m_hits.clear();
+    m_hit_map.clear();
     m_held = nullptr;
     // A new scene's objects may sit at the addresses of the old one's: start afresh.
     m_marks.clear();
@@ -195,7 +195,6 @@ void Renderer::begin(int width, int height) {
     m_width = width;
     m_height = height;
     m_clips.clear();
-    m_view_clips.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -272,7 +271,7 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
 }
 
 void Renderer::walk(const engine::Scene& scene, int width, int height) {
-    m_hits.clear();
+    m_hit_map.clear();
     m_previous = nullptr;
     // Objects outside any canvas are laid out in the units of the scene's first canvas.
     engine::Vec2 fallback{1920.0f, 1080.0f};
@@ -467,35 +466,16 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
     bool takes_pointer = button || field || view || (slider && slider->interactive) ||
                          (image && image->color().a * self.alpha > 0.02f);
     if (takes_pointer && w > 0.0f && h > 0.0f) {
-        Hit hit{&object,
-                own.cx,
-                own.cy,
-                w * 0.5f,
-                h * 0.5f,
-                own.rotation,
-                {},
-                !m_view_clips.empty(),
-                w * 0.5f,
-                h * 0.5f,
-                button || field || (slider && slider->interactive)};
-        if (hit.control) {
-            const float least = engine::Button::kMinPressArea * self.unit * 0.5f;
-            hit.press_hw = std::max(hit.hw, least);
-            hit.press_hh = std::max(hit.hh, least);
-        }
-        if (hit.clipped) hit.clip = m_view_clips.back();
-        m_hits.push_back(hit);
+        const bool control = button || field || (slider && slider->interactive);
+        m_hit_map.add(&object, own.cx, own.cy, w * 0.5f, h * 0.5f, own.rotation, control,
+                      engine::Button::kMinPressArea * self.unit * 0.5f);
     }
 
     if (view) {
         SDL_Rect clip{static_cast<int>(std::lround(self.cx - w * 0.5f)),
                       static_cast<int>(std::lround(self.cy - h * 0.5f)),
                       static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-        SDL_Rect in_view = clip;
-        if (!m_view_clips.empty() && !SDL_IntersectRect(&m_view_clips.back(), &clip, &in_view)) {
-            in_view = SDL_Rect{0, 0, 0, 0};
-        }
-        m_view_clips.push_back(in_view);
+        m_hit_map.enter_view(clip);
         push_clip(clip);
     }
     for (const engine::Object* child : in_layer_order(object.children())) {
@@ -529,7 +509,7 @@ void Renderer::draw_tree(const engine::Object& object, const Xform& self) {
     }
     if (view) {
         pop_clip();
-        m_view_clips.pop_back();
+        m_hit_map.leave_view();
     }
 }
 
@@ -942,51 +922,6 @@ void Renderer::draw_label(const engine::Label& label, const Xform& x) {
     if (a == 0) return;
     SDL_SetTextureAlphaMod(entry->fill, a);
     copy(entry->fill, nullptr, tx, ty, dw, dh, x.rotation, x.cx, x.cy, false, false);
-}
-
-engine::Object* Renderer::hit(float px, float py) const {
-    // The topmost thing drawn under the point takes it, except that the grown press area of
-    // a small control above a plain panel or picture wins over that panel. A control that is
-    // drawn under the point always wins over another one's grown area.
-    const Hit* grown = nullptr;
-    for (auto it = m_hits.rbegin(); it != m_hits.rend(); ++it) {
-        const Hit& h = *it;
-        if (h.clipped) {
-            SDL_Point p{static_cast<int>(px), static_cast<int>(py)};
-            if (!SDL_PointInRect(&p, &h.clip)) continue;
-        }
-        float dx = px - h.cx, dy = py - h.cy;
-        rotate(dx, dy, -h.rotation);
-        if (std::fabs(dx) <= h.hw && std::fabs(dy) <= h.hh) {
-            const Hit& won = (grown != nullptr && !h.control) ? *grown : h;
-            return const_cast<engine::Object*>(won.object);
-        }
-        if (grown == nullptr && std::fabs(dx) <= h.press_hw && std::fabs(dy) <= h.press_hh) {
-            grown = &h;
-        }
-    }
-    return grown != nullptr ? const_cast<engine::Object*>(grown->object) : nullptr;
-}
-
-bool Renderer::press_rect(const engine::Object* object, SDL_FRect& out) const {
-    for (auto it = m_hits.rbegin(); it != m_hits.rend(); ++it) {
-        if (it->object == object) {
-            out = SDL_FRect{it->cx - it->press_hw, it->cy - it->press_hh, it->press_hw * 2,
-                            it->press_hh * 2};
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Renderer::drawn_rect(const engine::Object* object, SDL_FRect& out) const {
-    for (auto it = m_hits.rbegin(); it != m_hits.rend(); ++it) {
-        if (it->object == object) {
-            out = SDL_FRect{it->cx - it->hw, it->cy - it->hh, it->hw * 2, it->hh * 2};
-            return true;
-        }
-    }
-    return false;
 }
 
 SDL_Surface* render_scene(const engine::Scene& scene, Fonts& fonts, int width, int height,

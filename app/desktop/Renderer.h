@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/HitMap.h"
 #include "app/desktop/TextureCache.h"
 #include "engine/core/Math.h"
 
@@ -63,12 +64,16 @@ class Renderer {
 
     /// The topmost drawn object under the pixel (x, y) that takes the pointer (a panel,
     /// picture, button, slider, input field or scroll view), or nullptr.
-    [[nodiscard]] engine::Object* hit(float x, float y) const;
+    [[nodiscard]] engine::Object* hit(float x, float y) const { return m_hit_map.hit(x, y); }
     /// Where the object was last drawn (pixels, before rotation); false when it was not.
-    bool drawn_rect(const engine::Object* object, SDL_FRect& out) const;
+    bool drawn_rect(const engine::Object* object, SDL_FRect& out) const {
+        return m_hit_map.drawn_rect(object, out);
+    }
     /// The area that presses the object (pixels, before rotation): its drawn rectangle, grown
     /// for a small control to the smallest press area; false when it was not drawn.
-    bool press_rect(const engine::Object* object, SDL_FRect& out) const;
+    bool press_rect(const engine::Object* object, SDL_FRect& out) const {
+        return m_hit_map.press_rect(object, out);
+    }
 
     /// The object the pointer is holding down, drawn pressed.
     void set_held(const engine::Object* object) { m_held = object; }
@@ -93,16 +98,6 @@ class Renderer {
 
   private:
     struct Xform;
-    struct Hit {
-        const engine::Object* object;
-        float cx, cy, hw, hh, rotation;
-        SDL_Rect clip;
-        bool clipped;
-        // The press area around a small control (at least its drawn half sizes).
-        float press_hw, press_hh;
-        bool control;
-    };
-
     void begin(int width, int height);
     void walk(const engine::Scene& scene, int width, int height);
     [[nodiscard]] std::uint64_t frame_key(const engine::Scene& scene, int width, int height) const;
@@ -144,10 +139,8 @@ class Renderer {
 
     std::vector<std::string> m_unknown_sprites;
 
-    std::vector<Hit> m_hits;
+    HitMap m_hit_map;
     std::vector<SDL_Rect> m_clips;
-    // The clips of scroll views alone (what the pointer can reach), without redraw clips.
-    std::vector<SDL_Rect> m_view_clips;
 
     // Where each object was drawn and how it looked, for drawing only what changed.
     struct Mark {
