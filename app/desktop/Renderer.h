@@ -2,22 +2,19 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/desktop/DrawWalk.h"
+#include "app/desktop/HitMap.h"
+#include "app/desktop/TextureCache.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 class Scene;
 class Object;
-class Label;
-class Image;
-class Slider;
-class InputField;
 }  // namespace engine
 
 namespace desktop {
@@ -32,7 +29,8 @@ class Fonts;
 ///
 /// The window and the headless tests share this class; it also remembers where each
 /// pressable thing was drawn, so the front end can hit-test the pointer against the picture
-/// the player sees.
+/// the player sees. Its parts: the TextureCache, the DrawWalk (tree walk, per-kind drawing,
+/// and its Painter's primitives), the HitMap, and merge_dirty_rects() for drawing changes.
 class Renderer {
   public:
     Renderer(SDL_Renderer* renderer, Fonts& fonts);
@@ -62,12 +60,16 @@ class Renderer {
 
     /// The topmost drawn object under the pixel (x, y) that takes the pointer (a panel,
     /// picture, button, slider, input field or scroll view), or nullptr.
-    [[nodiscard]] engine::Object* hit(float x, float y) const;
+    [[nodiscard]] engine::Object* hit(float x, float y) const { return m_hit_map.hit(x, y); }
     /// Where the object was last drawn (pixels, before rotation); false when it was not.
-    bool drawn_rect(const engine::Object* object, SDL_FRect& out) const;
+    bool drawn_rect(const engine::Object* object, SDL_FRect& out) const {
+        return m_hit_map.drawn_rect(object, out);
+    }
     /// The area that presses the object (pixels, before rotation): its drawn rectangle, grown
     /// for a small control to the smallest press area; false when it was not drawn.
-    bool press_rect(const engine::Object* object, SDL_FRect& out) const;
+    bool press_rect(const engine::Object* object, SDL_FRect& out) const {
+        return m_hit_map.press_rect(object, out);
+    }
 
     /// The object the pointer is holding down, drawn pressed.
     void set_held(const engine::Object* object) { m_held = object; }
@@ -82,115 +84,29 @@ class Renderer {
                                             int height) const;
 
     /// Texts rendered into new textures so far (a steady frame adds none).
-    [[nodiscard]] long text_renders() const { return m_text_renders; }
+    [[nodiscard]] long text_renders() const { return m_cache.text_renders(); }
     /// Pictures rasterised from SVG so far.
-    [[nodiscard]] long rasterisations() const { return m_rasterisations; }
+    [[nodiscard]] long rasterisations() const { return m_cache.rasterisations(); }
+    /// The pixel bytes of the textures kept for the next frames.
+    [[nodiscard]] std::size_t texture_bytes() const { return m_cache.bytes(); }
     /// Pixels per canvas unit of the last draw.
-    [[nodiscard]] float canvas_scale() const { return m_canvas_scale; }
+    [[nodiscard]] float canvas_scale() const { return m_walk.canvas_scale(); }
 
   private:
-    struct Xform;
-    struct TextEntry;
-    struct Cached;
-    struct Hit {
-        const engine::Object* object;
-        float cx, cy, hw, hh, rotation;
-        SDL_Rect clip;
-        bool clipped;
-        // The press area around a small control (at least its drawn half sizes).
-        float press_hw, press_hh;
-        bool control;
-    };
-
-    void begin(int width, int height);
-    void walk(const engine::Scene& scene, int width, int height);
     [[nodiscard]] std::uint64_t frame_key(const engine::Scene& scene, int width, int height) const;
-    /// Notes that r is about to be painted; false in a dry pass (paint nothing).
-    bool paint(SDL_Rect r);
-    bool paint_turned(float cx, float cy, float w, float h, float rotation, float pivot_x,
-                      float pivot_y);
-    void draw_tree(const engine::Object& object, const Xform& self);
-    void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x);
-    void draw_slider(const engine::Slider& slider, const Xform& x);
-    void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);
-    void draw_label(const engine::Label& label, const Xform& x);
-    void draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image);
-    void draw_background(const engine::Scene& scene, int width, int height);
+    [[nodiscard]] DrawWalk::Frame frame(int width, int height) const;
 
-    // Drawing primitives in pixels around a centre, rotated by degrees.
-    void fill_rounded(float cx, float cy, float w, float h, float radius, float rotation,
-                      engine::Color color);
-    /// Copies a texture (its colours made at rasterisation) with the pose's opacity.
-    void draw_raster(SDL_Texture* texture, float cx, float cy, float w, float h, float rotation,
-                     float alpha, bool flip_x, bool flip_y);
-    /// The drop shadow below a panel of w x h pixels centred at (cx, cy).
-    void draw_shadow(float cx, float cy, float w, float h, float radius, float shadow,
-                     float strength, float rotation);
-    void copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy, float w, float h,
-              float rotation, float pivot_x, float pivot_y, bool flip_x, bool flip_y);
-
-    SDL_Texture* mask(int radius);
-    /// The picture under key, rasterised from make_svg() at w x h pixels the first time.
-    /// tint is multiplied into the picture's colours and opacity.
-    SDL_Texture* raster(const std::string& key, int w, int h,
-                        const std::function<std::string()>& make_svg,
-                        engine::Color tint = engine::Color::white());
-    TextEntry* text(const engine::Label& label, int px, int outline_px, int box_w, int box_h);
-    TextEntry* plain_text(const std::string& text, int px, bool bold, engine::Color color);
-    SDL_Texture* background(int width, int height, engine::Color top, engine::Color bottom);
-
-    void push_clip(const SDL_Rect& rect);
-    void pop_clip();
-    void evict();
-
-    SDL_Renderer* m_renderer;
-    Fonts* m_fonts;
+    TextureCache m_cache;
+    HitMap m_hit_map;
+    DrawWalk m_walk;
     const engine::Object* m_held = nullptr;
     double m_clock = 0.0;
-    long m_frame = 0;
-    long m_text_renders = 0;
-    long m_rasterisations = 0;
-    float m_canvas_scale = 1.0f;
-    int m_width = 0;
-    int m_height = 0;
     SDL_FRect m_safe{0.0f, 0.0f, 1.0f, 1.0f};
 
-    std::map<std::string, std::unique_ptr<Cached>> m_textures;
-    std::map<int, std::unique_ptr<Cached>> m_masks;
-    std::map<std::string, std::unique_ptr<TextEntry>> m_texts;
-    struct LabelMemo {
-        unsigned revision;
-        int box_w, box_h;
-        float font_size;
-        bool bold;
-        int align;
-        int px;
-        int outline_px;
-        engine::Color color;
-        engine::Color outline_color;
-        TextEntry* entry;
-    };
-    std::map<const engine::Label*, LabelMemo> m_label_memo;
-    std::vector<std::string> m_unknown_sprites;
-
-    std::vector<Hit> m_hits;
-    std::vector<SDL_Rect> m_clips;
-    // The clips of scroll views alone (what the pointer can reach), without redraw clips.
-    std::vector<SDL_Rect> m_view_clips;
-
-    // Where each object was drawn and how it looked, for drawing only what changed.
-    struct Mark {
-        SDL_Rect bounds;
-        std::uint64_t hash;
-    };
-    std::map<const engine::Object*, Mark> m_marks;
-    std::map<const engine::Object*, Mark> m_next;
-    SDL_Rect m_bounds{0, 0, 0, 0};
-    const engine::Object* m_previous = nullptr;
-    bool m_dry = false;
-    // The area being drawn again by draw_changes(), or nullptr.
-    const SDL_Rect* m_redraw = nullptr;
-    bool m_recording = false;
+    // Where each object was drawn and how it looked in the last frame, and in this one.
+    Marks m_marks;
+    Marks m_next;
+    // Which scene, size and background the last frame showed (0 after invalidate()).
     std::uint64_t m_last_key = 0;
     long m_last_redrawn = 0;
     std::vector<SDL_Rect> m_redrawn_areas;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Math.h"
+
+// Small conversions the drawing code shares: colours to bytes and texture keys, sizes to
+// texture pixels, turns about a point.
+namespace desktop::pixels {
+
+/// The biggest texture side made (larger sizes are clamped to it).
+inline constexpr int kLargestTexture = 4096;
+
+/// A colour channel from 0..1 to a byte, rounded; NaN and below zero give 0.
+inline Uint8 byte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+inline SDL_Color sdl_color(engine::Color c) {
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+inline engine::Color scaled(engine::Color c, float k) {
+    return engine::Color{c.r * k, c.g * k, c.b * k, c.a};
+}
+
+inline engine::Color mixed(engine::Color a, engine::Color b, float t) {
+    return engine::Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                         a.a + (b.a - a.a) * t};
+}
+
+/// Eight hex digits of a colour, for texture keys (made for many objects every frame, so
+/// without the cost of formatted printing).
+inline std::string hex_key(engine::Color c) {
+    static const char* digits = "0123456789abcdef";
+    std::string out(8, '0');
+    const Uint8 v[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    for (int i = 0; i < 4; ++i) {
+        out[2 * i] = digits[v[i] >> 4];
+        out[2 * i + 1] = digits[v[i] & 15];
+    }
+    return out;
+}
+
+/// A size in pixels for a texture: rounded, at least 1 and at most kLargestTexture.
+inline int clamp_px(float v) {
+    long n = std::lround(v);
+    return static_cast<int>(std::clamp(n, 1L, static_cast<long>(kLargestTexture)));
+}
+
+/// Turns (x, y) about the origin by degrees clockwise (y grows downwards).
+inline void rotate(float& x, float& y, float degrees) {
+    if (degrees == 0.0f) return;
+    float a = degrees * 3.14159265f / 180.0f;
+    float c = std::cos(a), s = std::sin(a);
+    float rx = x * c - y * s;
+    float ry = x * s + y * c;
+    x = rx;
+    y = ry;
+}
+
+}  // namespace desktop::pixels
