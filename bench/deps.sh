@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs what the window measurements need beyond the build's own packages: a virtual X
-# server and a sound server with a null sink. Only root (or sudo) can install; anyone else is
-# told what is missing.
+# Installs what bench/frontend.sh needs beyond the build's own packages: a virtual X server and
+# a sound server (with its command-line client) for the window measurements, GNU time for the
+# offscreen ones (--offscreen: only that). Only root (or sudo) can install; anyone else is told
+# what is missing.
 set -euo pipefail
 
 need=()
-command -v Xvfb >/dev/null 2>&1 || need+=(xvfb)
-command -v pulseaudio >/dev/null 2>&1 || need+=(pulseaudio)
-command -v pactl >/dev/null 2>&1 || need+=(pulseaudio-utils)
-command -v xdpyinfo >/dev/null 2>&1 || need+=(x11-utils)
+[[ -x /usr/bin/time ]] || need+=(time)
+if [[ ${1:-} != --offscreen ]]; then
+    command -v Xvfb >/dev/null 2>&1 || need+=(xvfb)
+    command -v pulseaudio >/dev/null 2>&1 || need+=(pulseaudio)
+    command -v pactl >/dev/null 2>&1 || need+=(pulseaudio-utils)
+fi
 [[ ${#need[@]} -eq 0 ]] && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then

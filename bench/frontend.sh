@@ -136,8 +136,8 @@ offscreen_run() {
     echo "$out" | sed -n 's/^maxrss \([0-9]*\)/\1/p' | awk '{printf "max resident memory: %.1f MB\n", $1 / 1024}'
 }
 
-if [[ $mode == x11 ]] && ! command -v Xvfb >/dev/null 2>&1; then
-    note "Xvfb is missing; installing the measurement packages (bench/deps.sh)"
+# deps.sh installs what is missing when it can and says what is missing when it cannot.
+if [[ $mode == x11 ]]; then
     bash "$here/deps.sh" >&2 || true
     if ! command -v Xvfb >/dev/null 2>&1; then
         note "no Xvfb: measuring with the offscreen driver instead (no X server figures)"
@@ -145,16 +145,14 @@ if [[ $mode == x11 ]] && ! command -v Xvfb >/dev/null 2>&1; then
     fi
 fi
 if [[ $mode == offscreen ]]; then
+    bash "$here/deps.sh" --offscreen >&2 || true
     offscreen_run
     exit 0
 fi
 have_pulse=1
 if ! command -v pulseaudio >/dev/null 2>&1 || ! command -v pactl >/dev/null 2>&1; then
-    bash "$here/deps.sh" >&2 || true
-    if ! command -v pulseaudio >/dev/null 2>&1 || ! command -v pactl >/dev/null 2>&1; then
-        note "no pulseaudio/pactl: the sound server's figures are left out"
-        have_pulse=0
-    fi
+    note "no pulseaudio/pactl: the sound server's figures are left out"
+    have_pulse=0
 fi
 if [[ ! -x "$console" ]]; then
     echo "no console executable at $console (build the starsums-console target too)" >&2
@@ -226,6 +224,7 @@ stop() {
 # utime+stime of a process in clock ticks (every thread, finished ones included).
 cpu_ticks() {
     local s
+    [[ -r "/proc/$1/stat" ]] || { note "process $1 ended before its measurement did"; return 1; }
     s=$(<"/proc/$1/stat")
     s=${s##*) }
     # shellcheck disable=SC2086
@@ -419,9 +418,9 @@ measure_first_frame() {
         ms=$(SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=$([[ $audio == pulse ]] && echo pulseaudio || echo dummy) \
             "$game" --software --size 1280x720 --frames 1 --stats --scene 0 \
             --prefs "$(fresh_store menu)" 2>&1 | stat_field "first frame presented")
-        add "first.$audio" "${ms:--1}"
+        [[ -n "$ms" ]] && add "first.$audio" "$ms"
     done
-    note "  first frame, $audio audio: ${fig[first.$audio]# } ms"
+    note "  first frame, $audio audio: ${fig[first.$audio]:- (no stats line)} ms"
     stop "$papid" "$xpid"
     unset PULSE_SERVER
 }
@@ -435,7 +434,7 @@ measure_steady() {
         --scene 1 --frames 600 --stats "${extra[@]}" --prefs "$(fresh_store level)" 2>&1 | grep stats: || true)
     ms=$(echo "$line" | stat_field "draw+present median")
     share=$(echo "$line" | sed -n 's/.*; \([0-9.]*\)% of the pixels drawn per frame.*/\1/p')
-    add "steady.$2" "${ms:--1}"
+    [[ -n "$ms" ]] && add "steady.$2" "$ms"
     note "  steady frame 1920x1080 ($2), run $1: ${ms:-?} ms, ${share:-?} % of the pixels drawn"
     stop "$xpid"
 }
@@ -478,8 +477,15 @@ row() {
 }
 base=$(med cpu.baseline.pulse)
 echo
-echo "Front end under Xvfb (x11 video driver, software renderer), $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo '?')"
+# The commit the measured game was built from: the build directory's source tree.
+src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+commit=$(git -C "${src:-$here}" describe --always --dirty 2>/dev/null || echo "unknown commit")
+echo "Front end under Xvfb, $(date -u '+%Y-%m-%d %H:%M UTC'), $build built from ${src:-?} at $commit"
 echo "CPU: share of one core, utime+stime over ${window} s after ${settle} s (resolution $(awk -v k="$tck" -v w="$window" 'BEGIN {printf "%.2f", 100 / k / w}') %); medians of $runs run(s)"
+echo "Each run has its own Xvfb (1280x720x24; 1920x1080 for the steady frame) and, with PulseAudio,"
+echo "its own server (null sink, suspend-on-idle); the game runs with SDL_VIDEODRIVER=x11 --software."
+echo "Level: scene 1 on the first addition level, $([[ $answer == 1 ]] && echo "answered every 2 s" || echo "questions left waiting");" \
+    "runs end ${rt_opt:+with $rt_opt}${rt_opt:-with SIGINT}."
 printf '%-44s %-24s %-14s %s\n' "figure" "measured" "target" "verdict"
 row "idle menu, no sound server: game" cpu.menu.dummy.game % "<= 0.3 %" 0.3
 row "idle menu, no sound server: Xvfb" cpu.menu.dummy.x % "~ 0" 0.1
