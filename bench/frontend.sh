@@ -289,9 +289,16 @@ fresh_store() { cp "$work/$1.sqlite" "$work/run.sqlite"; echo "$work/run.sqlite"
 declare -A fig
 add() { fig[$1]="${fig[$1]:-} $2"; }
 pct() { awk -v a="$1" -v b="$2" -v t0="$3" -v t1="$4" -v k="$tck" 'BEGIN {printf "%.2f", (b - a) / k / (t1 - t0) * 100}'; }
+# Frames and drawn frames a second over a run from its stats line, and the pixels sent to the
+# window where the game counts them.
 frames_per_second() { # stats line, seconds run
+    local sent
+    sent=$(echo "$1" | sed -n 's/.*; \([0-9.]*\) pixels sent per frame.*/\1/p')
     echo "$1" | sed -n 's/.*; \([0-9]*\) frames, \([0-9]*\) drawn.*/\1 \2/p' |
-        awk -v s="$2" '{printf "%.0f frames/s, %.0f drawn/s", $1 / s, $2 / s}'
+        awk -v s="$2" -v p="$sent" '{
+            printf "%.0f frames/s, %.0f drawn/s", $1 / s, $2 / s
+            if (p != "") printf ", %.2f Mpx/s sent", p * $1 / s / 1e6
+        }'
 }
 sound_state() {
     [[ $1 == pulse ]] || return 0
@@ -359,8 +366,9 @@ measure_run() {
     x1=$(cpu_ticks "$xpid")
     [[ -n "$papid" ]] && p1=$(cpu_ticks "$papid")
     if [[ $kind == level ]]; then
-        checks="$checks; timer counted $(ask 'get timer.timerd') s in all"
-        [[ $answer == 1 ]] && checks="$checks, $(ask 'get mmultip.richtig') right"
+        # zeit runs from -3 (the countdown) with the level's clock; correct answers give time
+        # back to the budget, not to it.
+        checks="$checks; level clock at $(ask 'get timer.zeit') s, question $(ask 'get mmultip.vonxzahl')/10 at the end"
     fi
     state=$(sound_state "$audio")
     end_game "$pid"
@@ -420,7 +428,8 @@ measure_first_frame() {
             --prefs "$(fresh_store menu)" 2>&1 | stat_field "first frame presented")
         [[ -n "$ms" ]] && add "first.$audio" "$ms"
     done
-    note "  first frame, $audio audio: ${fig[first.$audio]:- (no stats line)} ms"
+    ms=${fig[first.$audio]:-(no stats line)}
+    note "  first frame, $audio audio: ${ms# } ms"
     stop "$papid" "$xpid"
     unset PULSE_SERVER
 }
@@ -439,8 +448,9 @@ measure_steady() {
     stop "$xpid"
 }
 
+ending="with ${rt_opt:-SIGINT}"
 note "measuring under Xvfb, $runs run(s) per figure, each run's CPU over ${window} s after ${settle} s;" \
-    "runs end ${rt_opt:+with $rt_opt}${rt_opt:-with SIGINT}"
+    "runs end $ending"
 audios=(dummy)
 [[ $have_pulse == 1 ]] && audios+=(pulse)
 for audio in "${audios[@]}"; do
@@ -485,7 +495,7 @@ echo "CPU: share of one core, utime+stime over ${window} s after ${settle} s (re
 echo "Each run has its own Xvfb (1280x720x24; 1920x1080 for the steady frame) and, with PulseAudio,"
 echo "its own server (null sink, suspend-on-idle); the game runs with SDL_VIDEODRIVER=x11 --software."
 echo "Level: scene 1 on the first addition level, $([[ $answer == 1 ]] && echo "answered every 2 s" || echo "questions left waiting");" \
-    "runs end ${rt_opt:+with $rt_opt}${rt_opt:-with SIGINT}."
+    "runs end $ending."
 printf '%-44s %-24s %-14s %s\n' "figure" "measured" "target" "verdict"
 row "idle menu, no sound server: game" cpu.menu.dummy.game % "<= 0.3 %" 0.3
 row "idle menu, no sound server: Xvfb" cpu.menu.dummy.x % "~ 0" 0.1
