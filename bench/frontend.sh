@@ -235,7 +235,7 @@ tck=$(getconf CLK_TCK)
 status_mib() { awk -v f="$2:" '$1 == f {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 
 # The real-time run option, once the game has one: an option whose help line speaks of
-# seconds. Without it a run is ended with SIGINT (SDL turns it into a quit, stats included).
+# seconds. Without it a run is ended with SIGTERM (SDL turns it into a quit, stats included).
 rt_opt=$("$game" --help 2>&1 | awk '
     function done() { if (opt != "" && opt != "--frames" && text ~ /second/) { print opt; opt = ""; exit } }
     /^ *--[a-z-]+ [A-Z]+( |$)/ { done(); opt = $1; text = $0; next }
@@ -243,13 +243,15 @@ rt_opt=$("$game" --help 2>&1 | awk '
     { text = text " " $0 }
     END { done() }' || true)
 
-# Ends a game run: waits for it if it quits by itself, else sends SIGINT; then SIGKILL.
+# Ends a game run: waits for it if it quits by itself, else sends SIGTERM (SIGINT would do the
+# same, but a shell without job control starts background programs with SIGINT ignored); then
+# SIGKILL.
 end_game() {
     local pid=$1 i
-    if [[ -z "$rt_opt" ]]; then kill -INT "$pid" 2>/dev/null || true; fi
+    if [[ -z "$rt_opt" ]]; then kill -TERM "$pid" 2>/dev/null || true; fi
     for i in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
-        [[ $i -eq 60 ]] && kill -INT "$pid" 2>/dev/null
+        [[ $i -eq 60 ]] && kill -TERM "$pid" 2>/dev/null
         sleep 0.1
     done
     kill -KILL "$pid" 2>/dev/null || true
@@ -448,7 +450,7 @@ measure_steady() {
     stop "$xpid"
 }
 
-ending="with ${rt_opt:-SIGINT}"
+ending="with ${rt_opt:-SIGTERM}"
 note "measuring under Xvfb, $runs run(s) per figure, each run's CPU over ${window} s after ${settle} s;" \
     "runs end $ending"
 audios=(dummy)
