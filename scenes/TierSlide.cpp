@@ -11,7 +11,7 @@ namespace {
 
 void collect_buttons(engine::Object& o, std::vector<engine::Button*>& out) {
     for (const auto& c : o.components()) {
-        if (auto* b = dynamic_cast<engine::Button*>(c.get())) out.push_back(b);
+        if (auto* b = engine::component_cast<engine::Button>(c.get())) out.push_back(b);
     }
     for (engine::Object* child : o.children()) collect_buttons(*child, out);
 }

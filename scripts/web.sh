@@ -50,7 +50,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 apt_dir="$cache/apt"
 apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$apt_dir/parts"
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-libs=(libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3)
+libs=(libsdl2 freetype libsdl2-ttf libsdl2-image sqlite3)
 
 source_versions() {
   mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
@@ -120,11 +120,6 @@ build_libs() {
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
     -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-  # The game's sounds are made in code: the mixer needs no decoder at all.
-  cmake_lib "$(unpack libsdl2-mixer "$(ver libsdl2-mixer)")" -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
-    -DSDL2MIXER_WAVE=ON
   # SQLite's amalgamation, compiled for a single thread and no loadable extensions. The page
   # copies each changed file to the browser's storage after a commit: exclusive locking keeps
   # the WAL index in memory instead of a shared-memory file, and early checkpoints keep the
@@ -152,7 +147,7 @@ ensure_libs() {
   } | sha256sum | cut -c1-16)
   prefix="$cache/prefix-$key"
   if [ -f "$prefix/.done" ]; then return; fi
-  say "building SDL2, freetype, SDL2_ttf, SDL2_image, SDL2_mixer and SQLite once into $prefix"
+  say "building SDL2, freetype, SDL2_ttf, SDL2_image and SQLite once into $prefix"
   rm -rf "$prefix"
   local t0=$SECONDS
   build_libs

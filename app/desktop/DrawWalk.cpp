@@ -168,12 +168,12 @@ void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
     const engine::Button* button = nullptr;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (!image) image = dynamic_cast<const engine::Image*>(c.get());
-        if (!slider) slider = dynamic_cast<const engine::Slider*>(c.get());
-        if (!field) field = dynamic_cast<const engine::InputField*>(c.get());
-        if (!label) label = dynamic_cast<const engine::Label*>(c.get());
-        if (!view) view = dynamic_cast<const engine::ScrollView*>(c.get());
-        if (!button) button = dynamic_cast<const engine::Button*>(c.get());
+        if (!image) image = engine::component_cast<const engine::Image>(c.get());
+        if (!slider) slider = engine::component_cast<const engine::Slider>(c.get());
+        if (!field) field = engine::component_cast<const engine::InputField>(c.get());
+        if (!label) label = engine::component_cast<const engine::Label>(c.get());
+        if (!view) view = engine::component_cast<const engine::ScrollView>(c.get());
+        if (!button) button = engine::component_cast<const engine::Button>(c.get());
     }
     // A window-filling picture is drawn (and takes the pointer) over the whole window; its
     // children are placed from the object's own rectangle as usual.
@@ -201,7 +201,7 @@ void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
         if (field) draw_input(object, *field, self);
         if (label) draw_label(*label, self);
     }
-    if (m_record) note(object, self, button != nullptr && button->focused);
+    if (m_record) note(object, button != nullptr && button->focused);
 
     bool takes_pointer = button || field || view || (slider && slider->interactive) ||
                          (image && image->color().a * self.alpha > 0.02f);
@@ -253,20 +253,17 @@ void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
     }
 }
 
-void DrawWalk::note(const engine::Object& object, const Xform& self, bool focused) {
+void DrawWalk::note(const engine::Object& object, bool focused) {
+    // Where and how big the object is counts in the pixels the painter was given, so that
+    // a pulse or a bar too slow to move a pixel this frame draws nothing again.
     Hasher look;
-    look.add(self.cx);
-    look.add(self.cy);
-    look.add(self.sx);
-    look.add(self.sy);
-    look.add(self.rotation);
-    look.add(self.alpha);
+    look.add(m_painter.object_look());
     look.add(m_frame.held == &object);
     look.add(focused);
     look.add(m_previous);
     m_previous = &object;
     if (const SDL_Rect* clip = m_painter.clip()) look.add(*clip);
-    hash_look(object, look, m_frame.clock);
+    hash_look(object, look, m_frame.clock, Amounts::Drawn);
     (*m_record)[&object] = Mark{m_painter.object_bounds(), look.value()};
 }
 

@@ -70,7 +70,7 @@ class DrawWalk {
     void walk(const engine::Scene& scene);
     void draw_background(const engine::Scene& scene);
     void draw_tree(const engine::Object& object, const Xform& self);
-    void note(const engine::Object& object, const Xform& self, bool focused);
+    void note(const engine::Object& object, bool focused);
     void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x);
     void draw_slider(const engine::Slider& slider, const Xform& x);
     void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);

@@ -13,11 +13,11 @@
 
 namespace desktop {
 
-void hash_look(const engine::Object& o, Hasher& h, double clock) {
+void hash_look(const engine::Object& o, Hasher& h, double clock, Amounts amounts) {
     h.add(o.size());
     for (const auto& c : o.components()) {
         if (!c->enabled()) continue;
-        if (auto* img = dynamic_cast<const engine::Image*>(c.get())) {
+        if (auto* img = engine::component_cast<const engine::Image>(c.get())) {
             h.add(img->sprite().size());
             for (char ch : img->sprite()) h.add(ch);
             h.add_color(img->color());
@@ -25,7 +25,7 @@ void hash_look(const engine::Object& o, Hasher& h, double clock) {
             h.add(img->has_gradient());
             h.add(img->corner_radius());
             h.add(img->shadow());
-        } else if (auto* label = dynamic_cast<const engine::Label*>(c.get())) {
+        } else if (auto* label = engine::component_cast<const engine::Label>(c.get())) {
             h.add(label->revision());
             h.add(label->text().size());
             h.add_color(label->color());
@@ -34,25 +34,27 @@ void hash_look(const engine::Object& o, Hasher& h, double clock) {
             h.add(label->align());
             h.add(label->outline());
             h.add_color(label->outline_color());
-        } else if (auto* slider = dynamic_cast<const engine::Slider*>(c.get())) {
-            h.add(slider->value());
-            h.add(slider->min());
-            h.add(slider->max());
+        } else if (auto* slider = engine::component_cast<const engine::Slider>(c.get())) {
+            if (amounts == Amounts::Included) {
+                h.add(slider->value());
+                h.add(slider->min());
+                h.add(slider->max());
+            }
             h.add(slider->interactive);
             h.add(slider->vertical);
             h.add_color(slider->fill_color);
             h.add_color(slider->back_color);
-        } else if (auto* button = dynamic_cast<const engine::Button*>(c.get())) {
+        } else if (auto* button = engine::component_cast<const engine::Button>(c.get())) {
             h.add(button->pressed_glow > 0.0f);
             h.add(button->interactable());
-        } else if (auto* field = dynamic_cast<const engine::InputField*>(c.get())) {
+        } else if (auto* field = engine::component_cast<const engine::InputField>(c.get())) {
             h.add(field->text().size());
             for (char ch : field->text()) h.add(ch);
             h.add(field->focused);
             if (field->focused) h.add(std::fmod(clock, 1.0) < 0.6);
-        } else if (auto* view = dynamic_cast<const engine::ScrollView*>(c.get())) {
+        } else if (auto* view = engine::component_cast<const engine::ScrollView>(c.get())) {
             h.add(view->vertical_position());
-        } else if (auto* canvas = dynamic_cast<const engine::Canvas*>(c.get())) {
+        } else if (auto* canvas = engine::component_cast<const engine::Canvas>(c.get())) {
             h.add(canvas->reference_resolution());
             h.add_color(canvas->background_top);
             h.add_color(canvas->background_bottom);

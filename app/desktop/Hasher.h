@@ -35,9 +35,14 @@ class Hasher {
     std::uint64_t m_h = 1469598103934665603ull;
 };
 
+/// Whether a look includes the amounts a control shows (a slider's value and range), or
+/// leaves them to a record of what was drawn for them, which holds them to the pixel.
+enum class Amounts { Included, Drawn };
+
 /// Adds what an object's own enabled components show (not where: the caller adds the
 /// placement); clock is what makes a focused field's caret blink.
-void hash_look(const engine::Object& o, Hasher& h, double clock);
+void hash_look(const engine::Object& o, Hasher& h, double clock,
+               Amounts amounts = Amounts::Included);
 
 /// Adds an active object and its active children: placement, pose and look.
 void hash_tree(const engine::Object& o, Hasher& h, double clock);

@@ -22,7 +22,7 @@ template <class T>
 T* on_object(const engine::Object* o) {
     for (const auto& c : o->components()) {
         if (!c->enabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = engine::component_cast<T>(c.get())) return t;
     }
     return nullptr;
 }

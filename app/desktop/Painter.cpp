@@ -44,7 +44,17 @@ void Painter::background(int width, int height, Color top, Color bottom) {
     }
 }
 
+void Painter::note_texture(SDL_Texture* texture) {
+    if (!m_records) return;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    m_look.add(texture);
+    m_look.add(Uint32{r} << 24 | Uint32{g} << 16 | Uint32{b} << 8 | a);
+}
+
 void Painter::fill_rect(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    if (m_records) m_look.add(Uint32{r} << 24 | Uint32{g} << 16 | Uint32{b} << 8 | a);
     if (!paint(rect)) return;
     SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
     SDL_RenderFillRect(m_renderer, &rect);
@@ -52,7 +62,9 @@ void Painter::fill_rect(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a
 
 bool Painter::paint(SDL_Rect r) {
     if (m_records) {
+        m_look.add(r);
         if (!m_clips.empty()) {
+            m_look.add(m_clips.back());
             if (!SDL_IntersectRect(&r, &m_clips.back(), &r)) r = SDL_Rect{0, 0, 0, 0};
         }
         if (r.w > 0 && r.h > 0) {
@@ -81,6 +93,13 @@ bool Painter::paint_turned(float cx, float cy, float w, float h, float rotation,
         lo_y = std::min(lo_y, py);
         hi_x = std::max(hi_x, px);
         hi_y = std::max(hi_y, py);
+    }
+    if (m_records) {
+        // A turned copy is placed to fractions of a pixel.
+        m_look.add(engine::Vec2{cx, cy});
+        m_look.add(engine::Vec2{w, h});
+        m_look.add(engine::Vec2{pivot_x, pivot_y});
+        m_look.add(rotation);
     }
     if (!(hi_x > lo_x) || !(hi_y > lo_y) || !std::isfinite(lo_x + lo_y + hi_x + hi_y))
         return m_draws;
@@ -119,6 +138,8 @@ void Painter::pop_clip() {
 void Painter::copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy, float w, float h,
                    float rotation, float pivot_x, float pivot_y, bool flip_x, bool flip_y) {
     if (!texture || w <= 0.0f || h <= 0.0f) return;
+    note_texture(texture);
+    if (m_records && src) m_look.add(*src);
     if (rotation == 0.0f && !flip_x && !flip_y) {
         int x0 = static_cast<int>(std::lround(cx - w * 0.5f));
         int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
@@ -128,6 +149,7 @@ void Painter::copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy
         if (dst.w > 0 && dst.h > 0 && paint(dst)) SDL_RenderCopy(m_renderer, texture, src, &dst);
         return;
     }
+    if (m_records) m_look.add(flip_x * 2 + flip_y);
     if (!paint_turned(cx, cy, w, h, rotation, pivot_x, pivot_y)) return;
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
     SDL_FPoint pivot{pivot_x - dst.x, pivot_y - dst.y};
@@ -173,6 +195,7 @@ void Painter::draw_shadow(float cx, float cy, float w, float h, float radius, fl
     });
     if (!tex) return;
     SDL_Rect dst{x0 - 2, y1 - R - 2, W + 4, band_h};
+    if (m_records) m_look.add(tex);
     if (!paint(dst)) return;
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_RenderCopy(m_renderer, tex, nullptr, &dst);
@@ -183,6 +206,10 @@ void Painter::fill_rounded(float cx, float cy, float w, float h, float radius, f
     if (color.a <= 0.0f || w <= 0.0f || h <= 0.0f) return;
     const Uint8 r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
     if (a == 0) return;
+    if (m_records) {
+        m_look.add(Uint32{r} << 24 | Uint32{g} << 16 | Uint32{b} << 8 | a);
+        m_look.add(std::lround(radius));
+    }
     if (rotation == 0.0f) {
         int x0 = static_cast<int>(std::lround(cx - w * 0.5f));
         int y0 = static_cast<int>(std::lround(cy - h * 0.5f));

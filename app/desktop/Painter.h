@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/desktop/Hasher.h"
 #include "engine/core/Math.h"
 
 namespace desktop {
@@ -24,10 +25,17 @@ class Painter {
     /// Ends a pass: no clip is left on the target.
     void finish();
 
-    /// Starts noting the bounds of one object's drawing.
-    void begin_object() { m_bounds = SDL_Rect{0, 0, 0, 0}; }
+    /// Starts noting the bounds and the look of one object's drawing.
+    void begin_object() {
+        m_bounds = SDL_Rect{0, 0, 0, 0};
+        m_look = Hasher();
+    }
     /// What was painted (or would have been) since begin_object(), inside the clips.
     [[nodiscard]] const SDL_Rect& object_bounds() const { return m_bounds; }
+    /// A fingerprint of what was painted since begin_object(), in the whole pixels, colour
+    /// bytes and textures the target is given: a move or a pulse too small to change a
+    /// pixel leaves it as it was.
+    [[nodiscard]] std::uint64_t object_look() const { return m_look.value(); }
 
     /// Clips what follows to rect inside the clips already pushed.
     void push_clip(const SDL_Rect& rect);
@@ -59,6 +67,8 @@ class Painter {
     bool paint(SDL_Rect r);
     bool paint_turned(float cx, float cy, float w, float h, float rotation, float pivot_x,
                       float pivot_y);
+    /// Adds a texture's identity and the colour and opacity it is about to be copied with.
+    void note_texture(SDL_Texture* texture);
 
     SDL_Renderer* m_renderer;
     TextureCache* m_cache;
@@ -66,6 +76,7 @@ class Painter {
     bool m_records = false;
     std::vector<SDL_Rect> m_clips;
     SDL_Rect m_bounds{0, 0, 0, 0};
+    Hasher m_look;
 };
 
 }  // namespace desktop

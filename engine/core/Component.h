@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,22 @@ class Engine;
 /// update() every frame while it is enabled and its object is active in the hierarchy.
 class Component {
   public:
+    /// The engine's own classes that the renderer and the input walk look for on every object
+    /// of every frame: found by this tag (component_cast) rather than by a type query.
+    enum class Kind : unsigned char {
+        Other,
+        Button,
+        Canvas,
+        Image,
+        InputField,
+        Label,
+        ScrollView,
+        Slider
+    };
+
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
     /// The class name used by console selectors (the game's own names: "mmultip", "schloss").
@@ -68,6 +85,11 @@ class Component {
     [[nodiscard]] bool awoken() const { return m_awoken; }
     [[nodiscard]] bool started() const { return m_started; }
 
+    [[nodiscard]] Kind kind() const { return m_kind; }
+
+  protected:
+    explicit Component(Kind kind) : m_kind(kind) {}
+
   private:
     friend class Object;
     friend class Scene;
@@ -76,6 +98,19 @@ class Component {
     bool m_awoken = false;
     bool m_started = false;
     bool m_has_update = true;
+    Kind m_kind = Kind::Other;
 };
+
+/// c as a T, or nullptr: a tag comparison for the engine's tagged classes (those with a
+/// static `tag`), a dynamic_cast for every other class.
+template <class T, class C>
+[[nodiscard]] T* component_cast(C* c) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (requires { Plain::tag; }) {
+        return c != nullptr && c->kind() == Plain::tag ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace engine

@@ -91,7 +91,7 @@ class Object {
     template <class T>
     [[nodiscard]] T* get() const {
         for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = component_cast<T>(c.get())) return t;
         }
         return nullptr;
     }

@@ -38,7 +38,7 @@ class Scene {
     [[nodiscard]] std::vector<T*> all() const {
         std::vector<T*> out;
         for (Component* c : components()) {
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = component_cast<T>(c)) out.push_back(t);
         }
         return out;
     }
@@ -46,7 +46,7 @@ class Scene {
     template <class T>
     [[nodiscard]] T* first() const {
         for (Component* c : components()) {
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = component_cast<T>(c)) return t;
         }
         return nullptr;
     }

@@ -11,6 +11,8 @@ namespace engine {
 /// the order they were bound. The look comes from an Image on the same object.
 class Button : public Component {
   public:
+    static constexpr Kind tag = Kind::Button;
+    Button() : Component(tag) {}
     const char* type_name() const override { return "Button"; }
 
     /// Binds a handler to the press.

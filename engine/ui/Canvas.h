@@ -9,6 +9,8 @@ namespace engine {
 /// the front end scales to fit the window (the whole reference area stays visible, centred).
 class Canvas : public Component {
   public:
+    static constexpr Kind tag = Kind::Canvas;
+    Canvas() : Component(tag) {}
     const char* type_name() const override { return "Canvas"; }
 
     [[nodiscard]] Vec2 reference_resolution() const { return m_reference; }

@@ -11,9 +11,10 @@ namespace engine {
 /// empty sprite name) a panel of one colour with rounded corners.
 class Image : public Component {
   public:
-    Image() = default;
+    static constexpr Kind tag = Kind::Image;
+    Image() : Component(tag) {}
     explicit Image(std::string sprite, Color c = Color::white())
-        : m_sprite(std::move(sprite)), m_color(c) {}
+        : Component(tag), m_sprite(std::move(sprite)), m_color(c) {}
 
     const char* type_name() const override { return "Image"; }
 

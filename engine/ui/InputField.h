@@ -13,6 +13,8 @@ namespace engine {
 /// 0 means no limit. Value-changed handlers run whenever the text changes.
 class InputField : public Component {
   public:
+    static constexpr Kind tag = Kind::InputField;
+    InputField() : Component(tag) {}
     const char* type_name() const override { return "InputField"; }
 
     [[nodiscard]] const std::string& text() const { return m_text; }

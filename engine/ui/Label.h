@@ -12,8 +12,9 @@ enum class Align { Left, Center, Right };
 /// A text label drawn inside its object's rectangle.
 class Label : public Component {
   public:
-    Label() = default;
-    explicit Label(std::string text) : m_text(std::move(text)) {}
+    static constexpr Kind tag = Kind::Label;
+    Label() : Component(tag) {}
+    explicit Label(std::string text) : Component(tag), m_text(std::move(text)) {}
 
     const char* type_name() const override { return "Label"; }
 

@@ -9,6 +9,8 @@ class Object;
 /// A clipped view over a taller content object, scrolled vertically.
 class ScrollView : public Component {
   public:
+    static constexpr Kind tag = Kind::ScrollView;
+    ScrollView() : Component(tag) {}
     const char* type_name() const override { return "ScrollView"; }
 
     /// 1 shows the top of the content, 0 the bottom.

@@ -12,6 +12,8 @@ namespace engine {
 /// on every change of the value, whoever changes it.
 class Slider : public Component {
   public:
+    static constexpr Kind tag = Kind::Slider;
+    Slider() : Component(tag) {}
     const char* type_name() const override { return "Slider"; }
 
     [[nodiscard]] float min() const { return m_min; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/desktop/Artwork.h"
 #include "engine/core/Engine.h"
@@ -389,6 +390,58 @@ TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingEverything) {
     step("the bar fills");
     demo.card->set_layer(2);
     step("the card moved to the front");
+}
+
+TEST(Renderer, AChangeTooSmallToMoveAPixelDrawsNothingAgain) {
+    // 1000 x 600 pixels: about half a pixel a canvas unit, and no edge of the bar or the
+    // heart near half a pixel, where the smallest step could round either way.
+    engine::Engine engine;
+    Demo demo;
+    engine::Scene& scene = pictures::start(engine, [&](engine::Scene& s) { demo.build(s); });
+    Canvas changes(1000, 600);
+    Canvas full(1000, 600);
+    ASSERT_TRUE(changes.renderer().draw_changes(scene, 1000, 600));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"the bar fills by a tenth of a pixel", [&] { demo.bar->set_value(0.5001f); }, false},
+        {"the heart swells by a tenth of a pixel",
+         [&] {
+             demo.heart->pose().scale = {1.001f, 1.001f};
+         },
+         false},
+        {"the star slides by a tenth of a pixel",
+         [&] {
+             demo.star->pose().offset = {0.2f, 0.0f};
+         },
+         false},
+        {"the bar fills by three pixels", [&] { demo.bar->set_value(0.505f); }, true},
+        {"the heart swells by two pixels",
+         [&] {
+             demo.heart->pose().scale = {1.02f, 1.02f};
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(changes.renderer().draw_changes(scene, 1000, 600), c.redrawn);
+        EXPECT_EQ(changes.renderer().last_redrawn() > 0, c.redrawn);
+    }
+    // However small the steps were, the picture is the one drawn from scratch.
+    full.draw(scene);
+    changes.flush();
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            const pictures::Rgba a = changes.pixel(x, y), b = full.pixel(x, y);
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b)
+                << "first difference at " << x << "," << y;
+        }
+    }
 }
 
 TEST(Artwork, EverySpriteOfTheGameIsDrawn) {

@@ -5,9 +5,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -131,6 +134,47 @@ TEST_F(Controls, GridLayoutCentresRowsOfCells) {
     EXPECT_FLOAT_EQ(kids[0]->local_position().y, -30);
     EXPECT_FLOAT_EQ(kids[4]->local_position().x, 0);
     EXPECT_FLOAT_EQ(kids[4]->local_position().y, 30);
+}
+
+// A game class of its own, found by a type query, beside the engine's tagged classes.
+class Counter : public engine::Component {
+  public:
+    const char* type_name() const override { return "Counter"; }
+};
+
+TEST_F(Controls, ComponentsAreFoundByTheirOwnClassOnly) {
+    auto& image = object.add<engine::Image>("Heart");
+    auto& label = object.add<engine::Label>("7");
+    auto& counter = object.add<Counter>();
+    auto& button = object.add<engine::Button>();
+    engine::Object& other = scene.create("Other");
+    auto& slider = other.add<engine::Slider>();
+    auto& field = other.add<engine::InputField>();
+    auto& view = other.add<engine::ScrollView>();
+    auto& canvas = other.add<engine::Canvas>();
+
+    EXPECT_EQ(object.get<engine::Image>(), &image);
+    EXPECT_EQ(object.get<engine::Label>(), &label);
+    EXPECT_EQ(object.get<Counter>(), &counter);
+    EXPECT_EQ(object.get<engine::Button>(), &button);
+    EXPECT_EQ(object.get<engine::Slider>(), nullptr);
+    EXPECT_EQ(other.get<engine::Image>(), nullptr);
+    EXPECT_EQ(other.get<Counter>(), nullptr);
+    const engine::Component* each[] = {&image,  &label, &counter, &button,
+                                       &slider, &field, &view,    &canvas};
+    int images = 0, labels = 0, others = 0;
+    for (const engine::Component* c : each) {
+        images += engine::component_cast<const engine::Image>(c) != nullptr;
+        labels += engine::component_cast<const engine::Label>(c) != nullptr;
+        others += engine::component_cast<const Counter>(c) != nullptr;
+    }
+    EXPECT_EQ(images, 1);
+    EXPECT_EQ(labels, 1);
+    EXPECT_EQ(others, 1);
+    EXPECT_EQ(engine::component_cast<engine::Slider>(static_cast<engine::Component*>(&slider)),
+              &slider);
+    EXPECT_EQ(scene.all<engine::Button>(), std::vector<engine::Button*>{&button});
+    EXPECT_EQ(scene.first<engine::Canvas>(), &canvas);
 }
 
 }  // namespace
