@@ -138,7 +138,11 @@ void pop_on_los(engine::Animator& a) {
 }
 
 void break_on_los(engine::Animator& a) {
-    a.add_state("idle", Clip{{key(0.0f, 1.0f), key(0.6f, 1.08f), key(1.2f, 1.0f)}, true});
+    // A heartbeat, two quick swells and a rest: the hearts look alive, and between beats
+    // nothing needs drawing.
+    a.add_state("idle", Clip{{key(0.0f, 1.0f), key(0.14f, 1.08f), key(0.3f, 1.0f),
+                              key(0.44f, 1.05f), key(0.62f, 1.0f), key(2.4f, 1.0f)},
+                             true});
     a.add_state("break", Clip{{key(0.0f, 1.0f), key(0.15f, 1.35f, 1.0f, -10.0f),
                                key(0.6f, 0.0f, 0.0f, 40.0f, {0.0f, 40.0f})},
                               false});

@@ -1,6 +1,8 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -33,6 +35,45 @@ Keyframe Clip::sample(float t) const {
         return k;
     }
     return keys.back();
+}
+
+namespace {
+
+bool same_pose(const Keyframe& a, const Keyframe& b) {
+    return a.offset.x == b.offset.x && a.offset.y == b.offset.y && a.scale.x == b.scale.x &&
+           a.scale.y == b.scale.y && a.rotation == b.rotation && a.alpha == b.alpha &&
+           a.visible == b.visible;
+}
+
+}  // namespace
+
+double Clip::still_for(float t) const {
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    const float len = length();
+    if (keys.size() < 2 || !(len > 0.0f) || (!loop && t >= len)) return kForever;
+    if (loop) {
+        t = std::fmod(t, len);
+        if (t < 0.0f) t += len;
+    }
+    // Stretch j runs from keys[j - 1] to keys[j]; stretch 0 is the time before the first key,
+    // which shows the first key's pose.
+    std::size_t j = 0;
+    while (j < keys.size() && keys[j].time <= t) ++j;
+    double round = 0.0;  // clip time added by going round the loop
+    double end = t;
+    for (std::size_t steps = 0; steps < 2 * keys.size() + 2; ++steps) {
+        if (j == keys.size()) {
+            if (!loop) return kForever;
+            // Round the loop, where the last pose gives way to the first.
+            if (!same_pose(keys.back(), keys.front())) return std::max(0.0, end - t);
+            round += len;
+            j = 0;
+        }
+        if (j > 0 && !same_pose(keys[j - 1], keys[j])) return std::max(0.0, end - t);
+        end = round + keys[j].time;
+        ++j;
+    }
+    return kForever;
 }
 
 void Animator::add_state(std::string name, Clip clip) {
@@ -123,7 +164,9 @@ double Animator::next_update_in() const {
     // Past its end a clip holds its last pose; a clip of one pose never moves.
     const bool moving = clip.length() > 0.0f && (clip.loop || m_time < clip.length());
     if (!moving) return never;
-    return engine().time().time_scale() > 0.0f ? 0.0 : never;
+    const double still = clip.still_for(m_time);
+    if (still == never) return never;
+    return still > 0.0 ? scaled_wait(still) : (engine().time().time_scale() > 0.0f ? 0.0 : never);
 }
 
 void Animator::apply_pose() {

@@ -29,6 +29,10 @@ struct Clip {
     [[nodiscard]] float length() const { return keys.empty() ? 0.0f : keys.back().time; }
     /// The pose at time t (clamped, or wrapped for looping clips).
     [[nodiscard]] Keyframe sample(float t) const;
+    /// Seconds of clip time from t during which the pose stays as it is at t: up to the next
+    /// keyframe that differs from its neighbour before it (round the loop for a looping clip);
+    /// 0 while the pose moves, infinity once a clip that does not loop holds its last pose.
+    [[nodiscard]] double still_for(float t) const;
 };
 
 /// A transition condition on a parameter.
@@ -71,8 +75,9 @@ class Animator : public Component {
     void awake() override;
     void on_enable() override;
     void update() override;
-    /// 0 while a clip moves or a transition's conditions hold; never once the clip has
-    /// come to rest (a finished clip, or the time scale at 0).
+    /// 0 while a clip moves or a transition's conditions hold; the wait through a stretch
+    /// of the clip where the pose holds still; never once the clip has come to rest (a
+    /// finished clip, or the time scale at 0).
     [[nodiscard]] double next_update_in() const override;
 
   private:
