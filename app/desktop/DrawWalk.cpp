@@ -55,6 +55,21 @@ std::vector<const engine::Object*> in_layer_order(const std::vector<engine::Obje
 
 }  // namespace
 
+void Marks::seal() {
+    // Stable, so that of an object noted twice the later mark comes last, and is kept.
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    auto last = std::unique(m_entries.rbegin(), m_entries.rend(),
+                            [](const Entry& a, const Entry& b) { return a.first == b.first; });
+    m_entries.erase(m_entries.begin(), last.base());
+}
+
+const Mark* Marks::find(const engine::Object* object) const {
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), object,
+                               [](const Entry& e, const engine::Object* o) { return e.first < o; });
+    return it != m_entries.end() && it->first == object ? &it->second : nullptr;
+}
+
 DrawWalk::DrawWalk(SDL_Renderer* renderer, TextureCache& cache, HitMap& hits)
     : m_painter(renderer, cache), m_cache(&cache), m_hits(&hits) {}
 
@@ -66,6 +81,7 @@ void DrawWalk::draw_whole(const engine::Scene& scene, const Frame& frame, Marks&
     draw_background(scene);
     walk(scene);
     m_painter.finish();
+    marks.seal();
     m_record = nullptr;
 }
 
@@ -76,6 +92,7 @@ void DrawWalk::survey(const engine::Scene& scene, const Frame& frame, Marks& mar
     m_painter.start(false, true);
     walk(scene);
     m_painter.finish();
+    marks.seal();
     m_record = nullptr;
 }
 
@@ -191,8 +208,8 @@ void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
     // Redrawing a changed area, an object drawn wholly outside it is left alone.
     bool outside = false;
     if (m_area) {
-        auto mark = m_surveyed->find(&object);
-        outside = mark != m_surveyed->end() && !SDL_HasIntersection(&mark->second.bounds, m_area);
+        const Mark* mark = m_surveyed->find(&object);
+        outside = mark != nullptr && !SDL_HasIntersection(&mark->bounds, m_area);
     }
     if (!outside) {
         if (image) draw_image(object, *image, own);
@@ -264,7 +281,7 @@ void DrawWalk::note(const engine::Object& object, bool focused) {
     m_previous = &object;
     if (const SDL_Rect* clip = m_painter.clip()) look.add(*clip);
     hash_look(object, look, m_frame.clock, Amounts::Drawn);
-    (*m_record)[&object] = Mark{m_painter.object_bounds(), look.value()};
+    m_record->put(&object, Mark{m_painter.object_bounds(), look.value()});
 }
 
 void DrawWalk::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image) {

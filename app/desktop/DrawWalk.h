@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/Painter.h"
@@ -29,7 +29,28 @@ struct Mark {
     SDL_Rect bounds;
     std::uint64_t hash;
 };
-using Marks = std::map<const engine::Object*, Mark>;
+/// The marks of one walk, by object. Filled in drawing order, then sealed (sorted by object)
+/// for lookups; the storage is kept from frame to frame, so a walk allocates nothing.
+class Marks {
+  public:
+    using Entry = std::pair<const engine::Object*, Mark>;
+
+    void clear() { m_entries.clear(); }
+    void put(const engine::Object* object, const Mark& mark) {
+        m_entries.emplace_back(object, mark);
+    }
+    /// Sorts the marks for find(); an object noted twice keeps its last mark.
+    void seal();
+    /// The object's mark, or nullptr (after seal()).
+    [[nodiscard]] const Mark* find(const engine::Object* object) const;
+    [[nodiscard]] std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+    [[nodiscard]] std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+    [[nodiscard]] std::size_t size() const { return m_entries.size(); }
+    void swap(Marks& other) noexcept { m_entries.swap(other.m_entries); }
+
+  private:
+    std::vector<Entry> m_entries;
+};
 
 /// Walks a scene's object tree in drawing order (layers, then children after their parent)
 /// and draws each kind of thing: panels and artwork with their pressed and disabled looks,

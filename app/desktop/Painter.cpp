@@ -13,6 +13,7 @@ namespace desktop {
 using engine::Color;
 using pixels::byte;
 using pixels::kLargestTexture;
+using pixels::mixed;
 using pixels::rotate;
 
 Painter::Painter(SDL_Renderer* renderer, TextureCache& cache)
@@ -34,14 +35,34 @@ void Painter::finish() {
 }
 
 void Painter::background(int width, int height, Color top, Color bottom) {
-    SDL_Texture* tex = m_cache->background(width, height, top, bottom);
-    if (tex) {
-        SDL_Rect dst{0, 0, width, height};
-        SDL_RenderCopy(m_renderer, tex, nullptr, &dst);
-    } else {
-        SDL_SetRenderDrawColor(m_renderer, byte(top.r), byte(top.g), byte(top.b), 255);
-        SDL_RenderClear(m_renderer);
+    if (width <= 0 || height <= 0) return;
+    // Rows of one colour as opaque rectangles, only those inside the clip: the software
+    // renderer fills them at memory speed, as fast as copying a window-sized texture, without
+    // keeping one (several megabytes) in memory.
+    int y0 = 0, y1 = height;
+    if (const SDL_Rect* c = clip()) {
+        y0 = std::max(0, c->y);
+        y1 = std::min(height, c->y + c->h);
     }
+    if (y0 >= y1) return;
+    auto row_color = [&](int y) {
+        const float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
+        const Color c = mixed(top, bottom, t);
+        return SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255};
+    };
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    int start = y0;
+    SDL_Color run = row_color(y0);
+    for (int y = y0 + 1; y <= y1; ++y) {
+        const SDL_Color c = y < y1 ? row_color(y) : SDL_Color{};
+        if (y < y1 && c.r == run.r && c.g == run.g && c.b == run.b) continue;
+        const SDL_Rect rows{0, start, width, y - start};
+        SDL_SetRenderDrawColor(m_renderer, run.r, run.g, run.b, 255);
+        SDL_RenderFillRect(m_renderer, &rows);
+        start = y;
+        run = c;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::note_texture(SDL_Texture* texture) {

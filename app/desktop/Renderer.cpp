@@ -86,17 +86,16 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
         if (r.w > 0 && r.h > 0) changed.push_back(r);
     };
     for (const auto& [object, mark] : m_next) {
-        auto old = m_marks.find(object);
-        if (old == m_marks.end()) {
+        const Mark* old = m_marks.find(object);
+        if (old == nullptr) {
             add(mark.bounds);
-        } else if (old->second.hash != mark.hash ||
-                   !SDL_RectEquals(&old->second.bounds, &mark.bounds)) {
-            add(old->second.bounds);
+        } else if (old->hash != mark.hash || !SDL_RectEquals(&old->bounds, &mark.bounds)) {
+            add(old->bounds);
             add(mark.bounds);
         }
     }
     for (const auto& [object, mark] : m_marks) {
-        if (!m_next.count(object)) add(mark.bounds);
+        if (m_next.find(object) == nullptr) add(mark.bounds);
     }
     m_marks.swap(m_next);
     m_redrawn_areas = merge_dirty_rects(changed, width, height);

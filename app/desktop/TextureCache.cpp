@@ -17,8 +17,6 @@ namespace desktop {
 using engine::Color;
 using pixels::byte;
 using pixels::hex_key;
-using pixels::kLargestTexture;
-using pixels::mixed;
 using pixels::sdl_color;
 
 namespace {
@@ -92,45 +90,6 @@ void TextureCache::evict() {
     }
     // The memo points into the text cache; rebuilding it is cheap.
     if (dropped) m_label_memo.clear();
-}
-
-SDL_Texture* TextureCache::background(int width, int height, Color top, Color bottom) {
-    width = std::clamp(width, 1, kLargestTexture);
-    height = std::clamp(height, 1, kLargestTexture);
-    std::string key = "bg:" + std::to_string(width) + "x" + std::to_string(height) + ":" +
-                      hex_key(top) + hex_key(bottom);
-    auto found = m_textures.find(key);
-    if (found != m_textures.end()) {
-        found->second->last_used = m_frame;
-        return found->second->texture;
-    }
-    // The whole window's gradient, copied without blending or scaling every frame: with the
-    // software renderer that is a plain memory copy, where a stretched or blended copy of the
-    // full window would cost several milliseconds.
-    // Made in the window's own pixel format, so that the copy converts nothing.
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (SDL_Window* window = SDL_RenderGetWindow(m_renderer)) {
-        Uint32 own = SDL_GetWindowPixelFormat(window);
-        if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4) format = own;
-    }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    if (!s) return nullptr;
-    auto* px = static_cast<Uint8*>(s->pixels);
-    for (int y = 0; y < height; ++y) {
-        float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
-        Color c = mixed(top, bottom, t);
-        Uint32 v = SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), 255);
-        auto* row = reinterpret_cast<Uint32*>(px + static_cast<std::ptrdiff_t>(y) * s->pitch);
-        std::fill(row, row + width, v);
-    }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, s);
-    SDL_FreeSurface(s);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    auto entry = std::make_unique<Picture>();
-    entry->texture = tex;
-    entry->last_used = m_frame;
-    m_textures[key] = std::move(entry);
-    return tex;
 }
 
 SDL_Texture* TextureCache::mask(int radius) {

@@ -19,7 +19,7 @@ namespace desktop {
 class Fonts;
 
 /// The textures a frame draws, made once and reused while what they show stays the same:
-/// pictures rasterised from SVG, the rounded corner masks of panels, window backgrounds and
+/// pictures rasterised from SVG, the rounded corner masks of panels and
 /// rendered texts (with a memo per label, so a steady label costs one lookup). What was not
 /// used for a few seconds is let go, so the cache stays about as big as what is on screen.
 class TextureCache {
@@ -55,8 +55,6 @@ class TextureCache {
     /// A white disc quarter per corner for rounded panels of the radius: (2 radius + 2)
     /// pixels square, the corners with a two-pixel plain band between them.
     SDL_Texture* mask(int radius);
-    /// The vertical gradient filling a width x height window, in the window's own format.
-    SDL_Texture* background(int width, int height, engine::Color top, engine::Color bottom);
 
     /// The label's text at px pixels fitted into box_w x box_h (wrapped, then shrunk down to
     /// two fifths of px), with an outline of outline_px; nullptr when there is nothing to show.

@@ -15,6 +15,9 @@ namespace {
 
 // Samples per callback: about 23 ms, short enough for a press to sound at once.
 constexpr Uint16 kCallbackSamples = 1024;
+// The mix is mono; the device gets it as 16-bit stereo, the form a desktop sound server
+// plays without converting (it would otherwise widen and resample every buffer itself).
+constexpr Uint8 kChannels = 2;
 
 // Holds the device's lock, so the audio callback is not mixing meanwhile.
 class DeviceLock {
@@ -36,12 +39,19 @@ class DeviceLock {
 
 void SdlAudioBackend::mix_callback(void* self, unsigned char* stream, int len) {
     auto* backend = static_cast<SdlAudioBackend*>(self);
-    auto* out = reinterpret_cast<float*>(stream);
-    const std::size_t count = static_cast<std::size_t>(len) / sizeof(float);
-    if (backend->m_mixer) {
-        backend->m_mixer->mix(out, count);
-    } else {
-        std::fill(out, out + count, 0.0f);
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    const std::size_t frames = static_cast<std::size_t>(len) / (kChannels * sizeof(Sint16));
+    std::vector<float>& mono = backend->m_piece;
+    if (!backend->m_mixer || frames > mono.size()) {
+        std::fill(out, out + frames * kChannels, Sint16{0});
+        return;
+    }
+    backend->m_mixer->mix(mono.data(), frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const float x = std::clamp(mono[i], -1.0f, 1.0f);
+        const auto v = static_cast<Sint16>(std::lround(x * 32767.0f));
+        out[2 * i] = v;
+        out[2 * i + 1] = v;
     }
 }
 
@@ -49,17 +59,19 @@ bool SdlAudioBackend::open_device() {
     if (m_device != 0) return true;
     SDL_AudioSpec want{};
     want.freq = AudioClip::rate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 1;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
     want.samples = kCallbackSamples;
     want.callback = &SdlAudioBackend::mix_callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    // No changes allowed: SDL converts the mono floats to what the sound card takes.
+    // No changes allowed: SDL converts to what the sound card takes, if it must.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) return false;
     // The device is not started yet: the callback does not run while the mixer is made.
-    m_mixer = std::make_unique<Mixer>(std::max<std::size_t>(have.samples, kCallbackSamples) * 2);
+    const std::size_t piece = std::max<std::size_t>(have.samples, kCallbackSamples) * 2;
+    m_mixer = std::make_unique<Mixer>(piece);
+    m_piece.assign(piece, 0.0f);
     m_mixer->set_master(m_master);
     m_device = device;
     SDL_PauseAudioDevice(m_device, m_app_paused ? 1 : 0);

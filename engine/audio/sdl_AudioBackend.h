@@ -97,6 +97,7 @@ class SdlAudioBackend : public AudioBackend {
     std::map<int, Sound> m_waiting;
     std::map<int, Sound> m_loops;    // the loops that were started, to hold them at volume 0
     std::unique_ptr<Mixer> m_mixer;  // guarded by the device's lock while it is open
+    std::vector<float> m_piece;      // the audio thread's mono mix before it is widened
 };
 
 }  // namespace engine

@@ -104,7 +104,21 @@ FocusRing::View FocusRing::look() const {
     return v;
 }
 
+namespace {
+
+bool moves_the_ring(const Input& input) {
+    for (Key k : {Key::Escape, Key::Enter, Key::Space, Key::Tab, Key::BackTab, Key::Right,
+                  Key::Left, Key::Down, Key::Up}) {
+        if (input.key_down(k)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 double FocusRing::next_update_in() const {
+    // Without a focus the ring acts only on keys, and a key wakes the loop by itself.
+    if (m_focus == nullptr) return never;
     const View v = look();
     if (v.glowing != m_glowing) return 0.0;
     if (m_focus != nullptr && (!v.focus_still_there || v.pressed_elsewhere)) return 0.0;
@@ -112,6 +126,12 @@ double FocusRing::next_update_in() const {
 }
 
 void FocusRing::update() {
+    // Without a focus, what glows matters only to a focus that a key is about to set (the
+    // look below then starts afresh): the walk over the scene waits for such a key.
+    if (m_focus == nullptr && !moves_the_ring(engine().input())) {
+        m_glowing.clear();
+        return;
+    }
     View v = look();
     m_glowing = std::move(v.glowing);
     if (!v.focus_still_there || v.pressed_elsewhere) focus(nullptr);
