@@ -367,6 +367,21 @@ void DrawWalk::draw_image(const engine::Object& object, const engine::Image& ima
                 key, bw, bh,
                 [&] { return artwork::button_face_svg(bw, bh, base_radius, top, bottom); }, fade);
             m_painter.draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
+        } else if (image.has_gradient() && color.a >= 0.999f &&
+                   look(image.gradient_bottom()).a >= 0.999f && alpha >= 0.999f &&
+                   base_radius < 0.5f && x.rotation == 0.0f) {
+            // An opaque square-cornered gradient (a loading screen's backdrop) is shaded row
+            // by row: no window-sized texture to keep.
+            const Color bottom = look(image.gradient_bottom());
+            const int x0 = static_cast<int>(std::lround(x.cx - w * 0.5f));
+            const int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
+            const SDL_Rect area{x0, y0, static_cast<int>(std::lround(x.cx + w * 0.5f)) - x0,
+                                static_cast<int>(std::lround(cy + h * 0.5f)) - y0};
+            if (x.sy < 0) {
+                m_painter.fill_gradient(area, bottom, color);
+            } else {
+                m_painter.fill_gradient(area, color, bottom);
+            }
         } else if (image.has_gradient() || color.a < 0.999f) {
             // See-through panels are drawn from a texture: blending a texture is much cheaper
             // for the software renderer than blending a filled rectangle.

@@ -35,18 +35,28 @@ void Painter::finish() {
 }
 
 void Painter::background(int width, int height, Color top, Color bottom) {
-    if (width <= 0 || height <= 0) return;
+    fill_gradient(SDL_Rect{0, 0, width, height}, top, bottom);
+}
+
+void Painter::fill_gradient(const SDL_Rect& rect, Color top, Color bottom) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (m_records) {
+        m_look.add_color(top);
+        m_look.add_color(bottom);
+    }
+    if (!paint(rect)) return;
     // Rows of one colour as opaque rectangles, only those inside the clip: the software
-    // renderer fills them at memory speed, as fast as copying a window-sized texture, without
-    // keeping one (several megabytes) in memory.
-    int y0 = 0, y1 = height;
+    // renderer fills them at memory speed, as fast as copying a texture of the same size,
+    // without keeping one (several megabytes for a window) in memory.
+    int y0 = rect.y, y1 = rect.y + rect.h;
     if (const SDL_Rect* c = clip()) {
-        y0 = std::max(0, c->y);
-        y1 = std::min(height, c->y + c->h);
+        y0 = std::max(y0, c->y);
+        y1 = std::min(y1, c->y + c->h);
     }
     if (y0 >= y1) return;
     auto row_color = [&](int y) {
-        const float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
+        const float t =
+            rect.h > 1 ? static_cast<float>(y - rect.y) / static_cast<float>(rect.h - 1) : 0.0f;
         const Color c = mixed(top, bottom, t);
         return SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255};
     };
@@ -56,7 +66,7 @@ void Painter::background(int width, int height, Color top, Color bottom) {
     for (int y = y0 + 1; y <= y1; ++y) {
         const SDL_Color c = y < y1 ? row_color(y) : SDL_Color{};
         if (y < y1 && c.r == run.r && c.g == run.g && c.b == run.b) continue;
-        const SDL_Rect rows{0, start, width, y - start};
+        const SDL_Rect rows{rect.x, start, rect.w, y - start};
         SDL_SetRenderDrawColor(m_renderer, run.r, run.g, run.b, 255);
         SDL_RenderFillRect(m_renderer, &rows);
         start = y;

@@ -47,6 +47,8 @@ class Painter {
 
     /// The whole target filled with a vertical gradient.
     void background(int width, int height, engine::Color top, engine::Color bottom);
+    /// An opaque rectangle shading from top to bottom (the colours' opacity is not used).
+    void fill_gradient(const SDL_Rect& rect, engine::Color top, engine::Color bottom);
     /// A plain rectangle blended in the colour (bytes).
     void fill_rect(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
     /// A w x h panel with corners of the radius, centred at (cx, cy).

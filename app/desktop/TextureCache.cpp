@@ -7,6 +7,10 @@
 #include <iterator>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/desktop/Artwork.h"
 #include "app/desktop/Fonts.h"
 #include "app/desktop/PixelMath.h"
@@ -76,6 +80,7 @@ std::size_t TextureCache::bytes() const {
 
 void TextureCache::evict() {
     const long cutoff = m_frame - kKeepFrames;
+    const std::size_t pictures = m_textures.size();
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         it = it->second->last_used < cutoff ? m_textures.erase(it) : std::next(it);
     }
@@ -90,6 +95,13 @@ void TextureCache::evict() {
     }
     // The memo points into the text cache; rebuilding it is cheap.
     if (dropped) m_label_memo.clear();
+#if defined(__GLIBC__)
+    // Pictures are many and mid-sized, so what they leave is scattered over the heap, which
+    // the allocator keeps unless told to give its free pages back.
+    if (dropped || m_textures.size() != pictures) malloc_trim(0);
+#else
+    (void)pictures;
+#endif
 }
 
 SDL_Texture* TextureCache::mask(int radius) {

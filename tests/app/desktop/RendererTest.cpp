@@ -444,6 +444,28 @@ TEST(Renderer, AChangeTooSmallToMoveAPixelDrawsNothingAgain) {
     }
 }
 
+TEST(Renderer, AnOpaqueGradientBackdropIsShadedWithoutAPicture) {
+    const Color top = Color::rgb(110, 60, 200), bottom = Color::rgb(0, 106, 176);
+    engine::Engine engine;
+    engine::Scene& scene = pictures::start(engine, [&](engine::Scene& s) {
+        auto& root = kit::canvas(s);
+        auto& backdrop = kit::panel(s, root, "Backdrop", {0, 0}, {1920, 1080}, top, 0.0f);
+        backdrop.get<engine::Image>()->set_gradient(top, bottom);
+    });
+    Canvas c(480, 270);
+    c.draw(scene);
+    EXPECT_EQ(c.renderer().rasterisations(), 0);
+    const pictures::Rgba first = c.pixel(240, 0), last = c.pixel(240, 269), mid = c.pixel(240, 135);
+    EXPECT_EQ(first.r, 110);
+    EXPECT_EQ(first.b, 200);
+    EXPECT_NEAR(last.g, 106, 1);
+    EXPECT_NEAR(last.b, 176, 1);
+    EXPECT_NEAR(mid.r, 55, 2);
+    // Rows, not a tinted corner: the edges shade like the middle.
+    EXPECT_EQ(c.pixel(0, 135).r, mid.r);
+    EXPECT_EQ(c.pixel(479, 135).r, mid.r);
+}
+
 TEST(Artwork, EverySpriteOfTheGameIsDrawn) {
     const char* names[] = {art::star,       art::star_empty, art::heart,    art::lock,
                            art::mark_right, art::mark_wrong, art::praise,   art::countdown,
