@@ -171,13 +171,18 @@ const VoiceShape& shape_of(Voice v) {
 // Adds the samples [from, to) of a note, counted from its start, into out[0, to - from).
 // Sines and fades are stepped sample by sample (a turning phasor and a constant factor per
 // sample), many times faster than calling sin and exp for every sample; a stretch that starts
-// inside the note sets its phasors and fades once from their closed forms.
+// inside the note sets its phasors and fades once from their closed forms. Each partial turns
+// four phasors a sample apart, each by four samples at a time: four steps that do not wait for
+// one another, which the processor runs side by side.
 void render_part(Voice v, const Note& n, std::size_t from, std::size_t to, float* out) {
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kPiece = 256;  // a multiple of kLanes
     const VoiceShape& shape = shape_of(v);
     const bool held = shape.decay == 0.0;
     const auto start = static_cast<double>(from);
     struct Phasor {
-        double c, s, cd, sd, level, fade;
+        std::array<double, kLanes> c, s, level;
+        double cd, sd, fade;  // one turn and one fade of kLanes samples
     };
     std::array<Phasor, 8> phasors{};
     std::size_t used = 0;
@@ -187,12 +192,31 @@ void render_part(Voice v, const Note& n, std::size_t from, std::size_t to, float
         const double step = kTau * hz / kRate;
         const double angle = p.phase + step * start;
         const double own = p.decay > 0.0 ? p.decay * kRate : 0.0;
-        phasors[used++] = {std::cos(angle),
-                           std::sin(angle),
-                           std::cos(step),
-                           std::sin(step),
-                           p.level * (own > 0.0 ? std::exp(-start / own) : 1.0),
-                           own > 0.0 ? std::exp(-1.0 / own) : 1.0};
+        const double fade = own > 0.0 ? std::exp(-1.0 / own) : 1.0;
+        Phasor& ph = phasors[used++];
+        // The lanes a sample apart, and the turn by all of them, by turning one step at a
+        // time: a stretch is made for every sound in every piece a player asks for, so its
+        // set-up costs as much as a few hundred samples would.
+        const double cs = std::cos(step), ss = std::sin(step);
+        double c = std::cos(angle), si = std::sin(angle);
+        double turn_c = 1.0, turn_s = 0.0,
+               level = p.level * (own > 0.0 ? std::exp(-start / own) : 1.0);
+        ph.fade = 1.0;
+        for (std::size_t j = 0; j < kLanes; ++j) {
+            ph.c[j] = c;
+            ph.s[j] = si;
+            ph.level[j] = level;
+            const double nc = c * cs - si * ss;
+            si = si * cs + c * ss;
+            c = nc;
+            const double nt = turn_c * cs - turn_s * ss;
+            turn_s = turn_s * cs + turn_c * ss;
+            turn_c = nt;
+            level *= fade;
+            ph.fade *= fade;
+        }
+        ph.cd = turn_c;
+        ph.sd = turn_s;
     }
     const double fall = held ? 1.0 : std::exp(-1.0 / (shape.decay * kRate));
     const double per_attack = 1.0 / (shape.attack * kRate);
@@ -201,23 +225,27 @@ void render_part(Voice v, const Note& n, std::size_t from, std::size_t to, float
     const double per_release = shape.release > 0.0 ? 1.0 / (shape.release * kRate)
                                                    : std::numeric_limits<double>::infinity();
     double env = held ? 1.0 : std::exp(-start / (shape.decay * kRate));
-    constexpr std::size_t kPiece = 256;
     std::array<double, kPiece> voice{};
     for (std::size_t at = from; at < to; at += kPiece) {
         const std::size_t count = std::min(kPiece, to - at);
-        // The partials turn side by side: each phasor's step waits for its last one, so
-        // stepping them together keeps the processor busy (the music is made as it plays).
-        for (std::size_t i = 0; i < count; ++i) {
-            double sum = 0.0;
-            for (std::size_t k = 0; k < used; ++k) {
-                Phasor& p = phasors[k];
-                sum += p.level * p.s;
-                const double nc = p.c * p.cd - p.s * p.sd;
-                p.s = p.s * p.cd + p.c * p.sd;
-                p.c = nc;
-                p.level *= p.fade;
+        voice.fill(0.0);
+        for (std::size_t k = 0; k < used; ++k) {
+            Phasor& p = phasors[k];
+            // Kept in locals while they turn, so they stay in registers.
+            std::array<double, kLanes> c = p.c, si = p.s, level = p.level;
+            const double cd = p.cd, sd = p.sd, fade = p.fade;
+            for (std::size_t i = 0; i < count; i += kLanes) {
+                for (std::size_t j = 0; j < kLanes; ++j) {
+                    voice[i + j] += level[j] * si[j];
+                    const double nc = c[j] * cd - si[j] * sd;
+                    si[j] = si[j] * cd + c[j] * sd;
+                    c[j] = nc;
+                    level[j] *= fade;
+                }
             }
-            voice[i] = sum;
+            p.c = c;
+            p.s = si;
+            p.level = level;
         }
         for (std::size_t i = 0; i < count; ++i) {
             const auto x = static_cast<double>(at + i);
