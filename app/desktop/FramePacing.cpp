@@ -18,21 +18,6 @@ constexpr double kCaretShown = 0.6;
 // Waits longer than this are treated as waiting for an event.
 constexpr double kLongestWait = 24.0 * 3600.0;
 
-void run_down(engine::Object& o, float dt) {
-    if (auto* b = o.get<engine::Button>(); b && b->pressed_glow > 0.0f) {
-        b->pressed_glow = std::max(0.0f, b->pressed_glow - dt);
-    }
-    for (engine::Object* child : o.children()) run_down(*child, dt);
-}
-
-bool glowing(const engine::Object& o) {
-    if (auto* b = o.get<engine::Button>(); b && b->pressed_glow > 0.0f) return true;
-    for (const engine::Object* child : o.children()) {
-        if (glowing(*child)) return true;
-    }
-    return false;
-}
-
 double next_blink(double clock_seconds) {
     const double phase = std::fmod(std::max(clock_seconds, 0.0), kCaretPeriod);
     return phase < kCaretShown ? kCaretShown - phase : kCaretPeriod - phase;
@@ -41,12 +26,14 @@ double next_blink(double clock_seconds) {
 }  // namespace
 
 void run_down_glow(const engine::Scene& scene, float dt) {
-    for (engine::Object* root : scene.roots()) run_down(*root, dt);
+    for (engine::Button* b : scene.all<engine::Button>()) {
+        if (b->pressed_glow > 0.0f) b->pressed_glow = std::max(0.0f, b->pressed_glow - dt);
+    }
 }
 
 double front_end_wait(const engine::Scene& scene, double clock_seconds) {
-    for (const engine::Object* root : scene.roots()) {
-        if (glowing(*root)) return 0.0;
+    for (const engine::Button* b : scene.all<engine::Button>()) {
+        if (b->pressed_glow > 0.0f) return 0.0;
     }
     for (const engine::InputField* field : scene.all<engine::InputField>()) {
         if (field->focused && field->enabled() && field->object().active_in_hierarchy()) {

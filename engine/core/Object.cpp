@@ -85,6 +85,7 @@ void Object::set_position(Vec3 world) {
 void Object::attach(std::unique_ptr<Component> c) {
     c->m_object = this;
     m_components.push_back(std::move(c));
+    m_scene->components_changed();
 }
 
 }  // namespace engine

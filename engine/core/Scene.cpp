@@ -12,6 +12,7 @@ Scene::~Scene() {
 Object& Scene::create(std::string name, Object* parent) {
     m_owned.push_back(std::make_unique<Object>(*this, std::move(name), parent));
     Object* o = m_owned.back().get();
+    m_components_stale = true;
     if (parent) {
         parent->add_child(o);
     } else {
@@ -43,12 +44,20 @@ std::vector<Object*> Scene::objects() const {
     return out;
 }
 
-std::vector<Component*> Scene::components() const {
-    std::vector<Component*> out;
-    for (Object* o : objects()) {
-        for (const auto& c : o->components()) out.push_back(c.get());
+const std::vector<Component*>& Scene::gathered() const {
+    if (m_components_stale) {
+        m_components.clear();
+        for (Object* o : objects()) {
+            for (const auto& c : o->components()) m_components.push_back(c.get());
+        }
+        m_components_stale = false;
     }
-    return out;
+    return m_components;
+}
+
+std::vector<Component*> Scene::components() const {
+    // A copy: a pass over it may add objects and components, which gathers the list anew.
+    return gathered();
 }
 
 void Scene::begin() {

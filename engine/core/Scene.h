@@ -37,7 +37,7 @@ class Scene {
     template <class T>
     [[nodiscard]] std::vector<T*> all() const {
         std::vector<T*> out;
-        for (Component* c : components()) {
+        for (Component* c : gathered()) {
             if (auto* t = component_cast<T>(c)) out.push_back(t);
         }
         return out;
@@ -45,7 +45,7 @@ class Scene {
     /// The first component of type T in scene order, or nullptr.
     template <class T>
     [[nodiscard]] T* first() const {
-        for (Component* c : components()) {
+        for (Component* c : gathered()) {
             if (auto* t = component_cast<T>(c)) return t;
         }
         return nullptr;
@@ -71,6 +71,13 @@ class Scene {
     bool m_begun = false;
     std::vector<std::unique_ptr<Object>> m_owned;
     std::vector<Object*> m_roots;
+    // Every component in scene order, gathered again only after an object or a component was
+    // added: the per-frame passes ask for it several times a frame.
+    friend class Object;
+    void components_changed() { m_components_stale = true; }
+    [[nodiscard]] const std::vector<Component*>& gathered() const;
+    mutable std::vector<Component*> m_components;
+    mutable bool m_components_stale = true;
 };
 
 }  // namespace engine

@@ -92,6 +92,28 @@ TEST_F(SceneFixture, InactiveObjectGetsAwakeOnActivationAndStartBeforeItsFirstUp
     EXPECT_TRUE(journal.empty()) << "hooks run once per component";
 }
 
+TEST_F(SceneFixture, WhatAPassAddsTakesPartFromTheNextPassInSceneOrder) {
+    engine.scenes().load_now(0);
+    Scene& scene = *engine.scenes().active();
+    // During a's update: a new object under Root (after Child and Hidden in scene order) and
+    // a second recorder on Child.
+    Object* root = scene.find("Root");
+    Object* child = scene.find("Root/Child");
+    bool added = false;
+    a->on_update = [&] {
+        if (added) return;
+        added = true;
+        scene.create("Late", root).add<Recorder>(journal, "late");
+        child->add<Recorder>(journal, "b2");
+    };
+    engine.frame(0.1f);
+    journal.clear();
+    engine.frame(0.1f);
+    EXPECT_EQ(journal, (Journal{"a:update", "b:update", "b2:awake", "b2:start", "b2:update",
+                                "late:awake", "late:start", "late:update", "c:update"}));
+    EXPECT_EQ(scene.all<Recorder>().size(), 7u);
+}
+
 TEST_F(SceneFixture, DisabledComponentStartsWhenFirstEnabled) {
     engine.scenes().load_now(0);
     engine.frame(0.1f);
