@@ -373,10 +373,7 @@ void DrawWalk::draw_image(const engine::Object& object, const engine::Image& ima
             // An opaque square-cornered gradient (a loading screen's backdrop) is shaded row
             // by row: no window-sized texture to keep.
             const Color bottom = look(image.gradient_bottom());
-            const int x0 = static_cast<int>(std::lround(x.cx - w * 0.5f));
-            const int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
-            const SDL_Rect area{x0, y0, static_cast<int>(std::lround(x.cx + w * 0.5f)) - x0,
-                                static_cast<int>(std::lround(cy + h * 0.5f)) - y0};
+            const SDL_Rect area = pixels::centred_rect(x.cx, cy, w, h);
             if (x.sy < 0) {
                 m_painter.fill_gradient(area, bottom, color);
             } else {

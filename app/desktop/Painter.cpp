@@ -12,6 +12,7 @@ namespace desktop {
 
 using engine::Color;
 using pixels::byte;
+using pixels::centred_rect;
 using pixels::kLargestTexture;
 using pixels::mixed;
 using pixels::rotate;
@@ -172,11 +173,7 @@ void Painter::copy(SDL_Texture* texture, const SDL_Rect* src, float cx, float cy
     note_texture(texture);
     if (m_records && src) m_look.add(*src);
     if (rotation == 0.0f && !flip_x && !flip_y) {
-        int x0 = static_cast<int>(std::lround(cx - w * 0.5f));
-        int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
-        int x1 = static_cast<int>(std::lround(cx + w * 0.5f));
-        int y1 = static_cast<int>(std::lround(cy + h * 0.5f));
-        SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect dst = centred_rect(cx, cy, w, h);
         if (dst.w > 0 && dst.h > 0 && paint(dst)) SDL_RenderCopy(m_renderer, texture, src, &dst);
         return;
     }
@@ -209,11 +206,9 @@ void Painter::draw_shadow(float cx, float cy, float w, float h, float radius, fl
         return;
     }
     // The same pixel edges as fill_rounded and copy use for the panel itself.
-    const int x0 = static_cast<int>(std::lround(cx - w * 0.5f));
-    const int x1 = static_cast<int>(std::lround(cx + w * 0.5f));
-    const int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
-    const int y1 = static_cast<int>(std::lround(cy + h * 0.5f));
-    const int W = x1 - x0, H = y1 - y0;
+    const SDL_Rect panel = centred_rect(cx, cy, w, h);
+    const int x0 = panel.x, y1 = panel.y + panel.h;
+    const int W = panel.w, H = panel.h;
     if (W <= 0 || H <= 0 || W + 4 > kLargestTexture) return;
     const int R = std::max(0, std::min({static_cast<int>(std::lround(radius)), W / 2, H / 2}));
     const int S = std::min(static_cast<int>(std::lround(shadow)), 200);
@@ -242,11 +237,9 @@ void Painter::fill_rounded(float cx, float cy, float w, float h, float radius, f
         m_look.add(std::lround(radius));
     }
     if (rotation == 0.0f) {
-        int x0 = static_cast<int>(std::lround(cx - w * 0.5f));
-        int y0 = static_cast<int>(std::lround(cy - h * 0.5f));
-        int x1 = static_cast<int>(std::lround(cx + w * 0.5f));
-        int y1 = static_cast<int>(std::lround(cy + h * 0.5f));
-        int W = x1 - x0, H = y1 - y0;
+        const SDL_Rect panel = centred_rect(cx, cy, w, h);
+        const int x0 = panel.x, y0 = panel.y, W = panel.w, H = panel.h;
+        const int x1 = x0 + W, y1 = y0 + H;
         if (W <= 0 || H <= 0) return;
         if (!paint(SDL_Rect{x0, y0, W, H})) return;
         int R = std::min({static_cast<int>(std::lround(radius)), W / 2, H / 2});

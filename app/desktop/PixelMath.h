@@ -54,6 +54,17 @@ inline int clamp_px(float v) {
     return static_cast<int>(std::clamp(n, 1L, static_cast<long>(kLargestTexture)));
 }
 
+/// The whole pixels of a w x h rectangle centred at (cx, cy): its sides rounded, then placed
+/// about the centre. A picture that swells about a still centre thus changes its pixels once
+/// a pixel of size, both edges together, not once for each edge.
+inline SDL_Rect centred_rect(float cx, float cy, float w, float h) {
+    const long W = std::lround(w), H = std::lround(h);
+    const long x0 = std::lround(cx - static_cast<float>(W) * 0.5f);
+    const long y0 = std::lround(cy - static_cast<float>(H) * 0.5f);
+    return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(W),
+                    static_cast<int>(H)};
+}
+
 /// Turns (x, y) about the origin by degrees clockwise (y grows downwards).
 inline void rotate(float& x, float& y, float degrees) {
     if (degrees == 0.0f) return;
