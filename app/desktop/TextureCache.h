@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 
@@ -102,9 +103,9 @@ class TextureCache {
     long m_frame = 0;
     long m_text_renders = 0;
     long m_rasterisations = 0;
-    std::map<std::string, std::unique_ptr<Picture>> m_textures;
+    std::unordered_map<std::string, std::unique_ptr<Picture>> m_textures;
     std::map<int, std::unique_ptr<Picture>> m_masks;
-    std::map<std::string, std::unique_ptr<Text>> m_texts;
+    std::unordered_map<std::string, std::unique_ptr<Text>> m_texts;
     std::map<const engine::Label*, LabelMemo> m_label_memo;
 };
 
