@@ -332,24 +332,27 @@ TEST(Renderer, FingerprintChangesExactlyWhenThePictureWould) {
     EXPECT_NE(c.renderer().fingerprint(scene, 960, 540), second);
 }
 
+// Whether two pictures of one size show the same colours; the first difference is reported.
+bool same_pixels(Canvas& a, Canvas& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const pictures::Rgba p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) {
+                ADD_FAILURE() << "first difference at " << x << "," << y;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingEverything) {
     engine::Engine engine;
     Demo demo;
     engine::Scene& scene = pictures::start(engine, [&](engine::Scene& s) { demo.build(s); });
     Canvas changes(960, 540);
     Canvas full(960, 540);
-    auto same = [&] {
-        for (int y = 0; y < 540; ++y) {
-            for (int x = 0; x < 960; ++x) {
-                pictures::Rgba a = changes.pixel(x, y), b = full.pixel(x, y);
-                if (a.r != b.r || a.g != b.g || a.b != b.b) {
-                    ADD_FAILURE() << "first difference at " << x << "," << y;
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
+    auto same = [&] { return same_pixels(changes, full); };
     auto step = [&](const char* what) {
         SCOPED_TRACE(what);
         EXPECT_TRUE(changes.renderer().draw_changes(scene, 960, 540));
@@ -435,13 +438,7 @@ TEST(Renderer, AChangeTooSmallToMoveAPixelDrawsNothingAgain) {
     // However small the steps were, the picture is the one drawn from scratch.
     full.draw(scene);
     changes.flush();
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 1000; ++x) {
-            const pictures::Rgba a = changes.pixel(x, y), b = full.pixel(x, y);
-            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b)
-                << "first difference at " << x << "," << y;
-        }
-    }
+    EXPECT_TRUE(same_pixels(changes, full));
 }
 
 TEST(Renderer, AnOpaqueGradientBackdropIsShadedWithoutAPicture) {
