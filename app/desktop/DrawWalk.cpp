@@ -306,8 +306,21 @@ void DrawWalk::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::
 
 void DrawWalk::draw_image(const engine::Object& object, const engine::Image& image,
                           const Xform& x) {
-    const float w = object.size().x * std::fabs(x.sx);
-    const float h = object.size().y * std::fabs(x.sy);
+    float w = object.size().x * std::fabs(x.sx);
+    float h = object.size().y * std::fabs(x.sy);
+    // A picture an animator swells evenly grows in whole pixels of its longer side, its
+    // shorter side with it: a pulse repaints once a pixel, not once for each side.
+    const float base_w = object.size().x * std::fabs(x.bx);
+    const float base_h = object.size().y * std::fabs(x.by);
+    if (base_w >= 1.0f && base_h >= 1.0f && (w != base_w || h != base_h)) {
+        const float kx = w / base_w, ky = h / base_h;
+        if (std::fabs(kx - ky) <= 1e-4f * std::max(kx, ky)) {
+            const float longer = std::max(base_w, base_h);
+            const float k = std::round(kx * longer) / longer;
+            w = base_w * k;
+            h = base_h * k;
+        }
+    }
     if (w < 0.5f || h < 0.5f) return;
     const engine::Button* button = object.get<engine::Button>();
     const bool pressed = button && button->interactable() &&

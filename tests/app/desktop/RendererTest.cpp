@@ -441,6 +441,26 @@ TEST(Renderer, AChangeTooSmallToMoveAPixelDrawsNothingAgain) {
     EXPECT_TRUE(same_pixels(changes, full));
 }
 
+TEST(Renderer, ASwellingPictureRepaintsOnceAPixelOfItsLongerSide) {
+    engine::Engine engine;
+    engine::Object* cloud = nullptr;
+    engine::Scene& scene = pictures::start(engine, [&](engine::Scene& s) {
+        cloud = &kit::picture(s, kit::canvas(s), "Cloud", art::cloud, {0, 0}, {300, 140});
+    });
+    Canvas c(1000, 600);  // the cloud is about 156 x 73 pixels
+    ASSERT_TRUE(c.renderer().draw_changes(scene, 1000, 600));
+    int repaints = 0;
+    for (int i = 1; i <= 200; ++i) {
+        const float k = 1.0f + 0.1f * static_cast<float>(i) / 200.0f;
+        cloud->pose().scale = {k, k};
+        repaints += c.renderer().draw_changes(scene, 1000, 600) ? 1 : 0;
+    }
+    // Its longer side grows by about 15.6 pixels; sides stepping on their own would repaint
+    // about 23 times.
+    EXPECT_GE(repaints, 15);
+    EXPECT_LE(repaints, 17);
+}
+
 TEST(Renderer, AnOpaqueGradientBackdropIsShadedWithoutAPicture) {
     const Color top = Color::rgb(110, 60, 200), bottom = Color::rgb(0, 106, 176);
     engine::Engine engine;
