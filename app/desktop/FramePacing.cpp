@@ -26,15 +26,16 @@ double next_blink(double clock_seconds) {
 }  // namespace
 
 void run_down_glow(const engine::Scene& scene, float dt) {
-    for (engine::Button* b : scene.all<engine::Button>()) {
-        if (b->pressed_glow > 0.0f) b->pressed_glow = std::max(0.0f, b->pressed_glow - dt);
-    }
+    scene.each<engine::Button>([dt](engine::Button& b) {
+        if (b.pressed_glow > 0.0f) b.pressed_glow = std::max(0.0f, b.pressed_glow - dt);
+    });
 }
 
 double front_end_wait(const engine::Scene& scene, double clock_seconds) {
-    for (const engine::Button* b : scene.all<engine::Button>()) {
-        if (b->pressed_glow > 0.0f) return 0.0;
-    }
+    bool glowing = false;
+    scene.each<engine::Button>(
+        [&glowing](const engine::Button& b) { glowing = glowing || b.pressed_glow > 0.0f; });
+    if (glowing) return 0.0;
     for (const engine::InputField* field : scene.all<engine::InputField>()) {
         if (field->focused && field->enabled() && field->object().active_in_hierarchy()) {
             return next_blink(clock_seconds);

@@ -74,12 +74,10 @@ double Engine::next_frame_in() const {
     }
     const Scene* s = m_scenes.active();
     if (s == nullptr) return wait;
-    for (const Component* c : s->components()) {
-        if (wait <= 0.0) return 0.0;
-        if (!c->enabled() || !c->object().active_in_hierarchy()) continue;
-        if (!c->started()) return 0.0;
-        wait = std::min(wait, c->next_update_in());
-    }
+    s->each<Component>([&wait](const Component& c) {
+        if (wait <= 0.0 || !c.enabled() || !c.object().active_in_hierarchy()) return;
+        wait = c.started() ? std::min(wait, c.next_update_in()) : 0.0;
+    });
     return wait > 0.0 ? wait : 0.0;
 }
 

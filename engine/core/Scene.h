@@ -42,6 +42,14 @@ class Scene {
         }
         return out;
     }
+    /// Calls f(T&) for every component of type T in scene order, without gathering them into
+    /// a list of their own; f must not add objects or components to the scene.
+    template <class T, class F>
+    void each(F&& f) const {
+        for (Component* c : gathered()) {
+            if (auto* t = component_cast<T>(c)) f(*t);
+        }
+    }
     /// The first component of type T in scene order, or nullptr.
     template <class T>
     [[nodiscard]] T* first() const {
