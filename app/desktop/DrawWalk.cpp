@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "app/desktop/Artwork.h"
@@ -75,6 +76,8 @@ DrawWalk::DrawWalk(SDL_Renderer* renderer, TextureCache& cache, HitMap& hits)
 
 void DrawWalk::draw_whole(const engine::Scene& scene, const Frame& frame, Marks& marks) {
     m_frame = frame;
+    // A whole frame follows a new scene or window size: what was remembered may not hold.
+    m_memo.clear();
     marks.clear();
     m_record = &marks;
     m_painter.start(true, true);
@@ -89,11 +92,20 @@ void DrawWalk::survey(const engine::Scene& scene, const Frame& frame, Marks& mar
     m_frame = frame;
     marks.clear();
     m_record = &marks;
+    ++m_surveys;
+    m_reuse = m_surveys % kFullSurveyEvery != 0;
     m_painter.start(false, true);
     walk(scene);
     m_painter.finish();
     marks.seal();
     m_record = nullptr;
+    m_reuse = false;
+    // What was not seen this time (gone, hidden) is forgotten now and then.
+    if (m_memo.size() > marks.size() * 2 + 64) {
+        for (auto it = m_memo.begin(); it != m_memo.end();) {
+            it = it->second.survey == m_surveys ? std::next(it) : m_memo.erase(it);
+        }
+    }
 }
 
 void DrawWalk::draw_area(const engine::Scene& scene, const Frame& frame, const SDL_Rect& area,
@@ -211,14 +223,31 @@ void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
         const Mark* mark = m_surveyed->find(&object);
         outside = mark != nullptr && !SDL_HasIntersection(&mark->bounds, m_area);
     }
-    if (!outside) {
-        if (image) draw_image(object, *image, own);
-        if (button && button->focused) draw_focus_ring(own, object.size(), image);
-        if (slider) draw_slider(*slider, self);
-        if (field) draw_input(object, *field, self);
-        if (label) draw_label(*label, self);
+    const bool focused = button != nullptr && button->focused;
+    // Surveying, an object made from what it was made from last time keeps its mark.
+    Memo* memo = nullptr;
+    std::uint64_t made_from = 0;
+    if (m_record != nullptr && !m_painter.draws()) {
+        made_from = inputs(object, self, focused);
+        memo = &m_memo[&object];
     }
-    if (m_record) note(object, button != nullptr && button->focused);
+    if (memo != nullptr && m_reuse && memo->survey == m_surveys - 1 && memo->inputs == made_from) {
+        memo->survey = m_surveys;
+        m_record->put(&object, memo->mark);
+        m_previous = &object;
+    } else {
+        if (!outside) {
+            if (image) draw_image(object, *image, own);
+            if (focused) draw_focus_ring(own, object.size(), image);
+            if (slider) draw_slider(*slider, self);
+            if (field) draw_input(object, *field, self);
+            if (label) draw_label(*label, self);
+        }
+        if (m_record) {
+            const Mark mark = note(object, focused);
+            if (memo != nullptr) *memo = Memo{made_from, mark, m_surveys};
+        }
+    }
 
     bool takes_pointer = button || field || view || (slider && slider->interactive) ||
                          (image && image->color().a * self.alpha > 0.02f);
@@ -270,7 +299,19 @@ void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
     }
 }
 
-void DrawWalk::note(const engine::Object& object, bool focused) {
+std::uint64_t DrawWalk::inputs(const engine::Object& object, const Xform& self,
+                               bool focused) const {
+    Hasher h;
+    h.add(self);
+    h.add(m_frame.held == &object);
+    h.add(focused);
+    h.add(m_previous);
+    if (const SDL_Rect* clip = m_painter.clip()) h.add(*clip);
+    hash_look(object, h, m_frame.clock, Amounts::Included);
+    return h.value();
+}
+
+Mark DrawWalk::note(const engine::Object& object, bool focused) {
     // Where and how big the object is counts in the pixels the painter was given, so that
     // a pulse or a bar too slow to move a pixel this frame draws nothing again.
     Hasher look;
@@ -281,7 +322,9 @@ void DrawWalk::note(const engine::Object& object, bool focused) {
     m_previous = &object;
     if (const SDL_Rect* clip = m_painter.clip()) look.add(*clip);
     hash_look(object, look, m_frame.clock, Amounts::Drawn);
-    m_record->put(&object, Mark{m_painter.object_bounds(), look.value()});
+    const Mark mark{m_painter.object_bounds(), look.value()};
+    m_record->put(&object, mark);
+    return mark;
 }
 
 void DrawWalk::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image) {

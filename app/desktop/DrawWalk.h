@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,8 +76,12 @@ class DrawWalk {
 
     /// Draws the background and everything, noting each object's mark.
     void draw_whole(const engine::Scene& scene, const Frame& frame, Marks& marks);
-    /// Notes each object's mark as draw_whole() would, drawing nothing.
+    /// Notes each object's mark as draw_whole() would, drawing nothing. An object whose
+    /// placement, pose and look are as in the last survey keeps its mark without being
+    /// walked through its drawing again, except in every kFullSurveyEvery-th survey, which
+    /// walks everything (and so keeps every picture on screen in the texture cache).
     void survey(const engine::Scene& scene, const Frame& frame, Marks& marks);
+    static constexpr long kFullSurveyEvery = 30;
     /// Draws the background and every object whose mark (from this frame's survey) reaches
     /// into area again, clipped to area.
     void draw_area(const engine::Scene& scene, const Frame& frame, const SDL_Rect& area,
@@ -91,7 +96,12 @@ class DrawWalk {
     void walk(const engine::Scene& scene);
     void draw_background(const engine::Scene& scene);
     void draw_tree(const engine::Object& object, const Xform& self);
-    void note(const engine::Object& object, bool focused);
+    /// Notes the object's mark from what the painter was given for it, and returns it.
+    Mark note(const engine::Object& object, bool focused);
+    /// What an object's drawing depends on, in this walk: placement, pose, look, clip,
+    /// whether it is held or focused, and what was drawn just before it.
+    [[nodiscard]] std::uint64_t inputs(const engine::Object& object, const Xform& self,
+                                       bool focused) const;
     void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x);
     void draw_slider(const engine::Slider& slider, const Xform& x);
     void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);
@@ -109,6 +119,15 @@ class DrawWalk {
     const Marks* m_surveyed = nullptr;
     // What was drawn just before: a change of drawing order changes what is on top.
     const engine::Object* m_previous = nullptr;
+    // The last survey's result for each object, by what it was made from.
+    struct Memo {
+        std::uint64_t inputs = 0;
+        Mark mark{};
+        long survey = -1;
+    };
+    std::unordered_map<const engine::Object*, Memo> m_memo;
+    long m_surveys = 0;
+    bool m_reuse = false;  // this survey may keep the marks of unchanged objects
     float m_canvas_scale = 1.0f;
     std::vector<std::string> m_unknown_sprites;
 };

@@ -25,6 +25,7 @@ void hash_look(const engine::Object& o, Hasher& h, double clock, Amounts amounts
             h.add(img->has_gradient());
             h.add(img->corner_radius());
             h.add(img->shadow());
+            h.add(img->fills_window());
         } else if (auto* label = engine::component_cast<const engine::Label>(c.get())) {
             h.add(label->revision());
             h.add(label->text().size());
@@ -50,6 +51,7 @@ void hash_look(const engine::Object& o, Hasher& h, double clock, Amounts amounts
         } else if (auto* field = engine::component_cast<const engine::InputField>(c.get())) {
             h.add(field->text().size());
             for (char ch : field->text()) h.add(ch);
+            for (char ch : field->placeholder) h.add(ch);
             h.add(field->focused);
             if (field->focused) h.add(std::fmod(clock, 1.0) < 0.6);
         } else if (auto* view = engine::component_cast<const engine::ScrollView>(c.get())) {

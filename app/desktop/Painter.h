@@ -24,6 +24,8 @@ class Painter {
     void start(bool draws, bool records, const SDL_Rect* area = nullptr);
     /// Ends a pass: no clip is left on the target.
     void finish();
+    /// Whether this pass paints on the target.
+    [[nodiscard]] bool draws() const { return m_draws; }
 
     /// Starts noting the bounds and the look of one object's drawing.
     void begin_object() {

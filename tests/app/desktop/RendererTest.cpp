@@ -395,6 +395,58 @@ TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingEverything) {
     step("the card moved to the front");
 }
 
+TEST(Renderer, AStillObjectKeepsItsMarkUntilSomethingItIsDrawnFromChanges) {
+    // Changes that reach an object's pixels without touching the object itself: its parent's
+    // pose, the caret's clock, the pointer holding it, a placeholder, the order before it.
+    engine::Engine engine;
+    Demo demo;
+    engine::InputField* field = nullptr;
+    engine::Scene& scene = pictures::start(engine, [&](engine::Scene& s) {
+        demo.build(s);
+        auto& o = kit::group(s, *demo.card, "Name", {0, 150}, {600, 120});
+        field = &o.add<engine::InputField>();
+        field->placeholder = "Name";
+        field->focused = true;
+    });
+    Canvas changes(960, 540);
+    Canvas full(960, 540);
+    changes.renderer().set_clock(0.1);
+    full.renderer().set_clock(0.1);
+    changes.renderer().draw_changes(scene, 960, 540);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the card slides, its question and field with it",
+         [&] {
+             demo.card->pose().offset = {40.0f, 0.0f};
+         }},
+        {"the caret blinks off",
+         [&] {
+             changes.renderer().set_clock(0.8);
+             full.renderer().set_clock(0.8);
+         }},
+        {"the pointer holds the answer",
+         [&] {
+             changes.renderer().set_held(demo.answer);
+             full.renderer().set_held(demo.answer);
+         }},
+        {"the placeholder changes", [&] { field->placeholder = "Your name"; }},
+        {"the star goes behind the card", [&] { demo.star->set_layer(-1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A few steady surveys first, so that every object has a mark to keep.
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(changes.renderer().draw_changes(scene, 960, 540));
+        c.change();
+        EXPECT_TRUE(changes.renderer().draw_changes(scene, 960, 540));
+        full.draw(scene);
+        changes.flush();
+        EXPECT_TRUE(same_pixels(changes, full));
+    }
+}
+
 TEST(Renderer, AChangeTooSmallToMoveAPixelDrawsNothingAgain) {
     // 1000 x 600 pixels: about half a pixel a canvas unit, and no edge of the bar or the
     // heart near half a pixel, where the smallest step could round either way.
