@@ -82,11 +82,11 @@ void Painter::note_texture(SDL_Texture* texture) {
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
     m_look.add(texture);
-    m_look.add(Uint32{r} << 24 | Uint32{g} << 16 | Uint32{b} << 8 | a);
+    m_look.add(SDL_Color{r, g, b, a});
 }
 
 void Painter::fill_rect(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-    if (m_records) m_look.add(Uint32{r} << 24 | Uint32{g} << 16 | Uint32{b} << 8 | a);
+    if (m_records) m_look.add(SDL_Color{r, g, b, a});
     if (!paint(rect)) return;
     SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
     SDL_RenderFillRect(m_renderer, &rect);
@@ -233,7 +233,7 @@ void Painter::fill_rounded(float cx, float cy, float w, float h, float radius, f
     const Uint8 r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
     if (a == 0) return;
     if (m_records) {
-        m_look.add(Uint32{r} << 24 | Uint32{g} << 16 | Uint32{b} << 8 | a);
+        m_look.add(SDL_Color{r, g, b, a});
         m_look.add(std::lround(radius));
     }
     if (rotation == 0.0f) {

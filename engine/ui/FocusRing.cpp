@@ -121,7 +121,7 @@ double FocusRing::next_update_in() const {
     if (m_focus == nullptr) return never;
     const View v = look();
     if (v.glowing != m_glowing) return 0.0;
-    if (m_focus != nullptr && (!v.focus_still_there || v.pressed_elsewhere)) return 0.0;
+    if (!v.focus_still_there || v.pressed_elsewhere) return 0.0;
     return never;
 }
 
