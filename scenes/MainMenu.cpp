@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -139,6 +141,9 @@ void build_reset_dialog(Scene& scene, Object& root, game::level& profile,
     auto& no = kit::button(
         scene, *card, "No", "NEIN", {200, 150}, {300, kTouch}, palette::grass,
         [&profile] { profile.nein(); }, 60.0f);
+    // Wiping every bit of progress is never where the keyboard starts, and Escape says no.
+    yes.get<engine::Button>()->destructive = true;
+    no.get<engine::Button>()->way_back = true;
     profile.sicher = &sure;
     onboarding.alles = &question;
     onboarding.ja = &caption(yes);
@@ -227,10 +232,19 @@ Object& build_age_dialog(Scene& scene, Object& root) {
     slider.interactive = true;
     slider.set_max(game::changeage::kOldest);
     slider.set_min(game::changeage::kYoungest);
-    // The dialog opens where the stored age is; an age outside the range shows at its end.
-    const auto stored = static_cast<float>(scene.engine().prefs().get_int(game::keys::spalter));
-    slider.set_value(stored - 3.0f);
     age.slider = &slider;
+    // The dialog opens where the stored age is (an age outside the range shows at its end),
+    // and where it was left when it was closed without storing; an age stored since it was
+    // last shown (by the first-run card, by its own done) moves it there before it opens.
+    engine::Engine* e = &scene.engine();
+    auto follow_stored_age = [e, s = &slider, seen = std::make_shared<std::int32_t>()] {
+        const std::int32_t stored = e->prefs().get_int(game::keys::spalter);
+        if (stored == *seen) return;
+        *seen = stored;
+        s->set_value(static_cast<float>(stored) - 3.0f);
+    };
+    follow_stored_age();
+    root.find("Profile/ChangeAge")->get<engine::Button>()->on_press(follow_stored_age);
     kit::label(scene, *card, "Min", "6", {-440, 165}, {80, 50}, 34.0f, kHintInk);
     kit::label(scene, *card, "Max", "60", {440, 165}, {80, 50}, 34.0f, kHintInk);
 
@@ -265,6 +279,8 @@ void build_volume_panel(Scene& scene, Object& root, game::menueui& volume) {
         scene, *card, "Fertig", texts::done.de, {0, 200}, {460, 150}, palette::grass,
         [&volume] { volume.close(); }, 64.0f);
     done.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
+    // The panel has no other way out: Escape closes it as done does, keeping the volume.
+    done.get<engine::Button>()->way_back = true;
     translate(caption(done), texts::done);
 }
 
@@ -312,7 +328,7 @@ void build_link_notice(Scene& scene, Object& root) {
     auto& ok = kit::button(
         scene, *card, "Ok", "OK", {0, 190}, {360, kTouch}, palette::grass,
         [&notice] { notice.ok(); }, 60.0f);
-    (void)ok;
+    ok.get<engine::Button>()->way_back = true;
 }
 
 // The name on the first-run card: caption, field, hint and the "n/10" counter.

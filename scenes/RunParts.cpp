@@ -126,7 +126,11 @@ Object& back_button(Scene& scene, Object& top, std::function<void()> on_press, f
 void result_icons(Scene& scene, Object& root) {
     for (Object* child : root.children()) {
         const std::string& name = child->name();
-        if (name == "m1") kit::with_icon(scene, *child, art::home);
+        if (name == "m1") {
+            kit::with_icon(scene, *child, art::home);
+            // Escape leaves a result panel as its menu button does.
+            child->get<engine::Button>()->way_back = true;
+        }
         if (name == "m3") kit::with_icon(scene, *child, art::again);
         if (name == "m5") kit::with_icon(scene, *child, art::next_arrow);
         if (name != "m1" && name != "m3" && name != "m5") result_icons(scene, *child);

@@ -223,7 +223,8 @@ void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
         const Mark* mark = m_surveyed->find(&object);
         outside = mark != nullptr && !SDL_HasIntersection(&mark->bounds, m_area);
     }
-    const bool focused = button != nullptr && button->focused;
+    const bool focused = (button != nullptr && button->focused) ||
+                         (slider != nullptr && slider->interactive && slider->focused);
     // Surveying, an object made from what it was made from last time keeps its mark.
     Memo* memo = nullptr;
     std::uint64_t made_from = 0;

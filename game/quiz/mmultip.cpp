@@ -211,7 +211,7 @@ void mmultip::start() {
     if (prefs.get_int(keys::levellos(s)) == 35) f35 = 2;
     level2 = prefs.get_int(keys::splevel(s));
     richtigpunkte = engine::wrap_add(level2, 100);
-    engine().log().info(std::to_string(richtigpunkte));
+    engine().log().debug(std::to_string(richtigpunkte));
     einmal = true;
     einmal25 = true;
     einmal2 = true;
@@ -293,7 +293,7 @@ void mmultip::update() {
     const float bonus = timer ? timer->bonus : 0.0f;
     if (kkk == 2) {
         punktebonus2 = punkte + bonus;
-        engine().log().info(engine::float_text(bonus));
+        engine().log().debug(engine::float_text(bonus));
         rrr -= dt;
         if (rrr <= 4.0f) {
             if (einmal) count_to(za1, bonus);

@@ -179,7 +179,7 @@ void addierenmm::start() {
     auto& prefs = engine().prefs();
     level2 = prefs.get_int(keys::splevel(kMultiplicationSuffix));
     richtigpunkte = wrap_add(level2, 100);
-    engine().log().info(std::to_string(richtigpunkte));
+    engine().log().debug(std::to_string(richtigpunkte));
     einmal = true;
     einmal2 = true;
     einmal25 = true;
@@ -233,7 +233,7 @@ void addierenmm::lost_sequence() {
     const float bonus = timer ? timer->bonus : 0.0f;
     if (kkk == 2) {
         punktebonus2 = punkte + bonus;
-        engine().log().info(engine::float_text(bonus));
+        engine().log().debug(engine::float_text(bonus));
         rrr -= delta_time();
         if (rrr <= 4.0f) {
             if (einmal) count_to(za1, bonus);
