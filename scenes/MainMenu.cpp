@@ -333,13 +333,13 @@ void build_link_notice(Scene& scene, Object& root) {
 
 // The name on the first-run card: caption, field, hint and the "n/10" counter.
 void build_name_row(Scene& scene, Object& root, Object& card, game::anfang& onboarding) {
-    auto& name_caption = kit::label(scene, card, "Spielername", "Dein Name", {0, -330}, {900, 70},
+    auto& name_caption = kit::label(scene, card, "Spielername", "Dein Name", {0, -345}, {900, 70},
                                     50.0f, palette::ink);
     name_caption.set_bold(true);
     onboarding.Spielernamet = &name_caption;
     onboarding.spielername = &words_on(name_caption.object(), texts::your_name);
 
-    auto& field_object = kit::group(scene, card, "NameInput", {0, -235}, {760, 110});
+    auto& field_object = kit::group(scene, card, "NameInput", {0, -240}, {760, kTouch});
     auto& field = field_object.add<engine::InputField>();
     field.set_character_limit(10);
     field.placeholder = "…";
@@ -350,13 +350,13 @@ void build_name_row(Scene& scene, Object& root, Object& card, game::anfang& onbo
     watcher.input = &field;
     onboarding.sname = &watcher;
 
-    auto& hint = kit::label(scene, card, "HierEingeben", "Hier eingeben", {-230, -155}, {420, 50},
+    auto& hint = kit::label(scene, card, "HierEingeben", "Hier eingeben", {-230, -147}, {420, 44},
                             32.0f, kHintInk);
     hint.set_align(engine::Align::Left);
     onboarding.hiereingebent = &hint;
     onboarding.hiersp = &words_on(hint.object(), texts::type_it_here);
     auto& counter =
-        kit::label(scene, card, "Vonzehn", "0/10", {300, -155}, {160, 50}, 32.0f, kHintInk);
+        kit::label(scene, card, "Vonzehn", "0/10", {300, -147}, {160, 44}, 32.0f, kHintInk);
     counter.set_align(engine::Align::Right);
     watcher.vonzehn = &counter;
 }

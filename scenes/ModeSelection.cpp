@@ -167,7 +167,7 @@ Object& build_backdrop(Scene& scene, Object& root) {
 // The way back to the menu at the top left and the age at the top right.
 void build_top_row(Scene& scene, Object& root, game::modiauswahl& modi) {
     auto& back = kit::button(
-        scene, root, "Back", "Zurück zum Menü", {-690, -455}, {460, 110}, palette::sea,
+        scene, root, "Back", "Zurück zum Menü", {-690, -455}, {460, 140}, palette::sea,
         [&modi] { modi.back(); }, 44.0f);
     modi.back2 = back.find("Text")->get<engine::Label>();
     kit::with_icon(scene, back, art::home);

@@ -144,7 +144,7 @@ void build_practice(Scene& scene) {
     translate(pick, texts::practice_pick);
 
     auto& back = kit::button(
-        scene, root, "Back", "Zurück", {-690, -455}, {400, 110}, palette::sea,
+        scene, root, "Back", "Zurück", {-690, -455}, {400, 140}, palette::sea,
         [&way] { way.zurueck(); }, 48.0f);
     translate(*back.find("Text")->get<engine::Label>(), texts::back);
     kit::with_icon(scene, back, art::back_arrow);

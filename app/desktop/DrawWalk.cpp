@@ -527,7 +527,7 @@ void DrawWalk::draw_slider(const engine::Slider& slider, const Xform& x) {
         float ox = vertical ? 0.0f : along;
         float oy = vertical ? -along : 0.0f;
         rotate(ox, oy, x.rotation);
-        float d = thick * 1.7f;
+        float d = thick * engine::Slider::kKnobScale;
         m_painter.fill_rounded(x.cx + ox, x.cy + oy + d * 0.08f, d, d, d * 0.5f, 0.0f,
                                Color{0.1f, 0.12f, 0.3f, 0.2f * x.alpha});
         Color ring = scaled(slider.fill_color, 0.85f);
