@@ -15,7 +15,8 @@ fail() {
 }
 
 cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
-pw_version=1.66.1
+# The newest release that still runs on Debian 12's Node 18 (later ones need Node 20).
+pw_version=1.61.1
 node_dir="$cache/playwright-core-$pw_version"
 if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
   mkdir -p "$node_dir"
@@ -29,7 +30,7 @@ browser=/usr/lib/chromium/chromium
 rm -rf "$out"
 mkdir -p "$out"
 port_file="$out/port"
-python3 tests/web/serve.py "$site" "$port_file" &
+python3 tests/web/serve.py "$site" "$port_file" "$out/requests.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 # The server writes its port once it listens; it is given ten seconds to do so.
