@@ -202,6 +202,9 @@ build_site() {
   # The offline copy is named after what it holds, so a new build replaces the old one.
   version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
   sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
+  # What a first visit does not fetch before its first frame: the offline worker and what it
+  # alone fetches.
+  printf '%s\n' sw.js about.html >"$site/later.txt"
 }
 build_site
 say "site in $site ($(du -sh "$site" | cut -f1), version $version)"

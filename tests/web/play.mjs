@@ -493,7 +493,7 @@ const browser = await chromium.launch({
 });
 let passed = 0, failed = 0;
 for (const [name, run] of Object.entries(cases)) {
-  if (process.env.ONLY && !name.includes(process.env.ONLY)) continue;
+  if (process.env.WEB_TEST_ONLY && !name.includes(process.env.WEB_TEST_ONLY)) continue;
   const started = Date.now();
   try {
     let timer;

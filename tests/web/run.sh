@@ -2,6 +2,7 @@
 # Plays the built web game in headless Chromium against a local static server:
 #   tests/web/run.sh SITE_DIR [OUT_DIR [SCRIPT]]
 # SCRIPT (default tests/web/play.mjs) gets the site's address, the browser and OUT_DIR.
+# WEB_TEST_ONLY=TEXT runs only the cases whose name contains TEXT.
 # playwright-core (driving Debian's chromium, never a browser of its own) comes from npm into
 # the same cache as the web libraries.
 set -euo pipefail

@@ -2,9 +2,12 @@
 
 Used by the browser test, which waits for that file instead of sleeping. Like a plain host it
 sends no validators (no Last-Modified), and it appends the path of every GET to a log file
-when one is given, so the test can count what a visit downloads."""
+when one is given, so the test can count what a visit downloads. It compresses what it sends
+with gzip for a browser that accepts it, as a real host does."""
 import functools
+import gzip
 import http.server
+import io
 import os
 import sys
 
@@ -22,6 +25,24 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def send_header(self, keyword, value):
         if keyword.lower() != "last-modified":
             super().send_header(keyword, value)
+
+    compressed = {}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+            return super().send_head()
+        key = (path, os.stat(path).st_mtime_ns)
+        if key not in self.compressed:
+            with open(path, "rb") as f:
+                self.compressed[key] = gzip.compress(f.read(), 9)
+        body = self.compressed[key]
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def do_GET(self):
         if self.request_log:
