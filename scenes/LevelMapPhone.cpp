@@ -1,6 +1,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LevelMap.h"
+#include "scenes/Mascot.h"
 
 namespace scenes {
 
@@ -27,6 +28,8 @@ void build_level_map_phone(engine::Scene& scene) {
     L.back_size = {440.0f, 140.0f};
     L.arrow_size = {140.0f, 260.0f};
     build_level_map(scene, root, L);
+    // Sumi waits in the corner left of the last row, clear of the tier arrow above it.
+    mascot(scene, root, {-878, 410}, 150).show(Mascot::Pose::Waiting);
 }
 
 }  // namespace scenes

@@ -521,7 +521,8 @@ void build_main_menu(Scene& scene) {
         [&profile] { profile.spracheaendern(); }, 44.0f);
 
     kit::with_icon(scene, play, art::play);
-    mascot(scene, root, {790, 405}, 190);
+    // Below the language button, clear of it on every screen shape.
+    mascot(scene, root, {830, 445}, 165);
     kit::with_icon(scene, language, art::globe);
     onboarding.play = &caption(play);
     onboarding.daily = &caption(daily);

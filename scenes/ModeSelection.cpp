@@ -17,6 +17,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/Mascot.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
@@ -246,6 +247,8 @@ void build_mode_selection(Scene& scene) {
     build_top_row(scene, root, modi);
     auto& modes = build_modes(scene, root, modi);
     build_practice_tile(scene, root, modes);
+    // Sumi between the title and the age, glad to see the child choose.
+    mascot(scene, root, {415, -452}, 150).show(Mascot::Pose::Happy);
     root.add<game::screenshots>();
 }
 
