@@ -244,9 +244,10 @@ void FocusRing::update() {
 
     const Input& input = engine().input();
     if (input.key_down(Key::Escape)) {
-        for (Object* o : all) {
-            if (is_way_back(*o)) {
-                press(o);
+        // The topmost way back: a dialog's close before the way back of the screen under it.
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (is_way_back(**it)) {
+                press(*it);
                 return;
             }
         }

@@ -247,6 +247,22 @@ TEST_F(KeyboardPlay, EscapeClosesEveryDialogAndTheFocusGoesBack) {
     EXPECT_EQ(prefs().get_float("volume"), 0.4f);
 }
 
+// On the daily screen Escape closes the prize board first, and only then leaves the screen.
+TEST_F(KeyboardPlay, EscapeClosesTheDailyBoardBeforeLeaving) {
+    prefs().set_int("anfang", 2);
+    prefs().set_int("anfang3", 2);
+    load(scenes::kDailyChallenge);
+    frames(2);
+    ASSERT_TRUE(object("Canvas/Board").active_in_hierarchy());
+    key(Key::Escape);
+    frames(1);
+    EXPECT_FALSE(object("Canvas/Board").active_in_hierarchy());
+    EXPECT_EQ(active(), scenes::kDailyChallenge);
+    key(Key::Escape);
+    for (int i = 0; i < 120 && active() == scenes::kDailyChallenge; ++i) frames(1);
+    EXPECT_EQ(active(), scenes::kMainMenu);
+}
+
 // The won and lost panels: the first Tab lands on their own choices, never on the pause
 // button behind them, and Escape leaves as their menu button does.
 TEST_F(KeyboardPlay, ResultPanelsKeepTheFocusAndEscapeLeavesForTheMenu) {
