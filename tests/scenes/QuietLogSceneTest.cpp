@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,8 +44,8 @@ class QuietLog : public MenuScenes {
         prefs().set_int("modus", mode);
         load(scenes::kLevelRun);
         play(5.0f);
-        const engine::Key digits[] = {engine::Key::Digit1, engine::Key::Digit2,
-                                      engine::Key::Digit3, engine::Key::Digit4};
+        const engine::Key digits[] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3,
+                                      engine::Key::Digit4};
         for (int i = 0; i < 12; ++i) {
             auto* run = scene().first<game::mmultip>();
             if (run == nullptr || run->h < 1 || run->h > 4) break;
@@ -85,6 +86,7 @@ TEST_F(QuietLog, AQuarterOfAnHourOfPlayWritesFewLines) {
     while (std::getline(in, line)) {
         if (lines++ == 0) first = line;
     }
+    std::printf("log file: %d lines after %.0f s of play\n", lines, static_cast<double>(played));
     EXPECT_LT(lines, 200) << "first line: " << first;
     // The diagnostic lines are still there for whoever reads the sink.
     int traced = 0;
