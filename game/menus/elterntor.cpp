@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Label.h"
 #include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Numbers.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Label.h"
 #include "game/state/SceneRefs.h"
 #include "game/variants/AnswerPlacement.h"

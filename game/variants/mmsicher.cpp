@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
 
