@@ -115,7 +115,9 @@ TEST_F(WindowLoop, AnIdleMenuSleepsBetweenEventsAndAPressIsAnsweredAtOnce) {
     start(0);
     loop->set_game_wait([] { return std::numeric_limits<double>::infinity(); });
     loop->stop_after(3.0);
-    const auto [kx, ky] = display->pixel_scale();
+    // Plain copies, as a lambda captures them (clang 14 captures no structured binding).
+    const float kx = display->pixel_scale().first;
+    const float ky = display->pixel_scale().second;
 
     std::atomic<bool> ready{false};
     std::atomic<float> at_x{0.0f}, at_y{0.0f}, at_w{0.0f}, at_h{0.0f};
