@@ -16,6 +16,7 @@
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
