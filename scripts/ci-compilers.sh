@@ -28,4 +28,7 @@ build() {
 }
 
 CC=clang CXX=clang++ build build/clang -DCMAKE_BUILD_TYPE=Debug
-build build/release -DCMAKE_BUILD_TYPE=Release
+# GCC 12's -Wrestrict warns, at -O3 only, inside libstdc++'s own string concatenation
+# ("a" + std::to_string(n)), a known false positive of that compiler (GCC bug 105651);
+# every other warning stays an error.
+build build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wno-restrict
