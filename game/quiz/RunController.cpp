@@ -318,7 +318,13 @@ engine::Label* RunController::answer_label(std::int32_t button) const {
 void RunController::answer(std::int32_t k) {
     if (o != 2) return;
     // Presses on the buttons behind the result panels are no answers of the run.
-    if (uuu != 2) record_answer(k);
+    if (uuu != 2) {
+        // The tenth right answer is the win's: its row waits for the win (its next question).
+        if (k == h && engine::wrap_add(vonxzahl, 1) == 10 && engine().history().recording()) {
+            m_winning_row = HeldRow{engine().clock().now(), {}};
+        }
+        record_answer(k);
+    }
     // The one place where an answer is judged: the button that holds the correct answer.
     if (k == h) {
         z = 2;
@@ -336,16 +342,21 @@ void RunController::record_answer(std::int32_t k) {
     const engine::Label* chosen = answer_label(k);
     // The one line every quiz screen adds per answer (the practice drills say
     // RunKind::Drill, their drill's name and tier and level 0).
-    engine().history().record({.mode = history_mode(),
-                               .operation = history_operation(),
-                               .tier = tier_index_of_level(level2),
-                               .level = level,
-                               .kind = history_kind(),
-                               .drill = "",
-                               .question = aufgabe ? aufgabe->text() : std::string(),
-                               .answer = chosen ? chosen->text() : std::string(),
-                               .correct = k == h,
-                               .seconds = m_answer_seconds});
+    const engine::Answer row{.mode = history_mode(),
+                             .operation = history_operation(),
+                             .tier = tier_index_of_level(level2),
+                             .level = level,
+                             .kind = history_kind(),
+                             .drill = "",
+                             .question = aufgabe ? aufgabe->text() : std::string(),
+                             .answer = chosen ? chosen->text() : std::string(),
+                             .correct = k == h,
+                             .seconds = m_answer_seconds};
+    if (m_winning_row) {
+        m_winning_row->answer = row;
+    } else {
+        engine().history().record(row);
+    }
     // A wrong answer keeps the question open; the next answer's time counts from this one.
     m_answer_seconds = 0.0f;
 }
@@ -362,7 +373,7 @@ void RunController::mark_correct() {
 void RunController::falsch() {
     if (sounds) sounds->play();
     if (eee != 1) {
-        eee += 1;
+        eee = engine::wrap_add(eee, 1);
         if (animator) animator->set_enabled(true);
     } else if (animator) {
         animator->play("falsch");
@@ -386,7 +397,17 @@ void RunController::extra() {
     punkte += static_cast<float>(richtigpunkte);
 }
 
+void RunController::record_winning_row() {
+    if (!m_winning_row) return;
+    engine().history().record_at(m_winning_row->when, m_winning_row->answer);
+    m_winning_row.reset();
+}
+
 void RunController::verloren() {
+    // The run is lost once; the clock that ran out asks again every frame.
+    if (m_lost) return;
+    m_lost = true;
+    record_winning_row();
     hide(allefalsch);
     uuu = 2;
     punktebonus = bonus() + punkte;
@@ -396,13 +417,18 @@ void RunController::verloren() {
     if (punkte < 0.0f) punkte = 0.0f;
     count_to(zahl, punkte);
     kkk = 2;
+    store_loss();
 }
 
 // --- won run -----------------------------------------------------------------------------
 
 void RunController::nextlev() {
     // Before the first write of the win, so nothing of it is committed alone.
-    if (!won_run_hold.active()) won_run_hold = engine().prefs().hold();
+    if (!won_run_hold.active()) {
+        m_experience_before = read_experience(engine().prefs());
+        won_run_hold = engine().prefs().hold([this] { book_win(); });
+    }
+    record_winning_row();
     hide(allefalsch);
     count_won_run();
     uuu = 2;
@@ -417,6 +443,20 @@ void RunController::nextlev() {
         leer = 0;
     }
     st = 2;
+}
+
+std::int32_t RunController::earned_stars() const {
+    const float k = static_cast<float>(richtigpunkte);
+    if (punktebonus >= 11.0f * k) return 3;
+    if (punktebonus >= 7.5f * k) return 2;
+    return punktebonus >= 50.0f ? 1 : 0;
+}
+
+void RunController::book_win() {
+    // The stars the award is about to show, and the experience the bar or the post-run menu
+    // will store.
+    book_stars(earned_stars());
+    store_experience(engine().prefs(), experience_after(m_experience_before, punktebonus));
 }
 
 void RunController::star_award() {

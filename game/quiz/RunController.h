@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/history/AnswerHistory.h"
+#include "engine/platform/DateTime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/quiz/Timeline.h"
+#include "game/state/Progress.h"
 
 namespace engine {
 class Object;
@@ -177,8 +180,8 @@ class RunController : public engine::Component {
     void extra();
     /// Handles a wrong answer: a heart, the point penalty, the lost run on the third.
     void falsch();
-    /// Loses the run (third wrong answer, or the run timer when the time is up).
-    virtual void verloren();
+    /// Loses the run (third wrong answer, or the run timer when the time is up), once.
+    void verloren();
     /// Wins the run (tenth correct answer): counts it in its tier and starts the star award.
     void nextlev();
 
@@ -237,11 +240,17 @@ class RunController : public engine::Component {
     [[nodiscard]] virtual std::int32_t history_mode() const = 0;
     [[nodiscard]] virtual std::int32_t history_operation() const = 0;
     [[nodiscard]] virtual engine::RunKind history_kind() const { return engine::RunKind::Level; }
+    /// The store writes of a lost run.
+    virtual void store_loss() {}
     /// The store writes of a won run at its tenth answer, made under the won run's hold.
     virtual void count_won_run() = 0;
     /// The store writes of the star award, asked on every frame of it (two and three: whether
     /// the run earned two and three stars).
     virtual void store_stars(bool two, bool three) = 0;
+    /// Writes the stars and the completion key of the won run.
+    virtual void book_stars(std::int32_t stars) = 0;
+    /// The stars this run earns, known from the win on.
+    [[nodiscard]] std::int32_t earned_stars() const;
 
     /// The seconds the open question has been waiting for an answer.
     float m_answer_seconds = 0.0f;
@@ -250,6 +259,21 @@ class RunController : public engine::Component {
     void answer(std::int32_t k);
     void record_answer(std::int32_t k);
     [[nodiscard]] float bonus() const;
+    /// Writes what the won run still lacks (stars, experience), so the store holds the whole
+    /// win at once: the finisher of the win's hold.
+    void book_win();
+    /// Writes the winning answer's history row held back for the win (or the loss).
+    void record_winning_row();
+
+    // The winning answer's history row waits for the win, so the two reach the file together.
+    struct HeldRow {
+        engine::DateTime when;
+        engine::Answer answer;
+    };
+    std::optional<HeldRow> m_winning_row;
+    // The experience as the won run found it; the win's experience is booked from it.
+    Experience m_experience_before;
+    bool m_lost = false;
 
     // The result sequences, one step a function.
     void lost_frame();

@@ -152,8 +152,7 @@ double mmultip::next_update_in() const {
 
 // --- lost and won run --------------------------------------------------------------------
 
-void mmultip::verloren() {
-    RunController::verloren();
+void mmultip::store_loss() {
     if (daily == 2) engine().prefs().set_int(keys::verlorentimer, 2);
 }
 
@@ -187,8 +186,10 @@ void mmultip::store_stars(bool two, bool three) {
         leer = 3;
         leersterne = 3;
     }
-    // The first frame of the award stores the run's stars where they beat the level's best,
-    // with the mode's star total and the completion key.
+    book_stars(leer);
+}
+
+void mmultip::book_stars(std::int32_t stars) {
     if (einmallos == 2) return;
     auto& prefs = engine().prefs();
     const std::int32_t m = prefs.get_int(keys::modus);
@@ -197,9 +198,9 @@ void mmultip::store_stars(bool two, bool three) {
         const std::string s = mode->suffix;
         const std::string star_key = keys::star(level2, s);
         const std::int32_t stored = prefs.get_int(star_key);
-        if (stored < leer) {
-            sterneende = engine::wrap_sub(leer, stored);
-            prefs.set_int(star_key, leer);
+        if (stored < stars) {
+            sterneende = engine::wrap_sub(stars, stored);
+            prefs.set_int(star_key, stars);
             prefs.set_int(mode->star_total_key,
                           engine::wrap_add(prefs.get_int(mode->star_total_key), sterneende));
         }

@@ -50,8 +50,6 @@ class mmultip : public RunController {
 
     /// Bound to a slider in the scene; the volume itself is read from the store every frame.
     void volume(float value);
-    /// Loses the run; a daily attempt counts as lost.
-    void verloren() override;
     bool menu_stores_experience() const override { return true; }
 
     void neu2a() override;
@@ -65,8 +63,13 @@ class mmultip : public RunController {
     std::int32_t history_mode() const override { return m_run_mode; }
     std::int32_t history_operation() const override { return modus; }
     engine::RunKind history_kind() const override;
+    /// A daily attempt counts as lost.
+    void store_loss() override;
     void count_won_run() override;
     void store_stars(bool two, bool three) override;
+    /// Writes the stars where they beat the level's best, with the mode's star total and the
+    /// completion key (once).
+    void book_stars(std::int32_t stars) override;
 
   private:
     void prepare_bounds(const char* suffix);

@@ -135,19 +135,16 @@ void addierenmm::count_won_run() {
     prefs.set_int(counter, wrap_add(prefs.get_int(counter), 1));
 }
 
-std::int32_t addierenmm::earned_stars() const {
-    const float k = static_cast<float>(richtigpunkte);
-    if (punktebonus >= 11.0f * k) return 3;
-    if (punktebonus >= 7.5f * k) return 2;
-    return punktebonus >= 50.0f ? 1 : 0;
+void addierenmm::store_stars(bool /*two*/, bool /*three*/) {
+    // The count written is the run's final one from the first frame on, while the stars still
+    // pop in one by one: a player who leaves during the award keeps every star earned.
+    book_stars(earned_stars());
 }
 
-void addierenmm::store_stars(bool /*two*/, bool /*three*/) {
-    // The stars of this run replace whatever the level held, even a better count. The count
-    // written is the run's final one from the first frame on, while the stars still pop in one
-    // by one: a player who leaves during the award keeps every star earned.
+void addierenmm::book_stars(std::int32_t stars) {
+    // The stars of this run replace whatever the level held, even a better count.
     auto& prefs = engine().prefs();
-    prefs.set_int(keys::star(level2, kMultiplicationSuffix), earned_stars());
+    prefs.set_int(keys::star(level2, kMultiplicationSuffix), stars);
     prefs.set_int(keys::completion(level2, kMultiplicationSuffix), level2);
 }
 

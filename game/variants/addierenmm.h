@@ -28,13 +28,12 @@ class addierenmm : public RunController {
     std::int32_t history_operation() const override { return history_mode(); }
     void count_won_run() override;
     void store_stars(bool two, bool three) override;
+    void book_stars(std::int32_t stars) override;
 
   private:
     void product_question();
     void missing_factor_question();
     void factor_pair_question();
-    // The stars this run earns, known from the first frame of the award.
-    std::int32_t earned_stars() const;
 };
 
 }  // namespace game
