@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/ScrollView.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"

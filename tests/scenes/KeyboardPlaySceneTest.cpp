@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Input.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"

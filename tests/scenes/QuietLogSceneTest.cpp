@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Input.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/quiz/mmultip.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
