@@ -186,6 +186,10 @@ void RunController::declare_run(engine::Fields& f) {
     f.op("falsch", [this] { falsch(); });
 }
 
+Pace RunController::pace() const {
+    return plays_as_designed() ? Pace{} : read_pace(engine().prefs());
+}
+
 std::int32_t RunController::draw(std::int32_t a, std::int32_t b) {
     return engine().random().range(a, b);
 }
@@ -306,6 +310,7 @@ void RunController::count_question() {
     hide(i3);
     hide(i4);
     set_text(titel, "");
+    m_wrong_tries = 0;
 }
 
 engine::Label* RunController::answer_label(std::int32_t button) const {
@@ -336,6 +341,11 @@ void RunController::answer(std::int32_t k) {
     falsch();
     engine::Object* wrong_marks[] = {i1, i2, i3, i4};
     show(wrong_marks[k - 1]);
+    m_wrong_tries = engine::wrap_add(m_wrong_tries, 1);
+    if (m_wrong_tries >= 2 && !m_lost && h >= 1 && h <= 4 && pace().show_me) {
+        engine::Object* right_marks[] = {r1, r2, r3, r4};
+        show(right_marks[h - 1]);
+    }
 }
 
 void RunController::record_answer(std::int32_t k) {
@@ -383,11 +393,15 @@ void RunController::falsch() {
     punkte = after > 0.0f ? after : 0.0f;
     const std::int32_t h0 = herz;
     herz = engine::wrap_add(h0, 1);
-    if (h0 == 0) {
+    // The three hearts shown break on the last three of the run's hearts; with no losing
+    // by mistakes none breaks.
+    const std::int32_t hearts = pace().hearts;
+    const std::int32_t spent = hearts == 0 ? -1 : engine::wrap_sub(h0, hearts - 3);
+    if (spent == 0) {
         start_los(ah1);
-    } else if (h0 == 1) {
+    } else if (spent == 1) {
         start_los(ah2);
-    } else if (h0 == 2) {
+    } else if (spent == 2) {
         verloren();
     }
     o = 2;
