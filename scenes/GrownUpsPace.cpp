@@ -1,6 +1,8 @@
 #include "scenes/GrownUpsPace.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -45,14 +47,14 @@ game::sprache* words(Scene& scene, Object& holder, const std::string& name, cons
 // One setting: its name, its one-line explanation and the button that steps its choice.
 engine::Label& setting(Scene& scene, Object& card, const std::string& name, const Words& title,
                        const Words& line, float y, std::function<void()> step) {
-    auto& heading = text(scene, card, name + "Name", title, {-380, y - 30}, {620, 56}, 40.0f);
+    auto& heading = text(scene, card, name + "Name", title, {-400, y - 35}, {580, 56}, 40.0f);
     heading.set_align(engine::Align::Left);
     auto& explanation =
-        text(scene, card, name + "Line", line, {-80, y + 35}, {1220, 44}, 28.0f, kSoftInk);
+        text(scene, card, name + "Line", line, {-80, y + 60}, {1220, 44}, 28.0f, kSoftInk);
     explanation.set_align(engine::Align::Left);
     explanation.set_bold(false);
-    auto& button = kit::button(scene, card, name, "", {420, y - 30}, {560, 110}, palette::sea,
-                               std::move(step), 38.0f);
+    auto& button = kit::button(scene, card, name, "", {400, y - 35}, {600, 140}, palette::sea,
+                               std::move(step), 34.0f);
     return caption(button);
 }
 
@@ -79,24 +81,24 @@ void add_pace_panel(Scene& scene, Object& root) {
     panel.help_words[1] = words(scene, holder, "Help1", texts::pace_show_me);
 
     auto& title =
-        text(scene, c, "Title", texts::pace_and_help, {0, -420}, {1300, 80}, 56.0f, kDeepGrape);
+        text(scene, c, "Title", texts::pace_and_help, {0, -435}, {1300, 80}, 56.0f, kDeepGrape);
     title.set_bold(true);
-    panel.time_value = &setting(scene, c, "Time", texts::pace_time, texts::pace_time_line, -270,
+    panel.time_value = &setting(scene, c, "Time", texts::pace_time, texts::pace_time_line, -280,
                                 [&panel] { panel.next_time(); });
     panel.hearts_value = &setting(scene, c, "Hearts", texts::pace_hearts, texts::pace_hearts_line,
-                                  -90, [&panel] { panel.next_hearts(); });
+                                  -95, [&panel] { panel.next_hearts(); });
     panel.help_value = &setting(scene, c, "Help", texts::pace_help, texts::pace_help_line, 90,
                                 [&panel] { panel.next_help(); });
     auto& rule =
-        text(scene, c, "BonusRule", texts::pace_bonus_rule, {0, 220}, {1300, 90}, 28.0f, kSoftInk);
+        text(scene, c, "BonusRule", texts::pace_bonus_rule, {0, 225}, {1300, 90}, 28.0f, kSoftInk);
     rule.set_bold(false);
     auto& daily =
-        text(scene, c, "Daily", texts::pace_daily_note, {0, 300}, {1300, 44}, 28.0f, kSoftInk);
+        text(scene, c, "Daily", texts::pace_daily_note, {0, 305}, {1300, 44}, 28.0f, kSoftInk);
     daily.set_bold(false);
 
     Object* n = &note;
     auto& ok = kit::button(
-        scene, c, "Ok", "OK", {0, 405}, {360, 130}, palette::grass, [n] { n->set_active(false); },
+        scene, c, "Ok", "OK", {0, 405}, {360, 140}, palette::grass, [n] { n->set_active(false); },
         56.0f);
     ok.get<engine::Button>()->way_back = true;
     note.set_active(false);

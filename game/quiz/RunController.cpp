@@ -1,6 +1,7 @@
 #include "game/quiz/RunController.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -292,6 +293,7 @@ void RunController::next_question_delay(std::int32_t button) {
         engine::Object* marks[] = {r1, r2, r3, r4};
         if (uu >= 1 && uu <= 4) hide(marks[uu - 1]);
         neu2a();
+        ask_again_if_due();
         richtig = kNextQuestionDelay;
         zl = 2.0f;
     }
@@ -342,10 +344,40 @@ void RunController::answer(std::int32_t k) {
     engine::Object* wrong_marks[] = {i1, i2, i3, i4};
     show(wrong_marks[k - 1]);
     m_wrong_tries = engine::wrap_add(m_wrong_tries, 1);
-    if (m_wrong_tries >= 2 && !m_lost && h >= 1 && h <= 4 && pace().show_me) {
+    if (m_wrong_tries == 2 && !m_lost && h >= 1 && h <= 4 && pace().show_me) {
         engine::Object* right_marks[] = {r1, r2, r3, r4};
         show(right_marks[h - 1]);
+        keep_to_ask_again();
     }
+}
+
+void RunController::keep_to_ask_again() {
+    AskAgain again;
+    again.question = aufgabe ? aufgabe->text() : std::string();
+    for (std::int32_t b = 1; b <= 4; ++b) {
+        const engine::Label* l = answer_label(b);
+        again.answers[static_cast<std::size_t>(b - 1)] = l ? l->text() : std::string();
+    }
+    again.right = h;
+    again.operation = m_asked_again_operation.value_or(history_operation());
+    m_ask_again = std::move(again);
+}
+
+void RunController::ask_again_if_due() {
+    m_asked_again_operation.reset();
+    if (!m_ask_again || uuu == 2) return;
+    if (m_ask_again->questions_before > 0) {
+        --m_ask_again->questions_before;
+        return;
+    }
+    // The question just made gives its place to the one asked again.
+    set_text(aufgabe, m_ask_again->question);
+    for (std::int32_t b = 1; b <= 4; ++b) {
+        set_text(answer_label(b), m_ask_again->answers[static_cast<std::size_t>(b - 1)]);
+    }
+    h = m_ask_again->right;
+    m_asked_again_operation = m_ask_again->operation;
+    m_ask_again.reset();
 }
 
 void RunController::record_answer(std::int32_t k) {
@@ -353,7 +385,7 @@ void RunController::record_answer(std::int32_t k) {
     // The one line every quiz screen adds per answer (the practice drills say
     // RunKind::Drill, their drill's name and tier and level 0).
     const engine::Answer row{.mode = history_mode(),
-                             .operation = history_operation(),
+                             .operation = m_asked_again_operation.value_or(history_operation()),
                              .tier = tier_index_of_level(level2),
                              .level = level,
                              .kind = history_kind(),

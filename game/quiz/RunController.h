@@ -282,6 +282,20 @@ class RunController : public engine::Component {
     bool m_lost = false;
     // Wrong tries at the open question, for the pace that shows the right answer.
     std::int32_t m_wrong_tries = 0;
+    // A question shown after two wrong tries, asked again once another question has been
+    // asked: its text, its four answers, the button of the right one and its operation.
+    struct AskAgain {
+        std::string question;
+        std::array<std::string, 4> answers;
+        std::int32_t right = 0;
+        std::int32_t operation = 0;
+        std::int32_t questions_before = 1;
+    };
+    std::optional<AskAgain> m_ask_again;
+    // The operation of the open question while it is one asked again.
+    std::optional<std::int32_t> m_asked_again_operation;
+    void keep_to_ask_again();
+    void ask_again_if_due();
 
     // The result sequences, one step a function.
     void lost_frame();

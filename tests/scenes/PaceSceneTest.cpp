@@ -117,6 +117,24 @@ TEST_F(PaceScene, ShowMeMarksTheRightButtonAfterTheSecondWrongTry) {
         ASSERT_EQ(history.size(), 2u);
         EXPECT_FALSE(history.entry(0).correct);
         EXPECT_FALSE(history.entry(1).correct);
+
+        // With "show me" the question comes back after the next one.
+        const std::string missed = multi->aufgabe->text();
+        const std::int32_t missed_button = multi->h;
+        answer_right();
+        engine.frame(0.1f);
+        wait_for_question(0.1f);
+        answer_right();
+        engine.frame(0.1f);
+        wait_for_question(0.1f);
+        if (help == 1) {
+            EXPECT_EQ(multi->aufgabe->text(), missed);
+            EXPECT_EQ(multi->h, missed_button);
+            answer_right();
+            EXPECT_EQ(history.entry(history.size() - 1).question, history.entry(0).question);
+            EXPECT_TRUE(history.entry(history.size() - 1).correct);
+        }
+        EXPECT_EQ(multi->vonxzahl, 2);
     }
 }
 
