@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
 done
 
 # --- Debian packages -------------------------------------------------------------------------
-need=(g++ cmake make pkg-config postgresql-15 libpqxx-dev libcpp-httplib-dev libsodium-dev nlohmann-json3-dev
+need=(g++ cmake make pkg-config curl python3 postgresql-15 libpqxx-dev libcpp-httplib-dev libsodium-dev nlohmann-json3-dev
   libgtest-dev)
 missing=()
 for p in "${need[@]}"; do
@@ -91,7 +91,36 @@ conninfo="host=$sockets user=$db_user"
 
 if [ "$mode" = test ]; then
   STARSUMS_TEST_PG="$conninfo" "${as_owner[@]}" build/server/server_tests
-  exit 0
+  # The teacher's page, played in headless Chromium against a server on a free port.
+  for p in chromium nodejs npm; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || command -v "${p%js}" >/dev/null ||
+      DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$p" >/dev/null
+  done
+  cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
+  pw_version=$(awk -F= '/^pw_version=/ {print $2}' tests/web/run.sh)
+  node_dir="$cache/playwright-core-$pw_version"
+  if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
+    mkdir -p "$node_dir"
+    npm install --prefix "$node_dir" --no-audit --no-fund --silent --no-save "playwright-core@$pw_version" >/dev/null ||
+      fail "cannot install playwright-core $pw_version from npm"
+  fi
+  page_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  "${as_owner[@]}" build/server/starsums-server --port "$page_port" --db "$conninfo dbname=starsums" >"$data/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 100); do
+    curl -fs "http://127.0.0.1:$page_port/health" >/dev/null 2>&1 && break
+    kill -0 "$server_pid" 2>/dev/null || fail "the server did not start (see $data/server.log)"
+    sleep 0.1
+  done
+  browser=/usr/lib/chromium/chromium
+  [ -x "$browser" ] || browser=$(command -v chromium)
+  mkdir -p build/server/test
+  status=0
+  PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/server/teacher.mjs "http://127.0.0.1:$page_port/" "$browser" \
+    build/server/test || status=$?
+  kill "$server_pid"
+  wait "$server_pid" 2>/dev/null || true
+  exit $status
 fi
 say "database in $cluster; serving on http://127.0.0.1:$port/ (Ctrl-C stops both)"
 "${as_owner[@]}" build/server/starsums-server --port "$port" --db "$conninfo dbname=starsums" || true

@@ -12,6 +12,7 @@
 namespace server {
 
 extern const char* const kTeacherPage;
+extern const char* const kTeacherScript;
 
 namespace {
 
@@ -193,12 +194,15 @@ void install_routes(httplib::Server& http, Pool& pool, const ApiOptions& options
     });
 
     auto page = [](const httplib::Request&, httplib::Response& res) {
-        res.set_header("Content-Security-Policy", "default-src 'self'; style-src 'self' 'unsafe-inline'; script-src 'self' 'unsafe-inline'; frame-ancestors 'none'");
+        res.set_header("Content-Security-Policy", "default-src 'self'; style-src 'self' 'unsafe-inline'; frame-ancestors 'none'");
         res.set_header("X-Frame-Options", "DENY");
         res.set_content(kTeacherPage, "text/html; charset=utf-8");
     };
     http.Get("/", page);
     http.Get("/teacher", page);
+    http.Get("/teacher.js", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kTeacherScript, "text/javascript; charset=utf-8");
+    });
 
     // --- teachers --------------------------------------------------------------------------
     http.Post("/api/teachers", guarded(pool, [](pqxx::work& tx, const httplib::Request& req, httplib::Response& res) {
