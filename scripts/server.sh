@@ -5,7 +5,10 @@
 #       schema and serves on http://127.0.0.1:N/ (default 8070) in the foreground until Ctrl-C,
 #       then stops the database with it. DIR defaults to ~/.local/share/starsums-server.
 #   scripts/server.sh --test                    the same in a temporary folder, running the
-#       server's tests against it (and the teacher's page in headless Chromium).
+#       server's tests against it, the teacher's page in headless Chromium, and a campaign of
+#       kills of the server and of PostgreSQL while devices sync.
+#   scripts/server.sh --bench                   1,000 simulated devices syncing a school day each
+#       (bench/server.sh).
 # PostgreSQL refuses to run as root: as root, the database and the server run as the system user
 # "starsums-server", made on first use.
 set -euo pipefail
@@ -24,6 +27,7 @@ while [ $# -gt 0 ]; do
     --port) port=${2:?--port needs a number}; shift 2 ;;
     --data) data=${2:?--data needs a folder}; shift 2 ;;
     --test) mode=test; shift ;;
+    --bench) mode=bench; shift ;;
     *) fail "unknown option $1 (try --port N, --data DIR or --test)" ;;
   esac
 done
@@ -44,6 +48,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}" >/dev/null
 fi
 pg_bin=/usr/lib/postgresql/15/bin
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
 # --- The server --------------------------------------------------------------------------------
 werror=OFF
@@ -61,7 +66,7 @@ if [ "$(id -u)" -eq 0 ]; then
     useradd --system --no-create-home --shell /usr/sbin/nologin starsums-server
   as_owner=(runuser -u starsums-server --)
 fi
-if [ "$mode" = test ]; then
+if [ "$mode" != serve ]; then
   data=$(mktemp -d /tmp/starsums-server-test.XXXXXX)
 fi
 mkdir -p "$data"
@@ -81,7 +86,7 @@ fi
   -o "-c listen_addresses='' -k $sockets" start >/dev/null || fail "starting PostgreSQL (see $data/postgres.log)"
 stop_database() {
   "${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster" -m fast -w stop >/dev/null 2>&1 || true
-  if [ "$mode" = test ]; then rm -rf "$data"; fi
+  if [ "$mode" != serve ]; then rm -rf "$data"; fi
 }
 trap stop_database EXIT
 conninfo="host=$sockets user=$db_user"
@@ -89,38 +94,97 @@ conninfo="host=$sockets user=$db_user"
   "SELECT 1 FROM pg_database WHERE datname = 'starsums'" | grep -q 1 ||
   "${as_owner[@]}" "$pg_bin/createdb" -h "$sockets" -U "$db_user" starsums
 
-if [ "$mode" = test ]; then
-  STARSUMS_TEST_PG="$conninfo" "${as_owner[@]}" build/server/server_tests
-  # The teacher's page, played in headless Chromium against a server on a free port.
-  for p in chromium nodejs npm; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || command -v "${p%js}" >/dev/null ||
-      DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$p" >/dev/null
-  done
-  cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
-  pw_version=$(awk -F= '/^pw_version=/ {print $2}' tests/web/run.sh)
-  node_dir="$cache/playwright-core-$pw_version"
-  if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
-    mkdir -p "$node_dir"
-    npm install --prefix "$node_dir" --no-audit --no-fund --silent --no-save "playwright-core@$pw_version" >/dev/null ||
-      fail "cannot install playwright-core $pw_version from npm"
-  fi
-  page_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  "${as_owner[@]}" build/server/starsums-server --port "$page_port" --db "$conninfo dbname=starsums" >"$data/server.log" 2>&1 &
+# A server on a free port in the background ($server_pid), once it answers its health check.
+start_server() {
+  "${as_owner[@]}" build/server/starsums-server --port "$server_port" --db "$conninfo dbname=starsums" \
+    >>"$data/server.log" 2>&1 &
   server_pid=$!
-  for _ in $(seq 100); do
-    curl -fs "http://127.0.0.1:$page_port/health" >/dev/null 2>&1 && break
+  for _ in $(seq 300); do
+    curl -fs "http://127.0.0.1:$server_port/health" >/dev/null 2>&1 && return 0
     kill -0 "$server_pid" 2>/dev/null || fail "the server did not start (see $data/server.log)"
     sleep 0.1
   done
-  browser=/usr/lib/chromium/chromium
-  [ -x "$browser" ] || browser=$(command -v chromium)
-  mkdir -p build/server/test
-  status=0
-  PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/server/teacher.mjs "http://127.0.0.1:$page_port/" "$browser" \
-    build/server/test || status=$?
-  kill "$server_pid"
-  wait "$server_pid" 2>/dev/null || true
-  exit $status
-fi
-say "database in $cluster; serving on http://127.0.0.1:$port/ (Ctrl-C stops both)"
-"${as_owner[@]}" build/server/starsums-server --port "$port" --db "$conninfo dbname=starsums" || true
+  fail "the server did not answer within 30 s (see $data/server.log)"
+}
+start_database() {
+  "${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster" -l "$data/postgres.log" -w -t 60 \
+    -o "-c listen_addresses='' -k $sockets" start >/dev/null || fail "starting PostgreSQL (see $data/postgres.log)"
+}
+
+# Devices sync while the server and the database are killed at random moments: every answer a
+# device was told is stored must be there once, and a device that got no answer sends again.
+kill_campaign() {
+  local devices=40 answers=200 kills=0
+  build/server/starsums-server-load "$server_port" --devices $devices --answers $answers --batch 25 --threads 8 \
+    --patient >"$data/load.log" 2>&1 &
+  local load=$!
+  while kill -0 "$load" 2>/dev/null && [ $kills -lt 12 ]; do
+    sleep "0.$((RANDOM % 9 + 1))"
+    kill -0 "$load" 2>/dev/null || break
+    if [ $((RANDOM % 2)) -eq 0 ]; then
+      kill -9 "$server_pid" 2>/dev/null || true
+      wait "$server_pid" 2>/dev/null || true
+      start_server
+    else
+      # The database dies whole, its backends with it, as in a crash.
+      local pm
+      pm=$(head -1 "$cluster/postmaster.pid" 2>/dev/null || true)
+      if [ -n "$pm" ]; then
+        pkill -9 -P "$pm" 2>/dev/null || true
+        kill -9 "$pm" 2>/dev/null || true
+      fi
+      for _ in $(seq 100); do [ -f "$cluster/postmaster.pid" ] || break; sleep 0.1; done
+      "${as_owner[@]}" rm -f "$cluster/postmaster.pid"
+      start_database
+    fi
+    kills=$((kills + 1))
+  done
+  wait "$load" || fail "the devices did not finish (see $data/load.log)"
+  local klass acknowledged stored
+  klass=$(awk '/rows acknowledged/ {sub(":", "", $2); print $2}' "$data/load.log")
+  acknowledged=$(awk '/rows acknowledged/ {print $3}' "$data/load.log")
+  stored=$("${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d starsums -tAc \
+    "SELECT count(*) FROM answers WHERE class_id = $klass")
+  [ "$acknowledged" = $((devices * answers)) ] || fail "kills: only $acknowledged of $((devices * answers)) answers acknowledged"
+  [ "$stored" = "$acknowledged" ] || fail "kills: $stored answers stored for $acknowledged acknowledged"
+  echo "ok   $kills kills of the server or PostgreSQL during $devices devices' syncs: $stored answers stored, each once"
+}
+
+server_port=$(free_port)
+case "$mode" in
+  test)
+    STARSUMS_TEST_PG="$conninfo" "${as_owner[@]}" build/server/server_tests
+    # The teacher's page, played in headless Chromium against a server on a free port.
+    for p in chromium nodejs npm; do
+      dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || command -v "${p%js}" >/dev/null ||
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$p" >/dev/null
+    done
+    cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
+    pw_version=$(awk -F= '/^pw_version=/ {print $2}' tests/web/run.sh)
+    node_dir="$cache/playwright-core-$pw_version"
+    if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
+      mkdir -p "$node_dir"
+      npm install --prefix "$node_dir" --no-audit --no-fund --silent --no-save "playwright-core@$pw_version" >/dev/null ||
+        fail "cannot install playwright-core $pw_version from npm"
+    fi
+    start_server
+    browser=/usr/lib/chromium/chromium
+    [ -x "$browser" ] || browser=$(command -v chromium)
+    mkdir -p build/server/test
+    PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/server/teacher.mjs "http://127.0.0.1:$server_port/" "$browser" \
+      build/server/test
+    kill_campaign
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    ;;
+  bench)
+    start_server
+    build/server/starsums-server-load "$server_port" --devices 1000 --answers 200 --batch 100 --threads 32
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    ;;
+  serve)
+    say "database in $cluster; serving on http://127.0.0.1:$port/ (Ctrl-C stops both)"
+    "${as_owner[@]}" build/server/starsums-server --port "$port" --db "$conninfo dbname=starsums" || true
+    ;;
+esac

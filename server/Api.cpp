@@ -379,18 +379,26 @@ void install_routes(httplib::Server& http, Pool& pool, const ApiOptions& options
         const std::string device = text_field(body, "device", 64);
         const std::string child = text_field(body, "child", 64);
         const std::string name = text_field(body, "name", 200);
+        // The device makes its own token and sends it once, here: a join whose answer was
+        // lost is repeated with the same token and lands once; the server keeps only its hash.
+        const std::string token = text_field(body, "token", 128);
+        if (token.size() < 32) throw Refusal{400, "a device token needs at least 32 characters"};
         const pqxx::result r = tx.exec_params(
             "SELECT j.class_id, c.name, j.expires_at > now() FROM join_codes j JOIN classes c ON c.id = j.class_id WHERE j.code = $1", code);
         if (r.empty()) throw Refusal{404, "no class has this join code"};
         if (!r[0][2].as<bool>()) throw Refusal{410, "this join code has expired; ask the teacher for a new one"};
         const long long klass = r[0][0].as<long long>();
-        const std::string token = auth::random_token();
+        const json out{{"class", klass}, {"class_name", r[0][1].as<std::string>()}};
         const pqxx::result joined = tx.exec_params(
             "INSERT INTO members (class_id, device_id, child_id, name, token_hash) VALUES ($1, $2, $3, $4, $5) "
-            "ON CONFLICT (class_id, device_id, child_id) DO NOTHING RETURNING id",
+            "ON CONFLICT DO NOTHING RETURNING id",
             klass, device, child, name, auth::token_hash(token));
-        if (joined.empty()) throw Refusal{409, "this child has joined this class already"};
-        send_json(res, 201, json{{"class", klass}, {"class_name", r[0][1].as<std::string>()}, {"token", token}});
+        if (!joined.empty()) return send_json(res, 201, out);
+        const pqxx::result again = tx.exec_params(
+            "SELECT 1 FROM members WHERE class_id = $1 AND device_id = $2 AND child_id = $3 AND token_hash = $4", klass, device,
+            child, auth::token_hash(token));
+        if (again.empty()) throw Refusal{409, "this child has joined this class already"};
+        send_json(res, 200, out);
     }));
 
     http.Post(R"(/api/classes/(\d+)/sync)", guarded(pool, [](pqxx::work& tx, const httplib::Request& req, httplib::Response& res) {

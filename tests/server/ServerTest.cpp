@@ -103,10 +103,16 @@ class ServerTest : public ::testing::Test {
         return {j["id"].get<long long>(), j["code"].get<std::string>()};
     }
 
-    httplib::Result join(const std::string& code, const std::string& device, const std::string& child, const std::string& name) {
+    /// A device joins with a token of its own (made up from the names unless given).
+    httplib::Result join(const std::string& code, const std::string& device, const std::string& child, const std::string& name,
+                         std::string token = "") {
+        if (token.empty()) token = token_of(device, child);
         auto c = client();
-        return c.Post("/api/join", json{{"code", code}, {"device", device}, {"child", child}, {"name", name}}.dump(),
+        return c.Post("/api/join", json{{"code", code}, {"device", device}, {"child", child}, {"name", name}, {"token", token}}.dump(),
                       "application/json");
+    }
+    static std::string token_of(const std::string& device, const std::string& child) {
+        return "token-of-" + device + "-" + child + "-0123456789abcdefghijklmnop";
     }
 
     httplib::Result sync(long long klass, const std::string& token, const json& body) {
@@ -180,7 +186,8 @@ TEST_F(ServerTest, ATeacherSeesOnlyTheirOwnClasses) {
     const Teacher eve = teacher("eve@school.example");
     const auto [klass, code] = new_class(ada, "4a");
     const std::string path = "/api/classes/" + std::to_string(klass);
-    auto token = json::parse(join(code, "dev1", "c1", "Mia")->body)["token"].get<std::string>();
+    ASSERT_EQ(join(code, "dev1", "c1", "Mia")->status, 201);
+    const std::string token = token_of("dev1", "c1");
     ASSERT_EQ(sync(klass, token, {{"answers", {answer(1, true)}}})->status, 200);
     for (const auto& [method, p] : std::vector<std::pair<std::string, std::string>>{
              {"GET", path}, {"GET", path + "/csv"}, {"GET", path + "/children/1"}, {"DELETE", path + "/children/1"}, {"POST", path + "/code"}}) {
@@ -195,11 +202,14 @@ TEST_F(ServerTest, JoinCodesLetAChildInOnceWhileTheyLastAndTheTokenIsKeptOnlyAsA
     const Teacher t = teacher("ada@school.example");
     const auto [klass, code] = new_class(t, "4a");
     EXPECT_EQ(join("WRONG123", "dev1", "c1", "Mia")->status, 404);
+    EXPECT_EQ(join(code, "dev1", "c1", "Mia", "too short")->status, 400);
     auto r = join(code, "dev1", "c1", "Mia");
     ASSERT_EQ(r->status, 201) << r->body;
-    const std::string token = json::parse(r->body)["token"].get<std::string>();
+    const std::string token = token_of("dev1", "c1");
     EXPECT_EQ(json::parse(r->body)["class"].get<long long>(), klass);
-    EXPECT_EQ(join(code, "dev1", "c1", "Mia again")->status, 409);
+    // The same join again (its answer was lost) lands once; another token for the child is refused.
+    EXPECT_EQ(join(code, "dev1", "c1", "Mia")->status, 200);
+    EXPECT_EQ(join(code, "dev1", "c1", "Mia again", "someone-else-0123456789abcdefghijklmnop")->status, 409);
     // Lower case as a child types it, another child on the same device.
     std::string lower = code;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -219,7 +229,8 @@ TEST_F(ServerTest, ASyncStoresEachRowOnceAndABadBatchStoresNothing) {
     const Teacher t = teacher("ada@school.example");
     const auto [klass, code] = new_class(t, "4a");
     const auto [other, other_code] = new_class(t, "4b");
-    const std::string token = json::parse(join(code, "dev1", "c1", "Mia")->body)["token"].get<std::string>();
+    ASSERT_EQ(join(code, "dev1", "c1", "Mia")->status, 201);
+    const std::string token = token_of("dev1", "c1");
     const json batch = {{"answers", {answer(1, true), answer(2, false)}},
                         {"levels", {{{"id", 1}, {"at", 1798800100LL}, {"mode", 1}, {"tier", 1}, {"level", 2}, {"stars", 3}, {"won", true}}}}};
     auto r = sync(klass, token, batch);
@@ -263,8 +274,9 @@ TEST_F(ServerTest, ASyncStoresEachRowOnceAndABadBatchStoresNothing) {
 TEST_F(ServerTest, TheClassAtAGlanceAChildsFiguresTheCsvAndRemovingAChild) {
     const Teacher t = teacher("ada@school.example");
     const auto [klass, code] = new_class(t, "4a");
-    const std::string mia = json::parse(join(code, "dev1", "c1", "Mia")->body)["token"].get<std::string>();
-    const std::string odd = json::parse(join(code, "dev2", "c2", "=cmd;x")->body)["token"].get<std::string>();
+    ASSERT_EQ(join(code, "dev1", "c1", "Mia")->status, 201);
+    ASSERT_EQ(join(code, "dev2", "c2", "=cmd;x")->status, 201);
+    const std::string mia = token_of("dev1", "c1"), odd = token_of("dev2", "c2");
     const long long now = static_cast<long long>(std::time(nullptr));
     json answers = json::array();
     for (int i = 1; i <= 4; ++i) {

@@ -11,10 +11,11 @@ const [base, browserPath, out] = process.argv.slice(2);
 const check = (ok, what) => { if (!ok) throw new Error(what); };
 
 async function device(code, deviceId, childId, name, answers) {
+  const token = crypto.randomUUID() + crypto.randomUUID();
   const joined = await fetch(base + 'api/join', { method: 'POST', headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ code, device: deviceId, child: childId, name }) });
+    body: JSON.stringify({ code, device: deviceId, child: childId, name, token }) });
   check(joined.status === 201, 'join answered ' + joined.status);
-  const { class: klass, token } = await joined.json();
+  const { class: klass } = await joined.json();
   const synced = await fetch(base + 'api/classes/' + klass + '/sync', { method: 'POST',
     headers: { 'Content-Type': 'application/json', Authorization: 'Bearer ' + token },
     body: JSON.stringify({ answers }) });
