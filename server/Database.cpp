@@ -3,7 +3,9 @@
 namespace server {
 
 Pool::Pool(std::string conninfo, std::size_t size)
-    : m_conninfo(std::move(conninfo)), m_connections(size == 0 ? 1 : size), m_busy(m_connections.size(), false) {}
+    : m_conninfo(std::move(conninfo)),
+      m_connections(size == 0 ? 1 : size),
+      m_busy(m_connections.size(), false) {}
 
 Pool::Lease::Lease(Pool& pool) : m_pool(pool) {
     std::unique_lock lock(pool.m_mutex);
@@ -40,14 +42,17 @@ int Pool::migrate() {
     {
         pqxx::nontransaction n(c);
         n.exec_params("SELECT pg_advisory_lock($1)", kLock);
-        n.exec("CREATE TABLE IF NOT EXISTS schema_version (version int PRIMARY KEY, "
-               "applied_at timestamptz NOT NULL DEFAULT now())");
+        n.exec(
+            "CREATE TABLE IF NOT EXISTS schema_version (version int PRIMARY KEY, "
+            "applied_at timestamptz NOT NULL DEFAULT now())");
     }
     int version = 0;
     try {
         for (const Migration& m : migrations()) {
             pqxx::work tx(c);
-            const bool done = !tx.exec_params("SELECT 1 FROM schema_version WHERE version = $1", m.version).empty();
+            const bool done =
+                !tx.exec_params("SELECT 1 FROM schema_version WHERE version = $1", m.version)
+                     .empty();
             if (!done) {
                 tx.exec(m.sql);
                 tx.exec_params("INSERT INTO schema_version (version) VALUES ($1)", m.version);

@@ -19,14 +19,15 @@
 namespace {
 
 int usage(const char* why) {
-    std::fprintf(stderr,
-                 "starsums-server: %s\n"
-                 "usage: starsums-server [--port N] [--db CONNINFO] [--pool N] [--threads N]\n"
-                 "  --port N      listen on 127.0.0.1:N (default 8070)\n"
-                 "  --db CONNINFO the PostgreSQL database (default $STARSUMS_DB, or dbname=starsums)\n"
-                 "  --pool N      database connections (default 16)\n"
-                 "  --threads N   request threads (default 32)\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "starsums-server: %s\n"
+        "usage: starsums-server [--port N] [--db CONNINFO] [--pool N] [--threads N]\n"
+        "  --port N      listen on 127.0.0.1:N (default 8070)\n"
+        "  --db CONNINFO the PostgreSQL database (default $STARSUMS_DB, or dbname=starsums)\n"
+        "  --pool N      database connections (default 16)\n"
+        "  --threads N   request threads (default 32)\n",
+        why);
     return 2;
 }
 
@@ -50,11 +51,14 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return usage(("missing value after " + arg).c_str());
         const char* value = argv[++i];
         if (arg == "--port") {
-            if (!whole(value, 1, 65535, port)) return usage("--port needs a number from 1 to 65535");
+            if (!whole(value, 1, 65535, port))
+                return usage("--port needs a number from 1 to 65535");
         } else if (arg == "--pool") {
-            if (!whole(value, 1, 256, pool_size)) return usage("--pool needs a number from 1 to 256");
+            if (!whole(value, 1, 256, pool_size))
+                return usage("--pool needs a number from 1 to 256");
         } else if (arg == "--threads") {
-            if (!whole(value, 1, 1024, threads)) return usage("--threads needs a number from 1 to 1024");
+            if (!whole(value, 1, 1024, threads))
+                return usage("--threads needs a number from 1 to 1024");
         } else if (arg == "--db") {
             conninfo = value;
         } else {
@@ -81,7 +85,8 @@ int main(int argc, char** argv) {
             break;
         } catch (const std::exception& e) {
             if (attempt == 60) {
-                std::fprintf(stderr, "starsums-server: the database does not answer: %s\n", e.what());
+                std::fprintf(stderr, "starsums-server: the database does not answer: %s\n",
+                             e.what());
                 return 1;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -89,7 +94,9 @@ int main(int argc, char** argv) {
     }
 
     httplib::Server http;
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    http.new_task_queue = [threads] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+    };
     server::install_routes(http, pool);
     std::thread stopper([&] {
         int sig = 0;
@@ -102,7 +109,8 @@ int main(int argc, char** argv) {
         stopper.join();
         return 1;
     }
-    std::printf("starsums-server: schema version %d, listening on http://127.0.0.1:%d/\n", version, port);
+    std::printf("starsums-server: schema version %d, listening on http://127.0.0.1:%d/\n", version,
+                port);
     std::fflush(stdout);
     http.listen_after_bind();
     stopper.join();

@@ -30,7 +30,8 @@ std::string base_conninfo() {
 class ServerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (base_conninfo().empty()) GTEST_SKIP() << "STARSUMS_TEST_PG is not set (run scripts/server.sh --test)";
+        if (base_conninfo().empty())
+            GTEST_SKIP() << "STARSUMS_TEST_PG is not set (run scripts/server.sh --test)";
         ASSERT_TRUE(server::auth::start());
         m_db = "t_" + server::auth::join_code();
         for (char& c : m_db) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -79,15 +80,20 @@ class ServerTest : public ::testing::Test {
     };
     Teacher teacher(const std::string& email) {
         auto c = client();
-        auto r = c.Post("/api/teachers", json{{"email", email}, {"password", "correct horse battery"}}.dump(), "application/json");
+        auto r = c.Post("/api/teachers",
+                        json{{"email", email}, {"password", "correct horse battery"}}.dump(),
+                        "application/json");
         EXPECT_EQ(r->status, 201) << r->body;
-        r = c.Post("/api/login", json{{"email", email}, {"password", "correct horse battery"}}.dump(), "application/json");
+        r = c.Post("/api/login",
+                   json{{"email", email}, {"password", "correct horse battery"}}.dump(),
+                   "application/json");
         EXPECT_EQ(r->status, 200) << r->body;
         const std::string set = r->get_header_value("Set-Cookie");
         return {set.substr(0, set.find(';')), json::parse(r->body)["csrf"].get<std::string>()};
     }
 
-    httplib::Result as(const Teacher& t, const std::string& method, const std::string& path, const json& body = json::object()) {
+    httplib::Result as(const Teacher& t, const std::string& method, const std::string& path,
+                       const json& body = json::object()) {
         auto c = client();
         httplib::Headers h{{"Cookie", t.cookie}, {"X-CSRF-Token", t.csrf}};
         if (method == "GET") return c.Get(path.c_str(), h);
@@ -104,11 +110,18 @@ class ServerTest : public ::testing::Test {
     }
 
     /// A device joins with a token of its own (made up from the names unless given).
-    httplib::Result join(const std::string& code, const std::string& device, const std::string& child, const std::string& name,
+    httplib::Result join(const std::string& code, const std::string& device,
+                         const std::string& child, const std::string& name,
                          std::string token = "") {
         if (token.empty()) token = token_of(device, child);
         auto c = client();
-        return c.Post("/api/join", json{{"code", code}, {"device", device}, {"child", child}, {"name", name}, {"token", token}}.dump(),
+        return c.Post("/api/join",
+                      json{{"code", code},
+                           {"device", device},
+                           {"child", child},
+                           {"name", name},
+                           {"token", token}}
+                          .dump(),
                       "application/json");
     }
     static std::string token_of(const std::string& device, const std::string& child) {
@@ -117,13 +130,22 @@ class ServerTest : public ::testing::Test {
 
     httplib::Result sync(long long klass, const std::string& token, const json& body) {
         auto c = client();
-        return c.Post(("/api/classes/" + std::to_string(klass) + "/sync").c_str(), {{"Authorization", "Bearer " + token}},
-                      body.dump(), "application/json");
+        return c.Post(("/api/classes/" + std::to_string(klass) + "/sync").c_str(),
+                      {{"Authorization", "Bearer " + token}}, body.dump(), "application/json");
     }
 
-    static json answer(long long id, bool correct, const std::string& question = "7 x 8", double seconds = 2.5) {
-        return {{"id", id}, {"at", 1798800000LL + id}, {"mode", 1}, {"operation", "x"}, {"tier", 1},
-                {"level", 2}, {"question", question}, {"answer", "56"}, {"correct", correct}, {"seconds", seconds}};
+    static json answer(long long id, bool correct, const std::string& question = "7 x 8",
+                       double seconds = 2.5) {
+        return {{"id", id},
+                {"at", 1798800000LL + id},
+                {"mode", 1},
+                {"operation", "x"},
+                {"tier", 1},
+                {"level", 2},
+                {"question", question},
+                {"answer", "56"},
+                {"correct", correct},
+                {"seconds", seconds}};
     }
 
     std::string m_db;
@@ -141,7 +163,8 @@ TEST_F(ServerTest, HealthAnswersOnceTheDatabaseDoesAndTheSchemaIsBroughtUpToDate
     // A second server (or a restart) on the same database finds it current.
     server::Pool again(conninfo(), 1);
     EXPECT_EQ(again.migrate(), static_cast<int>(server::migrations().size()));
-    EXPECT_EQ(count("SELECT count(*) FROM schema_version"), static_cast<long long>(server::migrations().size()));
+    EXPECT_EQ(count("SELECT count(*) FROM schema_version"),
+              static_cast<long long>(server::migrations().size()));
     // A database that does not answer makes the check fail, not the server.
     server::Pool nowhere("host=/nonexistent dbname=none connect_timeout=1", 1);
     EXPECT_FALSE(nowhere.healthy());
@@ -150,21 +173,38 @@ TEST_F(ServerTest, HealthAnswersOnceTheDatabaseDoesAndTheSchemaIsBroughtUpToDate
 TEST_F(ServerTest, TeachersSignInWithAHashedPasswordAndGuessingIsSlowedDown) {
     const Teacher t = teacher("ada@school.example");
     EXPECT_NE(t.cookie.find("starsums_session="), std::string::npos);
-    const std::string hash = m_pool->transact([](pqxx::work& tx) { return tx.exec("SELECT password_hash FROM teachers")[0][0].as<std::string>(); });
+    const std::string hash = m_pool->transact([](pqxx::work& tx) {
+        return tx.exec("SELECT password_hash FROM teachers")[0][0].as<std::string>();
+    });
     EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u) << hash;
 
     auto c = client();
-    auto dup = c.Post("/api/teachers", json{{"email", "ada@school.example"}, {"password", "another long one"}}.dump(), "application/json");
+    auto dup =
+        c.Post("/api/teachers",
+               json{{"email", "ada@school.example"}, {"password", "another long one"}}.dump(),
+               "application/json");
     EXPECT_EQ(dup->status, 409);
-    auto r = c.Post("/api/login", json{{"email", "ada@school.example"}, {"password", "correct horse battery"}}.dump(), "application/json");
+    auto r =
+        c.Post("/api/login",
+               json{{"email", "ada@school.example"}, {"password", "correct horse battery"}}.dump(),
+               "application/json");
     const std::string cookie = r->get_header_value("Set-Cookie");
-    for (const char* part : {"HttpOnly", "Secure", "SameSite=Strict"}) EXPECT_NE(cookie.find(part), std::string::npos) << cookie;
+    for (const char* part : {"HttpOnly", "Secure", "SameSite=Strict"})
+        EXPECT_NE(cookie.find(part), std::string::npos) << cookie;
 
     // Three wrong passwords, then even the right one waits.
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(c.Post("/api/login", json{{"email", "ada@school.example"}, {"password", "guess" + std::to_string(i) + "xxxxxx"}}.dump(), "application/json")->status, 401);
+        EXPECT_EQ(c.Post("/api/login",
+                         json{{"email", "ada@school.example"},
+                              {"password", "guess" + std::to_string(i) + "xxxxxx"}}
+                             .dump(),
+                         "application/json")
+                      ->status,
+                  401);
     }
-    r = c.Post("/api/login", json{{"email", "ada@school.example"}, {"password", "correct horse battery"}}.dump(), "application/json");
+    r = c.Post("/api/login",
+               json{{"email", "ada@school.example"}, {"password", "correct horse battery"}}.dump(),
+               "application/json");
     EXPECT_EQ(r->status, 429);
     EXPECT_FALSE(r->get_header_value("Retry-After").empty());
 }
@@ -174,11 +214,23 @@ TEST_F(ServerTest, ChangesNeedTheSessionAndItsCsrfTokenFromThisServersOwnPage) {
     auto c = client();
     const std::string body = json{{"name", "3b"}}.dump();
     EXPECT_EQ(c.Post("/api/classes", body, "application/json")->status, 401);
-    EXPECT_EQ(c.Post("/api/classes", {{"Cookie", t.cookie}}, body, "application/json")->status, 403);
-    EXPECT_EQ(c.Post("/api/classes", {{"Cookie", t.cookie}, {"X-CSRF-Token", "forged"}}, body, "application/json")->status, 403);
-    EXPECT_EQ(c.Post("/api/classes", {{"Cookie", t.cookie}, {"X-CSRF-Token", t.csrf}, {"Origin", "http://evil.example"}}, body, "application/json")->status, 403);
+    EXPECT_EQ(c.Post("/api/classes", {{"Cookie", t.cookie}}, body, "application/json")->status,
+              403);
+    EXPECT_EQ(c.Post("/api/classes", {{"Cookie", t.cookie}, {"X-CSRF-Token", "forged"}}, body,
+                     "application/json")
+                  ->status,
+              403);
+    EXPECT_EQ(
+        c.Post("/api/classes",
+               {{"Cookie", t.cookie}, {"X-CSRF-Token", t.csrf}, {"Origin", "http://evil.example"}},
+               body, "application/json")
+            ->status,
+        403);
     EXPECT_EQ(count("SELECT count(*) FROM classes"), 0);
-    EXPECT_EQ(c.Post("/api/classes", {{"Cookie", t.cookie}, {"X-CSRF-Token", t.csrf}}, body, "application/json")->status, 201);
+    EXPECT_EQ(c.Post("/api/classes", {{"Cookie", t.cookie}, {"X-CSRF-Token", t.csrf}}, body,
+                     "application/json")
+                  ->status,
+              201);
 }
 
 TEST_F(ServerTest, ATeacherSeesOnlyTheirOwnClasses) {
@@ -189,8 +241,12 @@ TEST_F(ServerTest, ATeacherSeesOnlyTheirOwnClasses) {
     ASSERT_EQ(join(code, "dev1", "c1", "Mia")->status, 201);
     const std::string token = token_of("dev1", "c1");
     ASSERT_EQ(sync(klass, token, {{"answers", {answer(1, true)}}})->status, 200);
-    for (const auto& [method, p] : std::vector<std::pair<std::string, std::string>>{
-             {"GET", path}, {"GET", path + "/csv"}, {"GET", path + "/children/1"}, {"DELETE", path + "/children/1"}, {"POST", path + "/code"}}) {
+    for (const auto& [method, p] :
+         std::vector<std::pair<std::string, std::string>>{{"GET", path},
+                                                          {"GET", path + "/csv"},
+                                                          {"GET", path + "/children/1"},
+                                                          {"DELETE", path + "/children/1"},
+                                                          {"POST", path + "/code"}}) {
         EXPECT_EQ(as(eve, method, p)->status, 404) << method << " " << p;
     }
     EXPECT_EQ(json::parse(as(eve, "GET", "/api/classes")->body).size(), 0u);
@@ -209,17 +265,27 @@ TEST_F(ServerTest, JoinCodesLetAChildInOnceWhileTheyLastAndTheTokenIsKeptOnlyAsA
     EXPECT_EQ(json::parse(r->body)["class"].get<long long>(), klass);
     // The same join again (its answer was lost) lands once; another token for the child is refused.
     EXPECT_EQ(join(code, "dev1", "c1", "Mia")->status, 200);
-    EXPECT_EQ(join(code, "dev1", "c1", "Mia again", "someone-else-0123456789abcdefghijklmnop")->status, 409);
+    EXPECT_EQ(
+        join(code, "dev1", "c1", "Mia again", "someone-else-0123456789abcdefghijklmnop")->status,
+        409);
     // Lower case as a child types it, another child on the same device.
     std::string lower = code;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_EQ(join(lower, "dev1", "c2", "Leo")->status, 201);
-    EXPECT_EQ(count("SELECT count(*) FROM members WHERE token_hash = '" + server::auth::token_hash(token) + "'"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM members WHERE token_hash LIKE '%" + token.substr(0, 12) + "%'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM members WHERE token_hash = '" +
+                    server::auth::token_hash(token) + "'"),
+              1);
+    EXPECT_EQ(
+        count("SELECT count(*) FROM members WHERE token_hash LIKE '%" + token.substr(0, 12) + "%'"),
+        0);
     // An expired code, and an old code once a new one was made, let nobody in.
-    m_pool->transact([](pqxx::work& tx) { tx.exec("UPDATE join_codes SET expires_at = now() - interval '1 minute'"); });
+    m_pool->transact([](pqxx::work& tx) {
+        tx.exec("UPDATE join_codes SET expires_at = now() - interval '1 minute'");
+    });
     EXPECT_EQ(join(code, "dev2", "c3", "Ida")->status, 410);
-    const std::string fresh = json::parse(as(t, "POST", "/api/classes/" + std::to_string(klass) + "/code")->body)["code"].get<std::string>();
+    const std::string fresh =
+        json::parse(as(t, "POST", "/api/classes/" + std::to_string(klass) + "/code")->body)["code"]
+            .get<std::string>();
     EXPECT_EQ(join(code, "dev2", "c3", "Ida")->status, 404);
     EXPECT_EQ(join(fresh, "dev2", "c3", "Ida")->status, 201);
     EXPECT_EQ(count("SELECT count(*) FROM members"), 3);
@@ -232,7 +298,14 @@ TEST_F(ServerTest, ASyncStoresEachRowOnceAndABadBatchStoresNothing) {
     ASSERT_EQ(join(code, "dev1", "c1", "Mia")->status, 201);
     const std::string token = token_of("dev1", "c1");
     const json batch = {{"answers", {answer(1, true), answer(2, false)}},
-                        {"levels", {{{"id", 1}, {"at", 1798800100LL}, {"mode", 1}, {"tier", 1}, {"level", 2}, {"stars", 3}, {"won", true}}}}};
+                        {"levels",
+                         {{{"id", 1},
+                           {"at", 1798800100LL},
+                           {"mode", 1},
+                           {"tier", 1},
+                           {"level", 2},
+                           {"stars", 3},
+                           {"won", true}}}}};
     auto r = sync(klass, token, batch);
     ASSERT_EQ(r->status, 200) << r->body;
     EXPECT_EQ(json::parse(r->body)["stored"], 3);
@@ -252,8 +325,10 @@ TEST_F(ServerTest, ASyncStoresEachRowOnceAndABadBatchStoresNothing) {
         std::string body;
         int status;
     } refused[] = {
-        {"another class's sync with this token", other, token, json{{"answers", {answer(5, true)}}}.dump(), 403},
-        {"no such token", klass, "stolen-or-made-up", json{{"answers", {answer(5, true)}}}.dump(), 401},
+        {"another class's sync with this token", other, token,
+         json{{"answers", {answer(5, true)}}}.dump(), 403},
+        {"no such token", klass, "stolen-or-made-up", json{{"answers", {answer(5, true)}}}.dump(),
+         401},
         {"a row with a bad field", klass, token, bad_row.dump(), 400},
         {"501 rows", klass, token, too_many.dump(), 413},
         {"not JSON", klass, token, "{\"answers\": [", 400},
@@ -261,8 +336,8 @@ TEST_F(ServerTest, ASyncStoresEachRowOnceAndABadBatchStoresNothing) {
     };
     for (const auto& c : refused) {
         auto cl = client();
-        auto res = cl.Post(("/api/classes/" + std::to_string(c.klass) + "/sync").c_str(), {{"Authorization", "Bearer " + c.token}},
-                           c.body, "application/json");
+        auto res = cl.Post(("/api/classes/" + std::to_string(c.klass) + "/sync").c_str(),
+                           {{"Authorization", "Bearer " + c.token}}, c.body, "application/json");
         ASSERT_TRUE(res) << c.what;
         EXPECT_EQ(res->status, c.status) << c.what << ": " << res->body;
         EXPECT_TRUE(json::parse(res->body, nullptr, false).contains("error")) << c.what;
@@ -284,12 +359,24 @@ TEST_F(ServerTest, TheClassAtAGlanceAChildsFiguresTheCsvAndRemovingAChild) {
         a["at"] = now - 60 * i;
         answers.push_back(a);
     }
-    ASSERT_EQ(sync(klass, mia, {{"answers", answers}, {"levels", {{{"id", 1}, {"at", now}, {"mode", 1}, {"tier", 1}, {"level", 2}, {"stars", 2}, {"won", true}}}}})->status, 200);
+    ASSERT_EQ(sync(klass, mia,
+                   {{"answers", answers},
+                    {"levels",
+                     {{{"id", 1},
+                       {"at", now},
+                       {"mode", 1},
+                       {"tier", 1},
+                       {"level", 2},
+                       {"stars", 2},
+                       {"won", true}}}}})
+                  ->status,
+              200);
     ASSERT_EQ(sync(klass, odd, {{"answers", {answer(1, true)}}})->status, 200);
 
     const json overview = json::parse(as(t, "GET", "/api/classes/" + std::to_string(klass))->body);
     ASSERT_EQ(overview["children"].size(), 2u);
-    const json& first = overview["children"][1]["name"] == "Mia" ? overview["children"][1] : overview["children"][0];
+    const json& first = overview["children"][1]["name"] == "Mia" ? overview["children"][1]
+                                                                 : overview["children"][0];
     EXPECT_EQ(first["name"], "Mia");
     EXPECT_DOUBLE_EQ(first["minutes_this_week"].get<double>(), 2.0);
     EXPECT_DOUBLE_EQ(first["accuracy"]["x"].get<double>(), 0.75);
@@ -297,7 +384,10 @@ TEST_F(ServerTest, TheClassAtAGlanceAChildsFiguresTheCsvAndRemovingAChild) {
     EXPECT_EQ(first["stars"], 2);
 
     const long long mia_id = first["id"].get<long long>();
-    const json child = json::parse(as(t, "GET", "/api/classes/" + std::to_string(klass) + "/children/" + std::to_string(mia_id))->body);
+    const json child = json::parse(
+        as(t, "GET",
+           "/api/classes/" + std::to_string(klass) + "/children/" + std::to_string(mia_id))
+            ->body);
     ASSERT_EQ(child["hardest"].size(), 1u);
     EXPECT_EQ(child["hardest"][0]["question"], "7 x 8");
     EXPECT_EQ(child["hardest"][0]["wrong"], 1);
@@ -305,10 +395,14 @@ TEST_F(ServerTest, TheClassAtAGlanceAChildsFiguresTheCsvAndRemovingAChild) {
     EXPECT_EQ(child["minutes_per_day"].size(), 7u);
 
     const std::string csv = as(t, "GET", "/api/classes/" + std::to_string(klass) + "/csv")->body;
-    EXPECT_EQ(csv.rfind("child,when,mode,operation,tier,level,question,answer,correct,seconds\n", 0), 0u);
+    EXPECT_EQ(
+        csv.rfind("child,when,mode,operation,tier,level,question,answer,correct,seconds\n", 0), 0u);
     EXPECT_NE(csv.find("\"'=cmd;x\","), std::string::npos) << csv;
 
-    EXPECT_EQ(as(t, "DELETE", "/api/classes/" + std::to_string(klass) + "/children/" + std::to_string(mia_id))->status, 200);
+    EXPECT_EQ(as(t, "DELETE",
+                 "/api/classes/" + std::to_string(klass) + "/children/" + std::to_string(mia_id))
+                  ->status,
+              200);
     EXPECT_EQ(count("SELECT count(*) FROM answers"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM level_results"), 0);
     // The removed device's token lets nothing in any more.
@@ -319,8 +413,10 @@ TEST(CsvCells, QuoteSeparatorsAndDisarmFormulas) {
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"Mia", "Mia"}, {"a,b", "\"a,b\""}, {"a;b", "\"a;b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""},
-                 {"=1+1", "'=1+1"}, {"x;=1+1", "\"x;=1+1\""}, {"-3", "'-3"}, {"two\nlines", "\"two\nlines\""}};
+    } cases[] = {{"Mia", "Mia"},     {"a,b", "\"a,b\""},
+                 {"a;b", "\"a;b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""},
+                 {"=1+1", "'=1+1"},  {"x;=1+1", "\"x;=1+1\""},
+                 {"-3", "'-3"},      {"two\nlines", "\"two\nlines\""}};
     for (const auto& c : cases) EXPECT_EQ(server::csv_cell(c.in), c.out) << c.in;
 }
 
