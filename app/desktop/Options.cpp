@@ -54,6 +54,10 @@ std::string profile_list() {
 
 }  // namespace
 
+const char* version() {
+    return STARSUMS_VERSION;
+}
+
 const char* usage() {
     return "usage: starsums [OPTIONS]\n"
            "\n"
@@ -94,6 +98,7 @@ const char* usage() {
            "  --verbose           also print the game's log lines here (they always go to\n"
            "                      starsums.log in the data directory; errors are printed anyway)\n"
            "  --help              show this text\n"
+           "  --version           print the version of the game\n"
            "\n"
            "Keys: Tab, Shift+Tab and the arrows move the focus ring, Enter or Space press, Esc\n"
            "goes back (pauses in a level), 1-4 answer, A screenshot (with --developer, into the\n"
@@ -136,7 +141,10 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             return true;
         };
         std::string v;
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--version") {
+            if (!flag()) return false;
+            o.version = true;
+        } else if (arg == "--help" || arg == "-h") {
             if (!flag()) return false;
             o.help = true;
         } else if (arg == "--prefs") {
