@@ -186,7 +186,8 @@ site="$web_build/site"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$web_build/cmake/starsums.js" "$web_build/cmake/starsums.wasm" "$web_build/cmake/starsums.data" "$site/"
-cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg data/about.html "$site/"
+cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg app/web/site/icon-*.png \
+  data/about.html "$site/"
 # The offline copy is named after what it holds, so a new build replaces the old one.
 version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"

@@ -2,7 +2,8 @@
 // served from that copy (and a new build, with a new version, replaces it).
 const CACHE = 'starsums-@VERSION@';
 const FILES = ['./', 'index.html', 'starsums.js', 'starsums.wasm', 'starsums.data',
-               'about.html', 'manifest.webmanifest', 'icon.svg'];
+               'about.html', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
+               'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
