@@ -2,6 +2,7 @@
 //   DIR/hicolor/scalable/apps/NAME.svg and DIR/hicolor/SxS/apps/NAME.png for every theme size,
 //   DIR/web/icon.svg, icon-192.png, icon-512.png and icon-maskable-512.png for the web app.
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
