@@ -75,6 +75,12 @@ TEST_F(Executable, HelpAndBadCommandLinesAnswerClearly) {
     EXPECT_NE(help.output.find("usage: starsums"), std::string::npos);
     EXPECT_NE(help.output.find("--device PROFILE"), std::string::npos);
 
+    // The version is the build's project version, and nothing else starts.
+    Outcome version = run("", "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("starsums ") + STARSUMS_VERSION + "\n");
+    EXPECT_EQ(run("", "--version=2").status, 2);
+
     Outcome bad = run("", "--frobnicate");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.output, "starsums: unknown option \"--frobnicate\" (see --help)\n");
@@ -289,16 +295,18 @@ std::string file_text(const std::string& path) {
     return text;
 }
 
-TEST_F(Executable, LogLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+// The diagnostic lines (the language number of every translated label, say) reach the
+// terminal and the log file only with --verbose; the file keeps the rest either way.
+TEST_F(Executable, DiagnosticLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
     Outcome quiet = run(kHeadless, "--frames 3 --prefs " + prefs);
     EXPECT_EQ(quiet.status, 0) << quiet.output;
     EXPECT_EQ(quiet.output.find("spraache"), std::string::npos) << quiet.output;
-    const std::string log = file_text(dir + "/starsums.log");
-    EXPECT_NE(log.find("spraache"), std::string::npos) << log;
+    EXPECT_EQ(file_text(dir + "/starsums.log").find("spraache"), std::string::npos);
 
     Outcome verbose = run(kHeadless, "--verbose --frames 3 --prefs " + prefs);
     EXPECT_EQ(verbose.status, 0) << verbose.output;
     EXPECT_NE(verbose.output.find("spraache"), std::string::npos) << verbose.output;
+    EXPECT_NE(file_text(dir + "/starsums.log").find("spraache"), std::string::npos);
 }
 
 TEST_F(Executable, WithoutABrowserProgramThePageIsNamedInTheGame) {
