@@ -1,10 +1,16 @@
 // A grown-up's pace on the real level run: a stretched or hidden clock, more hearts or none,
 // and the right answer shown after the second wrong try; the daily challenge and a store
 // without the pace keys play as designed.
+#include <unistd.h>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/console/StoreOpening.h"
+#include "game/menus/PacePanel.h"
 #include "game/state/Pace.h"
+#include "game/variants/timeradd.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
@@ -150,6 +156,78 @@ TEST_F(PaceScene, TheDailyChallengeKeepsTheDesignedPace) {
         engine.frame(0.1f);
     }
     EXPECT_TRUE(lost());
+}
+
+TEST(Pace, ADrillsClockStretchesOrHides) {
+    struct Case {
+        std::int32_t key;
+        float budget;
+        bool clock_shown;
+    };
+    for (const Case c : {Case{0, 60.0f, true}, Case{3, 180.0f, true}, Case{-1, 60.0f, false}}) {
+        SCOPED_TRACE(c.key);
+        engine::Engine e;
+        e.log().set_echo(false);
+        scenes::register_all(e.scenes());
+        if (c.key != 0) e.prefs().set_int(game::keys::pace_time, c.key);
+        ASSERT_TRUE(e.scenes().load_now(9));
+        auto* clock = e.scenes().active()->first<game::timeradd>();
+        ASSERT_NE(clock, nullptr);
+        e.frame(0.1f);
+        EXPECT_EQ(clock->gameTime, c.budget);
+        EXPECT_EQ(clock->timertext->object().active_in_hierarchy(), c.clock_shown);
+        EXPECT_EQ(clock->timerSlider->object().active_in_hierarchy(), c.clock_shown);
+    }
+}
+
+// The panel's presses are the child's store's keys: they are in the file after a restart and
+// the panel and the next run read them from there.
+TEST(Pace, ThePanelsChoicesSurviveARestart) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("starsums-pace-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "prefs.sqlite").string();
+    auto open = [&path](engine::Engine& e) {
+        app::StoreRequest request;
+        request.path = path;
+        request.lock = false;
+        const auto opened = app::open_store(e, request, [](const std::string&) {});
+        ASSERT_EQ(opened.state, app::StoreOpening::State::Opened);
+        e.log().set_echo(false);
+        scenes::register_all(e.scenes());
+    };
+    {
+        engine::Engine e;
+        open(e);
+        ASSERT_TRUE(e.scenes().load_now(scenes::kGrownUps));
+        auto* panel = e.scenes().active()->first<game::PacePanel>();
+        ASSERT_NE(panel, nullptr);
+        auto press = [&e](const std::string& path) {
+            e.scenes().active()->find(path)->get<engine::Button>()->press();
+        };
+        press("Canvas/Pace");
+        for (int i = 0; i < 4; ++i) press("Canvas/PacePanel/Card/Time");  // ×10
+        press("Canvas/PacePanel/Card/Hearts");                            // 5
+        press("Canvas/PacePanel/Card/Help");                              // show me
+        e.frame(0.1f);
+        EXPECT_EQ(panel->time_value->text(), "× 10");
+    }
+    {
+        engine::Engine e;
+        open(e);
+        ASSERT_TRUE(e.scenes().load_now(scenes::kGrownUps));
+        // The panel reads the store when it first opens.
+        e.scenes().active()->find("Canvas/Pace")->get<engine::Button>()->press();
+        e.frame(0.1f);
+        const auto* panel = e.scenes().active()->first<game::PacePanel>();
+        EXPECT_EQ(panel->pace.time_factor, 10);
+        EXPECT_EQ(panel->pace.hearts, 5);
+        EXPECT_TRUE(panel->pace.show_me);
+        EXPECT_EQ(panel->hearts_value->text(), "5");
+        EXPECT_EQ(game::read_pace(e.prefs()), panel->pace);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Pace, StoredChoicesReadBackAndTheDesignLeavesNoKeys) {
