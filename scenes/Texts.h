@@ -596,6 +596,25 @@ inline constexpr Words pace_bonus_rule{
     "için görünmeden işler.",
     "Mer tid: tidsbonusen räknar andelen tid som är kvar. Ingen gräns: den vanliga klockan går "
     "osynligt vidare för bonusen."};
+// The run's rule hint when a grown-up has given five hearts or none.
+inline constexpr Words pace_five_mistakes{"Fünf Fehler, und die Runde ist vorbei.",
+                                          "Five mistakes and the round is over.",
+                                          "Cinco errores y la ronda termina.",
+                                          "Cinque errori e il round finisce.",
+                                          "Пять ошибок — и раунд окончен.",
+                                          "Cinco erros e a rodada acaba.",
+                                          "Cinq erreurs et la manche est finie.",
+                                          "Beş hata ve tur biter.",
+                                          "Fem fel och rundan är slut."};
+inline constexpr Words pace_mistakes_go_on{"Fehler beenden die Runde nicht.",
+                                           "Mistakes do not end the round.",
+                                           "Los errores no terminan la ronda.",
+                                           "Gli errori non finiscono il round.",
+                                           "Ошибки не заканчивают раунд.",
+                                           "Os erros não acabam a rodada.",
+                                           "Les erreurs ne finissent pas la manche.",
+                                           "Hatalar turu bitirmez.",
+                                           "Fel avslutar inte rundan."};
 inline constexpr Words pace_daily_note{"Die tägliche Herausforderung läuft immer wie vorgesehen.",
                                        "The daily challenge always plays as designed.",
                                        "El desafío diario siempre se juega como está pensado.",

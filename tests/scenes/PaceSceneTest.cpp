@@ -82,11 +82,15 @@ TEST_F(PaceScene, HeartsDecideHowManyWrongAnswersLoseTheRun) {
     struct Case {
         std::int32_t key;
         int survives;  // wrong answers the run survives (-1: any number)
+        const char* rule;
     };
-    for (const Case c : {Case{0, 2}, Case{5, 4}, Case{-1, -1}}) {
+    for (const Case c : {Case{0, 2, "Three mistakes and the round is over."},
+                         Case{5, 4, "Five mistakes and the round is over."},
+                         Case{-1, -1, "Mistakes do not end the round."}}) {
         SCOPED_TRACE(c.key);
         prefs().clear();
         start_with(0, c.key, 0);
+        EXPECT_EQ(text("Canvas/Regel"), c.rule);
         const int tries = c.survives < 0 ? 12 : c.survives;
         for (int i = 0; i < tries; ++i) {
             answer_wrong();
