@@ -502,4 +502,44 @@ inline constexpr Words web_no_storage{
     "Den här webbläsaren sparar ingenting här (privat fönster?): du kan spela, men dina "
     "framsteg försvinner när du stänger fliken."};
 
+// Several children on one device: the picker, its card for a new child, the main menu's
+// player line.
+inline constexpr Words who_is_playing{"Wer spielt?",  "Who is playing?", "¿Quién juega?",
+                                      "Chi gioca?",   "Кто играет?",     "Quem vai jogar?",
+                                      "Qui joue ?",   "Kim oynuyor?",    "Vem spelar?"};
+inline constexpr Words new_player{"Neu dabei!",     "New player",   "Nuevo jugador",
+                                  "Nuovo giocatore", "Новый игрок", "Novo jogador",
+                                  "Nouveau joueur", "Yeni oyuncu",  "Ny spelare"};
+inline constexpr Words your_picture{"Dein Bild",     "Your picture", "Tu imagen",
+                                    "La tua immagine", "Твоя картинка", "A tua imagem",
+                                    "Ton image",     "Resmin",       "Din bild"};
+inline constexpr Words playing_elsewhere{
+    "{0} spielt schon in einem anderen Fenster.", "{0} is already playing in another window.",
+    "{0} ya está jugando en otra ventana.",       "{0} sta già giocando in un'altra finestra.",
+    "{0} уже играет в другом окне.",              "{0} já está a jogar noutra janela.",
+    "{0} joue déjà dans une autre fenêtre.",      "{0} zaten başka bir pencerede oynuyor.",
+    "{0} spelar redan i ett annat fönster."};
+inline constexpr Words name_taken{"Diesen Namen gibt es schon.", "That name is taken already.",
+                                  "Ese nombre ya existe.",       "Questo nome c'è già.",
+                                  "Такое имя уже есть.",         "Esse nome já existe.",
+                                  "Ce prénom existe déjà.",      "Bu isim zaten var.",
+                                  "Det namnet finns redan."};
+inline constexpr Words type_a_name{"Schreib zuerst deinen Namen.", "Type your name first.",
+                                   "Escribe primero tu nombre.",   "Scrivi prima il tuo nome.",
+                                   "Сначала напиши своё имя.",     "Escreve primeiro o teu nome.",
+                                   "Écris d'abord ton prénom.",    "Önce adını yaz.",
+                                   "Skriv ditt namn först."};
+inline constexpr Words try_again{"Das hat nicht geklappt. Versuch es noch einmal.",
+                                 "That did not work. Please try again.",
+                                 "No ha funcionado. Inténtalo otra vez.",
+                                 "Non ha funzionato. Riprova.",
+                                 "Не получилось. Попробуй ещё раз.",
+                                 "Não funcionou. Tenta outra vez.",
+                                 "Ça n'a pas marché. Réessaie.",
+                                 "Olmadı. Bir daha dene.",
+                                 "Det gick inte. Försök igen."};
+inline constexpr Words switch_player{"Spieler wechseln",  "Switch player",   "Cambiar jugador",
+                                     "Cambia giocatore",  "Сменить игрока",  "Trocar jogador",
+                                     "Changer de joueur", "Oyuncu değiştir", "Byt spelare"};
+
 }  // namespace scenes::texts

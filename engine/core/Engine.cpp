@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Family.h"
 
 namespace engine {
 
@@ -28,6 +29,21 @@ void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
     m_history.detach();
     m_prefs = std::move(prefs);
     m_history.attach(*m_prefs, m_log);
+}
+
+void Engine::replace_prefs(std::unique_ptr<PreferenceStore> prefs) {
+    if (!prefs) return;
+    commit_store();
+    m_history.forget();
+    m_prefs = std::move(prefs);
+    m_store_failing = false;
+    m_store_problem = PreferenceStore::Problem::None;
+    m_store_retry_in = 0.0f;
+    m_history.attach(*m_prefs, m_log);
+}
+
+void Engine::set_family(std::unique_ptr<Family> family) {
+    m_family = std::move(family);
 }
 
 bool Engine::open_url(const std::string& url) {

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Family;
+
 /// Values the player's family or the packager may configure (command line, environment).
 struct Settings {
     /// The web address the profile screen's link opens.
@@ -65,6 +67,12 @@ class Engine {
     Settings& settings() { return m_settings; }
 
     void set_prefs(std::unique_ptr<PreferenceStore> prefs);
+    /// Plays on another child's store from now on: the current store commits first, and the
+    /// answer history follows the new store alone.
+    void replace_prefs(std::unique_ptr<PreferenceStore> prefs);
+    /// The family whose children play here, or nullptr for a single store (--prefs).
+    Family* family() { return m_family.get(); }
+    void set_family(std::unique_ptr<Family> family);
     void set_browser(std::unique_ptr<Browser> b) { m_browser = std::move(b); }
     void set_screenshot(std::unique_ptr<Screenshot> s) { m_screenshot = std::move(s); }
 
@@ -110,6 +118,8 @@ class Engine {
     Input m_input;
     Log m_log;
     EventLog m_events;
+    // Before the store, so the lock on a child's store outlives the store's last commit.
+    std::unique_ptr<Family> m_family;
     std::unique_ptr<PreferenceStore> m_prefs;
     Random m_random;
     Random m_fx_random{20240607u};
