@@ -150,7 +150,12 @@ void PlayerPicker::add_child() {
     store.set_string(game::keys::name, name);
     store.set_int(game::keys::spalter, static_cast<std::int32_t>(std::lround(age)) + 3);
     store.set_int(game::keys::anfang3, 2);
-    if (language != 0) store.set_int(game::keys::sprache, language);
+    if (language != 0) {
+        // The first start's defaults, with the language the family already speaks here.
+        store.set_float(game::keys::volume, 0.7f);
+        store.set_int(game::keys::sprache, language);
+        store.set_int(game::keys::anfang, 2);
+    }
     e.scenes().load(kMainMenu);
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class InputField;
+class Scene;
 class Label;
 class Object;
 class Slider;
@@ -57,5 +58,14 @@ class PlayerPicker : public engine::Component {
     void say(const std::string& text);
     std::int32_t m_shown_age = -1;
 };
+
+}  // namespace scenes
+
+namespace scenes {
+
+/// In a family, the main menu's line of who is playing: the child's picture and name on a
+/// control that opens the picker ("Switch player"), which a child can use alone. Without a
+/// family (one store) the menu stays as it is.
+void add_player_switch(engine::Scene& scene, engine::Object& root);
 
 }  // namespace scenes
