@@ -15,7 +15,8 @@ namespace {
 
 const char* const kUsage =
     "usage: child add NAME [PICTURE] | child use NAME | child list | child remove NAME | "
-    "child rename NAME NEW | child move NAME POSITION | child current";
+    "child rename NAME NEW | child move NAME POSITION | child current | child save NAME PATH | "
+    "child import PATH NAME | child replace NAME PATH";
 
 std::optional<long> read_number(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -54,7 +55,9 @@ std::string child_command(engine::Engine& engine, const std::vector<std::string>
     // Every other command names a child first.
     const bool sized = (sub == "add" && (t.size() == 3 || t.size() == 4)) ||
                        ((sub == "use" || sub == "remove") && t.size() == 3) ||
-                       ((sub == "rename" || sub == "move") && t.size() == 4);
+                       ((sub == "rename" || sub == "move" || sub == "save" || sub == "import" ||
+                         sub == "replace") &&
+                        t.size() == 4);
     if (!sized) {
         why = kUsage;
         return {};
@@ -66,6 +69,31 @@ std::string child_command(engine::Engine& engine, const std::vector<std::string>
         return {};
     }
     engine::Family::Result result = engine::Family::Result::Ok;
+    if (sub == "save" || sub == "import" || sub == "replace") {
+        const std::optional<std::string> other = json_unquote(t[3], &bad);
+        if (!other) {
+            why = "a JSON string was expected (" + bad + ")";
+            return {};
+        }
+        std::string error;
+        if (sub == "save") {
+            std::optional<engine::Child> child = family->find(*name);
+            if (!child) {
+                why = "no child of that name (known: " + engine::child_names(engine) + ")";
+                return {};
+            }
+            // What the child did so far is in the copy.
+            if (family->current() && family->current()->id == child->id) engine.commit_store();
+            result = family->save_copy(*child, *other, error);
+        } else if (sub == "import") {
+            result = family->import_copy(*name, *other, 0, error);
+        } else {
+            result = family->replace_from(*name, *other, error);
+        }
+        if (result == engine::Family::Result::Ok) return "ok";
+        why = error.empty() ? std::string(engine::Family::describe(result)) : error;
+        return {};
+    }
     if (sub == "use") {
         why = engine::use_child(engine, *name);
         return why.empty() ? "ok" : std::string();

@@ -19,6 +19,9 @@ namespace app {
 ///   child rename NAME NEW      ok
 ///   child move NAME POSITION   ok: to that place in the order, from 0
 ///   child current              the name of the child playing (JSON), or null
+///   child save NAME PATH       ok: a consistent copy of the child's store written to PATH
+///   child import PATH NAME     ok: a new child whose progress is a checked copy of PATH
+///   child replace NAME PATH    ok: the child's progress replaced by a checked copy of PATH
 /// Returns the answer line; on failure returns nothing and sets why.
 std::string child_command(engine::Engine& engine, const std::vector<std::string>& tokens,
                           std::string& why);

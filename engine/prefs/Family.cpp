@@ -344,6 +344,139 @@ Family::Result Family::adopt(const std::string& name, int picture, const std::st
     return Result::Ok;
 }
 
+namespace {
+
+// Copies the database at source into target with SQLite's backup interface: a consistent
+// copy even while another connection writes. target is replaced.
+bool backup(const std::string& source, const std::string& target, std::string& error) {
+    sqlite3* from = nullptr;
+    sqlite3* to = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(source.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        error = "cannot read " + source + ": " + sqlite3_errmsg(from);
+    } else if (sqlite3_open_v2(target.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                               nullptr) != SQLITE_OK) {
+        error = "cannot write " + target + ": " + sqlite3_errmsg(to);
+    } else {
+        sqlite3_busy_timeout(from, kBusyMs);
+        sqlite3_busy_timeout(to, kBusyMs);
+        if (sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main")) {
+            const int rc = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            ok = rc == SQLITE_DONE;
+            if (!ok) error = "cannot copy " + source + ": " + sqlite3_errstr(rc);
+        } else {
+            error = "cannot copy " + source + ": " + sqlite3_errmsg(to);
+        }
+        // The copy is one file of its own, whatever journal the original keeps.
+        if (ok && sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) !=
+                      SQLITE_OK) {
+            ok = false;
+            error = "cannot finish " + target + ": " + sqlite3_errmsg(to);
+        }
+    }
+    sqlite3_close(from);
+    sqlite3_close(to);
+    return ok;
+}
+
+void remove_file(const std::string& path) {
+    ::unlink(path.c_str());
+    ::unlink((path + "-journal").c_str());
+    ::unlink((path + "-wal").c_str());
+    ::unlink((path + "-shm").c_str());
+}
+
+// Copies source to a temporary file in dir and checks the copy as a store of this game.
+// Returns the copy's path, or an empty text with the reason.
+std::string checked_copy(const std::string& source, const std::string& dir, std::string& error) {
+    if (!file_exists(source)) {
+        error = "there is no file " + source;
+        return {};
+    }
+    const std::string copy = dir + "/incoming-" + new_child_id() + ".sqlite";
+    if (!backup(source, copy, error)) {
+        error = "not a progress file of Starsums (" + error + ")";
+        remove_file(copy);
+        return {};
+    }
+    SqliteBackend::Opened opened = SqliteBackend::open(copy);
+    if (!opened.backend) {
+        error = "not a progress file of Starsums (" + opened.reason + ")";
+        remove_file(copy);
+        return {};
+    }
+    opened.backend.reset();
+    return copy;
+}
+
+}  // namespace
+
+Family::Result Family::save_copy(const Child& child, const std::string& target,
+                                 std::string& error) const {
+    const std::string part = target + ".part";
+    remove_file(part);
+    if (!backup(store_path(child), part, error)) {
+        remove_file(part);
+        return Result::Failed;
+    }
+    if (std::rename(part.c_str(), target.c_str()) != 0) {
+        error = "cannot write " + target;
+        remove_file(part);
+        return Result::Failed;
+    }
+    return Result::Ok;
+}
+
+Family::Result Family::import_copy(const std::string& source, const std::string& name,
+                                   int picture, std::string& error, Child* out) {
+    if (Result r = check_new_name(name); r != Result::Ok) {
+        error = describe(r);
+        return r;
+    }
+    const std::string copy = checked_copy(source, m_dir, error);
+    if (copy.empty()) return Result::Failed;
+    const Result r = adopt(name, picture, copy, out);
+    if (r != Result::Ok) {
+        error = describe(r);
+        remove_file(copy);
+    }
+    return r;
+}
+
+Family::Result Family::replace_from(const std::string& name, const std::string& source,
+                                    std::string& error) {
+    std::optional<Child> child = find(name);
+    if (!child) {
+        error = describe(Result::NotFound);
+        return Result::NotFound;
+    }
+    const std::string path = store_path(*child);
+    StoreLock lock(path);
+    if ((m_current && m_current->id == child->id) || lock.state() == StoreLock::State::InUse) {
+        error = describe(Result::InUse);
+        return Result::InUse;
+    }
+    const std::string copy = checked_copy(source, m_dir, error);
+    if (copy.empty()) return Result::Failed;
+    // The old store's journal is folded in and goes, so that it cannot be read into the new
+    // file; the new file then takes the old one's place in one step.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyMs);
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    if (file_exists(path + "-wal") || std::rename(copy.c_str(), path.c_str()) != 0) {
+        error = "cannot replace " + path;
+        remove_file(copy);
+        return Result::Failed;
+    }
+    ::unlink((path + "-shm").c_str());
+    return Result::Ok;
+}
+
 Family::Result Family::remove(const std::string& name) {
     std::optional<Child> child = find(name);
     if (!child) return Result::NotFound;

@@ -82,6 +82,17 @@ class Family {
     /// The file is moved into the family; on failure it is left where it was.
     Result adopt(const std::string& name, int picture, const std::string& source,
                  Child* out = nullptr);
+    /// Writes a consistent copy of the child's store to target (SQLite's backup interface,
+    /// through a temporary file beside it, so a failed copy leaves no half file). The store
+    /// may be in use meanwhile.
+    Result save_copy(const Child& child, const std::string& target, std::string& error) const;
+    /// Adds a child whose progress is a copy of the store file at source, after checking that
+    /// it is a sound store of this game (integrity, schema, version). A bad file changes
+    /// nothing; error says what is wrong with it.
+    Result import_copy(const std::string& source, const std::string& name, int picture,
+                       std::string& error, Child* out = nullptr);
+    /// Replaces the progress of a child (not playing anywhere) with a checked copy of source.
+    Result replace_from(const std::string& name, const std::string& source, std::string& error);
     /// Removes a child: its store is moved aside as "removed-<id>-<n>.sqlite" in the folder
     /// (kept, so it can be brought back) and its entry goes. A child whose store another
     /// window plays on is refused (InUse); so is the child this program plays as.

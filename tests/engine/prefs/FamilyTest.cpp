@@ -7,11 +7,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Children.h"
 #include "engine/core/Engine.h"
@@ -241,6 +243,85 @@ TEST_F(FamilyTest, ANewerRegistryIsRefused) {
     std::string error;
     EXPECT_EQ(Family::open(dir.string(), error), nullptr);
     EXPECT_NE(error.find("newer"), std::string::npos);
+}
+
+// Progress carried between home and school: a consistent copy of a child's store goes into
+// one file, which another family takes in as a new child or over a chosen child's progress.
+// A damaged, a foreign and a newer file are refused with a reason and change nothing.
+TEST_F(FamilyTest, ProgressFilesAreSavedAndCheckedBeforeTheyAreTakenIn) {
+    std::unique_ptr<Family> home = open();
+    engine::Child ada;
+    ASSERT_EQ(home->add("Ada", 2, &ada), Result::Ok);
+    {
+        auto store = engine::PreferenceStore::open_file(home->store_path(ada), log);
+        store->set_int("-999", 3);
+        store->commit();
+        // Still open, as in a running game: the copy is consistent all the same.
+        std::string error;
+        ASSERT_EQ(home->save_copy(ada, (dir / "ada.starsums").string(), error), Result::Ok)
+            << error;
+    }
+    const fs::path school_dir = dir / "school";
+    std::string error;
+    std::unique_ptr<Family> school = Family::open(school_dir.string(), error);
+    ASSERT_NE(school, nullptr);
+    engine::Child copy;
+    ASSERT_EQ(school->import_copy((dir / "ada.starsums").string(), "Ada", 2, error, &copy),
+              Result::Ok)
+        << error;
+    EXPECT_NE(copy.id, ada.id);
+    EXPECT_EQ(engine::PreferenceStore::open_file(school->store_path(copy), log)->get_int("-999"),
+              3);
+
+    // Ben's progress replaced by Ada's, after the grown-up confirmed it.
+    ASSERT_EQ(school->add("Ben", 1), Result::Ok);
+    ASSERT_EQ(school->replace_from("Ben", (dir / "ada.starsums").string(), error), Result::Ok)
+        << error;
+    EXPECT_EQ(engine::PreferenceStore::open_file(school->store_path(*school->find("Ben")), log)
+                  ->get_int("-999"),
+              3);
+
+    // The bad files.
+    std::ofstream(dir / "garbage.starsums", std::ios::binary) << std::string(5000, 'x');
+    {
+        std::string whole = bytes(dir / "ada.starsums");
+        std::ofstream(dir / "cut.starsums", std::ios::binary) << whole.substr(0, whole.size() / 2);
+    }
+    auto make_db = [&](const std::string& name, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / name).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    make_db("foreign.starsums", "CREATE TABLE photos(id INTEGER, data BLOB);");
+    fs::copy_file(dir / "ada.starsums", dir / "newer.starsums");
+    make_db("newer.starsums", "UPDATE schema SET version = 99;");
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(school_dir)) {
+            names.push_back(e.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }();
+    const std::string ben_before = bytes(school->store_path(*school->find("Ben")));
+    for (const char* bad : {"garbage.starsums", "cut.starsums", "foreign.starsums",
+                            "newer.starsums", "missing.starsums"}) {
+        error.clear();
+        EXPECT_EQ(school->import_copy((dir / bad).string(), "Cleo", 0, error), Result::Failed)
+            << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+        EXPECT_EQ(school->replace_from("Ben", (dir / bad).string(), error), Result::Failed) << bad;
+    }
+    EXPECT_NE(error.find("there is no file"), std::string::npos) << error;
+    std::vector<std::string> after;
+    for (const auto& e : fs::directory_iterator(school_dir)) {
+        after.push_back(e.path().filename().string());
+    }
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(school->children().size(), 2u);
+    EXPECT_EQ(bytes(school->store_path(*school->find("Ben"))), ben_before);
 }
 
 }  // namespace
