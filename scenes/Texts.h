@@ -542,4 +542,47 @@ inline constexpr Words switch_player{"Spieler wechseln",  "Switch player",   "Ca
                                      "Cambia giocatore",  "Сменить игрока",  "Trocar jogador",
                                      "Changer de joueur", "Oyuncu değiştir", "Byt spelare"};
 
+// The grown-ups' family panel: one child at a time with a switcher, and the overview.
+inline constexpr Words family{"Familie", "Family",  "Familia", "Famiglia", "Семья",
+                              "Família", "Famille", "Aile",    "Familj"};
+inline constexpr Words family_minutes{"Minuten (Woche)", "Minutes (week)", "Minutos (semana)",
+                                      "Minuti (settimana)", "Минуты (неделя)",
+                                      "Minutos (semana)", "Minutes (semaine)", "Dakika (hafta)",
+                                      "Minuter (vecka)"};
+inline constexpr Words family_right{"Richtig", "Right",  "Aciertos", "Giuste", "Верно",
+                                    "Certas",  "Justes", "Doğru",    "Rätt"};
+inline constexpr Words family_streak{"Serie", "Streak", "Racha",  "Serie", "Серия",
+                                     "Série", "Série",  "Seri",   "Svit"};
+inline constexpr Words family_stars{"Sterne",  "Stars",  "Estrellas", "Stelle", "Звёзды",
+                                    "Estrelas", "Étoiles", "Yıldız",  "Stjärnor"};
+inline constexpr Words show_child{"Anzeigen", "Show",     "Mostrar", "Mostra",  "Показать",
+                                  "Mostrar",  "Afficher", "Göster",  "Visa"};
+inline constexpr Words rename_child{"Umbenennen", "Rename",    "Renombrar",    "Rinomina",
+                                    "Переименовать", "Renomear", "Renommer", "Yeniden adlandır",
+                                    "Byt namn"};
+inline constexpr Words move_up{"Nach vorn",  "Move up",   "Subir",   "Sposta su", "Выше",
+                               "Subir",      "Monter",    "Yukarı",  "Flytta upp"};
+inline constexpr Words remove_child{"Entfernen", "Remove", "Quitar",  "Rimuovi", "Удалить",
+                                    "Remover",   "Retirer", "Kaldır", "Ta bort"};
+inline constexpr Words save_progress{"Fortschritt speichern", "Save progress to a file",
+                                     "Guardar progreso",      "Salva i progressi",
+                                     "Сохранить прогресс",    "Guardar progresso",
+                                     "Enregistrer la progression", "İlerlemeyi kaydet",
+                                     "Spara framsteg"};
+inline constexpr Words remove_ask{"{0} entfernen?", "Remove {0}?",  "¿Quitar a {0}?",
+                                  "Rimuovere {0}?", "Удалить {0}?", "Remover {0}?",
+                                  "Retirer {0} ?",  "{0} kaldırılsın mı?", "Ta bort {0}?"};
+inline constexpr Words remove_sure{
+    "Wirklich? Der Fortschritt von {0} wird beiseitegelegt, nicht gelöscht.",
+    "Really? {0}'s progress is put aside, not deleted.",
+    "¿Seguro? El progreso de {0} se guarda aparte, no se borra.",
+    "Davvero? I progressi di {0} vengono messi da parte, non cancellati.",
+    "Точно? Прогресс {0} будет отложен, а не удалён.",
+    "A sério? O progresso de {0} fica guardado à parte, não é apagado.",
+    "Vraiment ? La progression de {0} est mise de côté, pas effacée.",
+    "Emin misin? {0} için ilerleme silinmez, kenara konur.",
+    "Säkert? {0}s framsteg läggs undan, raderas inte."};
+inline constexpr Words yes{"Ja", "Yes", "Sí", "Sì", "Да", "Sim", "Oui", "Evet", "Ja"};
+inline constexpr Words no{"Nein", "No", "No", "No", "Нет", "Não", "Non", "Hayır", "Nej"};
+
 }  // namespace scenes::texts

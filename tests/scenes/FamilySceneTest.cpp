@@ -304,4 +304,64 @@ TEST_F(Family, PickerCardAddsAChildAndPlaysAsIt) {
     EXPECT_EQ(s.engine.family()->current()->picture, 6);
 }
 
+// The grown-ups' family panel: figures of every child, one child at a time to rename, move
+// up, remove after two questions (kept aside), and save to a progress file.
+TEST_F(Family, GrownUpsManageTheChildrenOneAtATime) {
+    Session s(dir);
+    s.ok("child add \"Ada\"");
+    s.ok("child add \"Ben\"");
+    s.ok("child add \"Cleo\"");
+    s.ok("child use \"Ada\"");
+    s.first_start("Ada");
+    s.engine.settings().data_dir = dir.string();
+    s.ok("prefs set tagx int 4");
+    s.ok("load 12");
+    s.ok("call FamilyPanel.open");
+    EXPECT_EQ(s.run("get FamilyPanel.panel"), "active");
+    EXPECT_EQ(s.text("Canvas/FamilyPanel/Card/Overview/Row0/Cell0"), "Ada");
+    EXPECT_EQ(s.text("Canvas/FamilyPanel/Card/Overview/Row0/Cell3"), "4");
+    EXPECT_EQ(s.text("Canvas/FamilyPanel/Card/Overview/Row2/Cell0"), "Cleo");
+    EXPECT_EQ(s.run("get FamilyPanel.name"), "\"Ada\"");
+
+    s.ok("call FamilyPanel.next");
+    s.ok("call FamilyPanel.ask_rename");
+    s.ok("set FamilyPanel.rename_input \"Cleo\"");
+    s.ok("call FamilyPanel.finish_rename");
+    EXPECT_EQ(s.run("get FamilyPanel.status"), "\"Diesen Namen gibt es schon.\"");
+    s.ok("set FamilyPanel.rename_input \"Benno\"");
+    s.ok("call FamilyPanel.finish_rename");
+    s.ok("call FamilyPanel.move_up");
+    EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\",\"Cleo\"]");
+
+    // Cleo: the first yes only asks again; no keeps her; two yeses remove her.
+    s.ok("call FamilyPanel.next");
+    s.ok("call FamilyPanel.next");
+    EXPECT_EQ(s.run("get FamilyPanel.name"), "\"Cleo\"");
+    s.ok("call FamilyPanel.ask_remove");
+    EXPECT_EQ(s.run("get FamilyPanel.question"), "\"Cleo entfernen?\"");
+    s.ok("call FamilyPanel.answer_yes");
+    EXPECT_NE(s.run("get FamilyPanel.question").find("beiseitegelegt"), std::string::npos);
+    s.ok("call FamilyPanel.answer_no");
+    EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\",\"Cleo\"]");
+    s.ok("call FamilyPanel.ask_remove");
+    s.ok("call FamilyPanel.answer_yes");
+    s.ok("call FamilyPanel.answer_yes");
+    EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\"]");
+
+    // Ada, the next in the order, plays here: she is not removed; her progress goes into a
+    // file.
+    EXPECT_EQ(s.run("get FamilyPanel.name"), "\"Ada\"");
+    s.ok("call FamilyPanel.ask_remove");
+    s.ok("call FamilyPanel.answer_yes");
+    s.ok("call FamilyPanel.answer_yes");
+    EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\"]");
+    s.ok("call FamilyPanel.save_progress");
+    const std::string saved = s.run("get FamilyPanel.status");
+    ASSERT_EQ(saved.rfind("\"Gespeichert: ", 0), 0u) << saved;
+    const std::string path = saved.substr(14, saved.size() - 15);
+    auto copy = engine::PreferenceStore::open_file(path, s.engine.log());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_int("tagx"), 4);
+}
+
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Image;
+class InputField;
+class Label;
+class Object;
+class Scene;
+}  // namespace engine
+
+namespace scenes {
+
+/// The grown-ups' family panel: an overview of every child (minutes this week, right answers
+/// over the last 7 days, daily streak, stars), and one child at a time, chosen with a
+/// switcher, to rename, give another picture, move up, remove (confirmed twice; the store is
+/// kept aside), show on the grown-ups' screen, or save to a progress file.
+class FamilyPanel : public engine::Component {
+  public:
+    engine::Object* panel = nullptr;
+    engine::Image* picture = nullptr;
+    engine::Label* name = nullptr;
+    engine::Label* status = nullptr;
+    engine::Object* confirm = nullptr;
+    engine::Label* question = nullptr;
+    engine::Object* rename_card = nullptr;
+    engine::InputField* rename_input = nullptr;
+    /// The overview's rows: picture, name and the four figures of each child.
+    struct Row {
+        engine::Object* row = nullptr;
+        engine::Image* picture = nullptr;
+        engine::Label* cells[5] = {};
+    };
+    std::vector<Row> rows;
+
+    /// The child chosen with the switcher (an index into the family's order).
+    std::int32_t chosen = 0;
+    /// 0: no question open; 1 and 2: the first and the second question of a removal.
+    std::int32_t asking = 0;
+
+    const char* type_name() const override { return "FamilyPanel"; }
+    void declare(engine::Fields& fields) override;
+
+    void open();
+    void close();
+    void next();
+    void previous();
+    void next_picture();
+    void move_up();
+    void ask_remove();
+    void answer_yes();
+    void answer_no();
+    void ask_rename();
+    void finish_rename();
+    /// Shows the chosen child's figures on the grown-ups' screen (plays as that child).
+    void show();
+    void save_progress();
+
+  private:
+    void refresh();
+    [[nodiscard]] std::int32_t language();
+    std::string say(const char* text);
+};
+
+/// In a family, the grown-ups' screen gets the family panel and a control that opens it
+/// (with the shown child's picture and name). Without a family nothing changes.
+void add_family_panel(engine::Scene& scene, engine::Object& root);
+
+}  // namespace scenes
