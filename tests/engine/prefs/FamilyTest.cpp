@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Children.h"
@@ -20,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/history/AnswerHistory.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/SqliteBackend.h"
 #include "engine/prefs/StoreLock.h"
 
 namespace {
@@ -322,6 +328,79 @@ TEST_F(FamilyTest, ProgressFilesAreSavedAndCheckedBeforeTheyAreTakenIn) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(school->children().size(), 2u);
     EXPECT_EQ(bytes(school->store_path(*school->find("Ben"))), ben_before);
+}
+
+// Adding, removing, switching and importing killed at random moments: every entry that is
+// left has a sound store of its own, no two entries share one, and the count stays at most
+// twelve.
+TEST_F(FamilyTest, KilledAtRandomMomentsTheFamilyStaysWhole) {
+    {
+        std::unique_ptr<Family> family = open();
+        engine::Child seed;
+        ASSERT_EQ(family->add("Seed", 0, &seed), Result::Ok);
+        std::string error;
+        ASSERT_EQ(family->save_copy(seed, (dir / "carry.starsums").string(), error), Result::Ok);
+    }
+    std::mt19937 pick(20260102u);
+    for (int round = 0; round < 25; ++round) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            engine::Engine game;
+            game.log().set_echo(false);
+            std::string error;
+            game.set_family(Family::open(dir.string(), error));
+            if (game.family() == nullptr) _exit(2);
+            std::mt19937 steps(static_cast<unsigned>(round) * 7919u + 1u);
+            for (int n = 0;; ++n) {
+                Family& f = *game.family();
+                const std::vector<engine::Child> all = f.children();
+                const std::string name = "K" + std::to_string(round) + "-" + std::to_string(n);
+                switch (steps() % 4) {
+                    case 0:
+                        if (all.size() < 10) f.add(name, 1);
+                        break;
+                    case 1:
+                        if (all.size() > 1) f.remove(all[steps() % all.size()].name);
+                        break;
+                    case 2:
+                        if (!all.empty()) {
+                            engine::use_child(game, all[steps() % all.size()]);
+                            game.prefs().set_int("n", n);
+                            game.commit_store();
+                        }
+                        break;
+                    default:
+                        if (all.size() < 10) {
+                            f.import_copy((dir / "carry.starsums").string(), name, 2, error);
+                        }
+                        break;
+                }
+            }
+        }
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(5000 + pick() % 60000));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " ended by itself";
+
+        std::unique_ptr<Family> family = open();
+        std::set<std::string> stores;
+        const std::vector<engine::Child> all = family->children();
+        EXPECT_LE(all.size(), 12u);
+        for (const engine::Child& c : all) {
+            EXPECT_TRUE(stores.insert(c.store).second) << "two children on " << c.store;
+            EXPECT_TRUE(fs::exists(family->store_path(c))) << "round " << round << ": " << c.name;
+            EXPECT_NE(engine::SqliteBackend::open(family->store_path(c)).backend, nullptr)
+                << "round " << round << ": " << c.name;
+        }
+    }
+    // The rounds did get work done: children came and went.
+    int removed = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        removed += e.path().filename().string().rfind("removed-", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_GT(removed, 5);
 }
 
 }  // namespace
