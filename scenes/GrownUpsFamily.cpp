@@ -12,11 +12,13 @@
 #include "engine/history/AnswerHistory.h"
 #include "engine/platform/Numbers.h"
 #include "engine/prefs/Family.h"
+#include "engine/prefs/StoreLock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "game/menus/HistorySummary.h"
+#include "game/onboarding/changeage.h"
 #include "game/state/Progress.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
@@ -113,6 +115,8 @@ void FamilyPanel::declare(engine::Fields& fields) {
     fields.op("previous", [this] { previous(); });
     fields.op("next_picture", [this] { next_picture(); });
     fields.op("move_up", [this] { move_up(); });
+    fields.op_int("change_age", [this](std::int32_t by) { change_age(by); });
+    fields.add("age", age);
     fields.op("ask_remove", [this] { ask_remove(); });
     fields.op("answer_yes", [this] { answer_yes(); });
     fields.op("answer_no", [this] { answer_no(); });
@@ -157,8 +161,19 @@ void FamilyPanel::refresh() {
     if (children.empty()) return;
     chosen = std::clamp<std::int32_t>(chosen, 0, static_cast<std::int32_t>(children.size()) - 1);
     const engine::Child& child = children[static_cast<std::size_t>(chosen)];
-    if (picture != nullptr) picture->set_sprite(art::child_pictures[std::clamp(child.picture, 0, 7)]);
+    if (picture != nullptr)
+        picture->set_sprite(art::child_pictures[std::clamp(child.picture, 0, 7)]);
     if (name != nullptr) name->set_text(shown_name(child.name));
+    if (age != nullptr) {
+        std::int32_t stored = 0;
+        if (family->current() && family->current()->id == child.id) {
+            stored = e.prefs().get_int(game::keys::spalter);
+        } else if (auto store =
+                       engine::PreferenceStore::open_file(family->store_path(child), e.log())) {
+            stored = store->get_int(game::keys::spalter);
+        }
+        age->set_text(words_for(texts::age_prefix, language()) + std::to_string(stored - 3));
+    }
 
     // The overview: the child playing here from the engine, the others from their files.
     const engine::DateTime now = e.clock().now();
@@ -170,7 +185,8 @@ void FamilyPanel::refresh() {
         Figures f;
         if (family->current() && family->current()->id == c.id) {
             f = figures_of(e.prefs(), e.history(), now);
-        } else if (auto store = engine::PreferenceStore::open_file(family->store_path(c), e.log())) {
+        } else if (auto store =
+                       engine::PreferenceStore::open_file(family->store_path(c), e.log())) {
             engine::AnswerHistory history(e.clock());
             history.attach(*store, e.log());
             f = figures_of(*store, history, now);
@@ -213,6 +229,37 @@ void FamilyPanel::next_picture() {
     refresh();
 }
 
+void FamilyPanel::change_age(std::int32_t by) {
+    engine::Engine& e = engine();
+    engine::Family* family = e.family();
+    if (family == nullptr) return;
+    const std::vector<engine::Child> children = family->children();
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= children.size()) return;
+    const engine::Child& c = children[static_cast<std::size_t>(chosen)];
+    // The same ages as the main menu's age dialog.
+    auto changed = [by](std::int32_t spalter) {
+        return std::clamp(spalter - 3 + by, static_cast<std::int32_t>(game::changeage::kYoungest),
+                          static_cast<std::int32_t>(game::changeage::kOldest)) +
+               3;
+    };
+    if (family->current() && family->current()->id == c.id) {
+        e.prefs().set_int(game::keys::spalter, changed(e.prefs().get_int(game::keys::spalter)));
+    } else {
+        const std::string path = family->store_path(c);
+        engine::StoreLock lock(path);
+        if (lock.state() == engine::StoreLock::State::InUse) {
+            say(with_name(words_for(texts::playing_elsewhere, language()), shown_name(c.name))
+                    .c_str());
+            return;
+        }
+        auto store = engine::PreferenceStore::open_file(path, e.log());
+        if (store == nullptr) return;
+        store->set_int(game::keys::spalter, changed(store->get_int(game::keys::spalter)));
+        if (!store->commit()) say(words_for(texts::try_again, language()));
+    }
+    refresh();
+}
+
 void FamilyPanel::move_up() {
     engine::Family* family = engine().family();
     if (family == nullptr || chosen <= 0) return;
@@ -244,7 +291,8 @@ void FamilyPanel::answer_yes() {
     const engine::Child& c = children[static_cast<std::size_t>(chosen)];
     if (asking == 1) {
         asking = 2;
-        question->set_text(with_name(words_for(texts::remove_sure, language()), shown_name(c.name)));
+        question->set_text(
+            with_name(words_for(texts::remove_sure, language()), shown_name(c.name)));
         return;
     }
     answer_no();
@@ -355,8 +403,7 @@ void add_family_panel(Scene& scene, Object& root) {
     kit::picture(scene, chip, "Picture", art::child_pictures[std::clamp(child.picture, 0, 7)],
                  {-120, 0}, {110, 110});
     kit::label(scene, chip, "Name",
-               shown_name(child.name.empty() ? e.prefs().get_string(game::keys::name)
-                                             : child.name),
+               shown_name(child.name.empty() ? e.prefs().get_string(game::keys::name) : child.name),
                {55, 0}, {230, 110}, 40.0f, palette::ink);
 
     // The panel.
@@ -364,11 +411,11 @@ void add_family_panel(Scene& scene, Object& root) {
     overlay.set_layer(52);
     auto& card = kit::panel(scene, overlay, "Card", {0, 0}, {1840, 1020}, palette::white, 48.0f);
     panel_logic.panel = &overlay;
-    auto& heading = text(scene, card, "Title", texts::family, {0, -440}, {800, 100}, 72.0f,
-                         kDeepGrape);
+    auto& heading =
+        text(scene, card, "Title", texts::family, {0, -440}, {800, 100}, 72.0f, kDeepGrape);
     heading.set_bold(true);
-    auto& close = kit::button(scene, card, "Close", "", {820, -420}, {kTouch, kTouch},
-                              palette::sea, [&panel_logic] { panel_logic.close(); });
+    auto& close = kit::button(scene, card, "Close", "", {820, -420}, {kTouch, kTouch}, palette::sea,
+                              [&panel_logic] { panel_logic.close(); });
     kit::picture(scene, close, "Arrow", art::back_arrow, {0, 0}, {70, 70});
 
     // The overview, one row per child.
@@ -388,13 +435,12 @@ void add_family_panel(Scene& scene, Object& root) {
                              i % 2 == 0 ? kRowShade : palette::white, 16.0f);
         r.get<engine::Image>()->set_shadow(0.0f);
         row.row = &r;
-        row.picture =
-            kit::picture(scene, r, "Picture", art::child_pictures[0], {-420, 0}, {50, 50})
-                .get<engine::Image>();
+        row.picture = kit::picture(scene, r, "Picture", art::child_pictures[0], {-420, 0}, {50, 50})
+                          .get<engine::Image>();
         for (int c = 0; c < 5; ++c) {
             auto& cell = kit::label(scene, r, "Cell" + std::to_string(c), "",
-                                    {c == 0 ? -250.0f : cols[c], 0},
-                                    {c == 0 ? 260.0f : 150.0f, 50}, 30.0f, palette::ink);
+                                    {c == 0 ? -250.0f : cols[c], 0}, {c == 0 ? 260.0f : 150.0f, 50},
+                                    30.0f, palette::ink);
             if (c == 0) cell.set_align(engine::Align::Left);
             row.cells[c] = &cell;
         }
@@ -404,28 +450,37 @@ void add_family_panel(Scene& scene, Object& root) {
 
     // One child at a time: the switcher and what a grown-up can do for that child.
     auto& one = kit::group(scene, card, "Child", {480, 40}, {780, 860});
-    kit::button(scene, one, "Previous", "", {-300, -260}, {kTouch, kTouch}, palette::grape,
+    kit::button(scene, one, "Previous", "", {-300, -330}, {kTouch, kTouch}, palette::grape,
                 [&panel_logic] { panel_logic.previous(); });
     kit::picture(scene, *one.find("Previous"), "Arrow", art::back_arrow, {0, 0}, {70, 70});
-    kit::button(scene, one, "Next", "", {300, -260}, {kTouch, kTouch}, palette::grape,
+    kit::button(scene, one, "Next", "", {300, -330}, {kTouch, kTouch}, palette::grape,
                 [&panel_logic] { panel_logic.next(); });
     kit::picture(scene, *one.find("Next"), "Arrow", art::next_arrow, {0, 0}, {70, 70});
-    auto& pic = kit::picture(scene, one, "Picture", art::child_pictures[0], {0, -290}, {220, 220});
+    auto& pic = kit::picture(scene, one, "Picture", art::child_pictures[0], {0, -330}, {170, 170});
     pic.add<engine::Button>().on_press([&panel_logic] { panel_logic.next_picture(); });
     panel_logic.picture = pic.get<engine::Image>();
-    panel_logic.name = &kit::label(scene, one, "Name", "", {0, -125}, {700, 80}, 56.0f);
+    panel_logic.name = &kit::label(scene, one, "Name", "", {0, -200}, {700, 80}, 56.0f);
+    // The age the chosen child's levels are made for.
+    kit::button(
+        scene, one, "Younger", "−", {-230, -80}, {kTouch, kTouch}, palette::sea,
+        [&panel_logic] { panel_logic.change_age(-1); }, 72.0f);
+    kit::button(
+        scene, one, "Older", "+", {230, -80}, {kTouch, kTouch}, palette::sea,
+        [&panel_logic] { panel_logic.change_age(1); }, 72.0f);
+    panel_logic.age = &kit::label(scene, one, "Age", "", {0, -80}, {300, 80}, 44.0f);
     const Vec2 size{360, kTouch};
-    action(scene, one, "Show", texts::show_child, {-190, 0}, size, palette::grass,
+    action(scene, one, "Show", texts::show_child, {-190, 70}, size, palette::grass,
            [&panel_logic] { panel_logic.show(); });
-    action(scene, one, "Rename", texts::rename_child, {190, 0}, size, palette::sea,
+    action(scene, one, "Rename", texts::rename_child, {190, 70}, size, palette::sea,
            [&panel_logic] { panel_logic.ask_rename(); });
-    action(scene, one, "MoveUp", texts::move_up, {-190, 155}, size, palette::grape,
+    action(scene, one, "MoveUp", texts::move_up, {-190, 220}, size, palette::grape,
            [&panel_logic] { panel_logic.move_up(); });
-    action(scene, one, "Remove", texts::remove_child, {190, 155}, size, palette::red,
+    action(scene, one, "Remove", texts::remove_child, {190, 220}, size, palette::red,
            [&panel_logic] { panel_logic.ask_remove(); });
-    action(scene, one, "Save", texts::save_progress, {0, 310}, {740, kTouch}, palette::orange,
+    action(scene, one, "Save", texts::save_progress, {0, 370}, {740, kTouch}, palette::orange,
            [&panel_logic] { panel_logic.save_progress(); });
-    auto& status = kit::label(scene, one, "Status", "", {0, 420}, {760, 70}, 26.0f, palette::ink);
+    auto& status =
+        kit::label(scene, card, "Status", "", {-440, 465}, {860, 60}, 26.0f, palette::ink);
     status.set_bold(false);
     panel_logic.status = &status;
 
@@ -433,8 +488,8 @@ void add_family_panel(Scene& scene, Object& root) {
     auto& rename = kit::panel(scene, overlay, "Rename", {0, 0}, {1920, 1080}, kDim, 0.0f);
     rename.set_layer(53);
     auto& rc = kit::panel(scene, rename, "Card", {0, 0}, {1000, 460}, palette::white, 48.0f);
-    auto& field_object = kit::panel(scene, rc, "NameInput", {0, -80}, {760, 110},
-                                    Color::rgb(236, 240, 250), 30.0f);
+    auto& field_object =
+        kit::panel(scene, rc, "NameInput", {0, -80}, {760, 110}, Color::rgb(236, 240, 250), 30.0f);
     auto& field = field_object.add<engine::InputField>();
     field.set_character_limit(engine::Family::max_name_chars);
     panel_logic.rename_input = &field;

@@ -18,14 +18,15 @@ namespace scenes {
 
 /// The grown-ups' family panel: an overview of every child (minutes this week, right answers
 /// over the last 7 days, daily streak, stars), and one child at a time, chosen with a
-/// switcher, to rename, give another picture, move up, remove (confirmed twice; the store is
-/// kept aside), show on the grown-ups' screen, or save to a progress file.
+/// switcher, to rename, give another picture, change the age, move up, remove (confirmed twice; the
+/// store is kept aside), show on the grown-ups' screen, or save to a progress file.
 class FamilyPanel : public engine::Component {
   public:
     engine::Object* panel = nullptr;
     engine::Image* picture = nullptr;
     engine::Label* name = nullptr;
     engine::Label* status = nullptr;
+    engine::Label* age = nullptr;
     engine::Object* confirm = nullptr;
     engine::Label* question = nullptr;
     engine::Object* rename_card = nullptr;
@@ -51,6 +52,9 @@ class FamilyPanel : public engine::Component {
     void next();
     void previous();
     void next_picture();
+    /// Makes the chosen child a year older (1) or younger (-1), within the ages the main
+    /// menu's age dialog offers (6 to 60).
+    void change_age(std::int32_t by);
     void move_up();
     void ask_remove();
     void answer_yes();

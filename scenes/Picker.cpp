@@ -74,8 +74,7 @@ void PlayerPicker::update() {
 
 double PlayerPicker::next_update_in() const {
     if (age_slider == nullptr) return never;
-    return static_cast<std::int32_t>(std::lround(age_slider->value())) == m_shown_age ? never
-                                                                                       : 0.0;
+    return static_cast<std::int32_t>(std::lround(age_slider->value())) == m_shown_age ? never : 0.0;
 }
 
 void PlayerPicker::say(const std::string& text) {
@@ -92,7 +91,7 @@ void PlayerPicker::choose(std::int32_t index) {
     if (!why.empty()) {
         e.log().info("Picker: " + why);
         say(with_name(why.find("another window") != std::string::npos ? texts::playing_elsewhere
-                                                                       : texts::try_again,
+                                                                      : texts::try_again,
                       language, shown_name(names[static_cast<std::size_t>(index)])));
         return;
     }
@@ -168,8 +167,8 @@ void build_picker(Scene& scene) {
     kit::picture(scene, root, "Cloud1", art::cloud, {-760, -400}, {340, 180}, cloud);
     kit::picture(scene, root, "Cloud2", art::cloud, {720, 440}, {300, 160}, cloud);
 
-    auto& title = kit::label(scene, root, "Title", texts::who_is_playing.de, {0, -430},
-                             {1400, 140}, 100.0f, palette::title);
+    auto& title = kit::label(scene, root, "Title", texts::who_is_playing.de, {0, -430}, {1400, 140},
+                             100.0f, palette::title);
     title.set_outline(8.0f, Color::rgb(255, 255, 255, 200));
     translate(title, texts::who_is_playing);
 
@@ -186,8 +185,8 @@ void build_picker(Scene& scene) {
     auto place = [&](int i) {
         const int row = i / cols;
         const int in_row = std::min(cols, tiles - row * cols);
-        const float x = (static_cast<float>(i % cols) - static_cast<float>(in_row - 1) / 2.0f) *
-                        cell_w;
+        const float x =
+            (static_cast<float>(i % cols) - static_cast<float>(in_row - 1) / 2.0f) * cell_w;
         const float y = (static_cast<float>(row) - static_cast<float>(rows - 1) / 2.0f) * cell_h;
         return engine::Vec2{x, y};
     };
@@ -204,9 +203,8 @@ void build_picker(Scene& scene) {
         const int pic = std::clamp(child.picture, 0, engine::Family::pictures - 1);
         kit::picture(scene, t, "Picture", art::child_pictures[pic],
                      {0, -tile.y / 2 + 14.0f + picture_size / 2}, {picture_size, picture_size});
-        kit::label(scene, t, "Name", shown_name(child.name),
-                   {0, tile.y / 2 - 12.0f - name_h / 2}, {tile.x - 30.0f, name_h},
-                   std::min(64.0f, name_h * 0.8f), palette::ink);
+        kit::label(scene, t, "Name", shown_name(child.name), {0, tile.y / 2 - 12.0f - name_h / 2},
+                   {tile.x - 30.0f, name_h}, std::min(64.0f, name_h * 0.8f), palette::ink);
     }
     if (room) {
         auto& plus = kit::button(
@@ -217,8 +215,8 @@ void build_picker(Scene& scene) {
         kit::picture(scene, plus, "Plus", art::plus, {0, 0}, {badge, badge});
     }
 
-    auto& message = kit::label(scene, root, "Message", "", {0, 470}, {1700, 90}, 44.0f,
-                               palette::ink);
+    auto& message =
+        kit::label(scene, root, "Message", "", {0, 470}, {1700, 90}, 44.0f, palette::ink);
     message.object().set_active(false);
     picker.message = &message;
 

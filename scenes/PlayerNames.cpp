@@ -6,15 +6,24 @@ namespace scenes {
 
 const char* words_for(const Words& w, std::int32_t language) {
     switch (language) {
-        case 1: return w.de;
-        case 3: return w.es;
-        case 4: return w.it;
-        case 5: return w.ru;
-        case 6: return w.pt;
-        case 7: return w.fr;
-        case 8: return w.tr;
-        case 11: return w.sv;
-        default: return w.en;
+        case 1:
+            return w.de;
+        case 3:
+            return w.es;
+        case 4:
+            return w.it;
+        case 5:
+            return w.ru;
+        case 6:
+            return w.pt;
+        case 7:
+            return w.fr;
+        case 8:
+            return w.tr;
+        case 11:
+            return w.sv;
+        default:
+            return w.en;
     }
 }
 

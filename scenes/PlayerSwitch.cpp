@@ -28,14 +28,14 @@ void add_player_switch(engine::Scene& scene, engine::Object& root) {
         title->set_size({520, 150});
         if (auto* label = title->get<engine::Label>()) label->set_font_size(100.0f);
     }
-    auto& chip = kit::panel(scene, root, "Player", {-130, -410}, {400, 160},
-                            kit::palette::white, 40.0f);
+    auto& chip =
+        kit::panel(scene, root, "Player", {-130, -410}, {400, 160}, kit::palette::white, 40.0f);
     chip.get<engine::Image>()->set_shadow(8.0f);
     chip.add<engine::Button>().on_press([&e] { e.scenes().load(kPicker); });
     const int pic = std::clamp(child.picture, 0, engine::Family::pictures - 1);
     kit::picture(scene, chip, "Picture", art::child_pictures[pic], {-125, 0}, {130, 130});
-    const std::string name = child.name.empty() ? e.prefs().get_string(game::keys::name)
-                                                : child.name;
+    const std::string name =
+        child.name.empty() ? e.prefs().get_string(game::keys::name) : child.name;
     auto& shown = kit::label(scene, chip, "Name", shown_name(name), {65, -28}, {250, 70}, 44.0f,
                              kit::palette::ink);
     shown.set_align(engine::Align::Left);

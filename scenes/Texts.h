@@ -504,31 +504,32 @@ inline constexpr Words web_no_storage{
 
 // Several children on one device: the picker, its card for a new child, the main menu's
 // player line.
-inline constexpr Words who_is_playing{"Wer spielt?",  "Who is playing?", "¿Quién juega?",
-                                      "Chi gioca?",   "Кто играет?",     "Quem vai jogar?",
-                                      "Qui joue ?",   "Kim oynuyor?",    "Vem spelar?"};
-inline constexpr Words new_player{"Neu dabei!",     "New player",   "Nuevo jugador",
+inline constexpr Words who_is_playing{"Wer spielt?", "Who is playing?", "¿Quién juega?",
+                                      "Chi gioca?",  "Кто играет?",     "Quem vai jogar?",
+                                      "Qui joue ?",  "Kim oynuyor?",    "Vem spelar?"};
+inline constexpr Words new_player{"Neu dabei!",      "New player",  "Nuevo jugador",
                                   "Nuovo giocatore", "Новый игрок", "Novo jogador",
-                                  "Nouveau joueur", "Yeni oyuncu",  "Ny spelare"};
-inline constexpr Words your_picture{"Dein Bild",     "Your picture", "Tu imagen",
+                                  "Nouveau joueur",  "Yeni oyuncu", "Ny spelare"};
+inline constexpr Words your_picture{"Dein Bild",       "Your picture",  "Tu imagen",
                                     "La tua immagine", "Твоя картинка", "A tua imagem",
-                                    "Ton image",     "Resmin",       "Din bild"};
-inline constexpr Words playing_elsewhere{
-    "{0} spielt schon in einem anderen Fenster.", "{0} is already playing in another window.",
-    "{0} ya está jugando en otra ventana.",       "{0} sta già giocando in un'altra finestra.",
-    "{0} уже играет в другом окне.",              "{0} já está a jogar noutra janela.",
-    "{0} joue déjà dans une autre fenêtre.",      "{0} zaten başka bir pencerede oynuyor.",
-    "{0} spelar redan i ett annat fönster."};
-inline constexpr Words name_taken{"Diesen Namen gibt es schon.", "That name is taken already.",
-                                  "Ese nombre ya existe.",       "Questo nome c'è già.",
-                                  "Такое имя уже есть.",         "Esse nome já existe.",
-                                  "Ce prénom existe déjà.",      "Bu isim zaten var.",
-                                  "Det namnet finns redan."};
-inline constexpr Words type_a_name{"Schreib zuerst deinen Namen.", "Type your name first.",
-                                   "Escribe primero tu nombre.",   "Scrivi prima il tuo nome.",
-                                   "Сначала напиши своё имя.",     "Escreve primeiro o teu nome.",
-                                   "Écris d'abord ton prénom.",    "Önce adını yaz.",
-                                   "Skriv ditt namn först."};
+                                    "Ton image",       "Resmin",        "Din bild"};
+inline constexpr Words playing_elsewhere{"{0} spielt schon in einem anderen Fenster.",
+                                         "{0} is already playing in another window.",
+                                         "{0} ya está jugando en otra ventana.",
+                                         "{0} sta già giocando in un'altra finestra.",
+                                         "{0} уже играет в другом окне.",
+                                         "{0} já está a jogar noutra janela.",
+                                         "{0} joue déjà dans une autre fenêtre.",
+                                         "{0} zaten başka bir pencerede oynuyor.",
+                                         "{0} spelar redan i ett annat fönster."};
+inline constexpr Words name_taken{
+    "Diesen Namen gibt es schon.", "That name is taken already.", "Ese nombre ya existe.",
+    "Questo nome c'è già.",        "Такое имя уже есть.",         "Esse nome já existe.",
+    "Ce prénom existe déjà.",      "Bu isim zaten var.",          "Det namnet finns redan."};
+inline constexpr Words type_a_name{
+    "Schreib zuerst deinen Namen.", "Type your name first.",    "Escribe primero tu nombre.",
+    "Scrivi prima il tuo nome.",    "Сначала напиши своё имя.", "Escreve primeiro o teu nome.",
+    "Écris d'abord ton prénom.",    "Önce adını yaz.",          "Skriv ditt namn först."};
 inline constexpr Words try_again{"Das hat nicht geklappt. Versuch es noch einmal.",
                                  "That did not work. Please try again.",
                                  "No ha funcionado. Inténtalo otra vez.",
@@ -545,32 +546,30 @@ inline constexpr Words switch_player{"Spieler wechseln",  "Switch player",   "Ca
 // The grown-ups' family panel: one child at a time with a switcher, and the overview.
 inline constexpr Words family{"Familie", "Family",  "Familia", "Famiglia", "Семья",
                               "Família", "Famille", "Aile",    "Familj"};
-inline constexpr Words family_minutes{"Minuten (Woche)", "Minutes (week)", "Minutos (semana)",
-                                      "Minuti (settimana)", "Минуты (неделя)",
-                                      "Minutos (semana)", "Minutes (semaine)", "Dakika (hafta)",
-                                      "Minuter (vecka)"};
+inline constexpr Words family_minutes{"Minuten (Woche)",    "Minutes (week)",  "Minutos (semana)",
+                                      "Minuti (settimana)", "Минуты (неделя)", "Minutos (semana)",
+                                      "Minutes (semaine)",  "Dakika (hafta)",  "Minuter (vecka)"};
 inline constexpr Words family_right{"Richtig", "Right",  "Aciertos", "Giuste", "Верно",
                                     "Certas",  "Justes", "Doğru",    "Rätt"};
-inline constexpr Words family_streak{"Serie", "Streak", "Racha",  "Serie", "Серия",
-                                     "Série", "Série",  "Seri",   "Svit"};
-inline constexpr Words family_stars{"Sterne",  "Stars",  "Estrellas", "Stelle", "Звёзды",
-                                    "Estrelas", "Étoiles", "Yıldız",  "Stjärnor"};
-inline constexpr Words show_child{"Anzeigen", "Show",     "Mostrar", "Mostra",  "Показать",
+inline constexpr Words family_streak{"Serie", "Streak", "Racha", "Serie", "Серия",
+                                     "Série", "Série",  "Seri",  "Svit"};
+inline constexpr Words family_stars{"Sterne",   "Stars",   "Estrellas", "Stelle",  "Звёзды",
+                                    "Estrelas", "Étoiles", "Yıldız",    "Stjärnor"};
+inline constexpr Words show_child{"Anzeigen", "Show",     "Mostrar", "Mostra", "Показать",
                                   "Mostrar",  "Afficher", "Göster",  "Visa"};
-inline constexpr Words rename_child{"Umbenennen", "Rename",    "Renombrar",    "Rinomina",
-                                    "Переименовать", "Renomear", "Renommer", "Yeniden adlandır",
-                                    "Byt namn"};
-inline constexpr Words move_up{"Nach vorn",  "Move up",   "Subir",   "Sposta su", "Выше",
-                               "Subir",      "Monter",    "Yukarı",  "Flytta upp"};
-inline constexpr Words remove_child{"Entfernen", "Remove", "Quitar",  "Rimuovi", "Удалить",
+inline constexpr Words rename_child{"Umbenennen", "Rename",           "Renombrar",
+                                    "Rinomina",   "Переименовать",    "Renomear",
+                                    "Renommer",   "Yeniden adlandır", "Byt namn"};
+inline constexpr Words move_up{"Nach vorn", "Move up", "Subir",  "Sposta su", "Выше",
+                               "Subir",     "Monter",  "Yukarı", "Flytta upp"};
+inline constexpr Words remove_child{"Entfernen", "Remove",  "Quitar", "Rimuovi", "Удалить",
                                     "Remover",   "Retirer", "Kaldır", "Ta bort"};
-inline constexpr Words save_progress{"Fortschritt speichern", "Save progress to a file",
-                                     "Guardar progreso",      "Salva i progressi",
-                                     "Сохранить прогресс",    "Guardar progresso",
-                                     "Enregistrer la progression", "İlerlemeyi kaydet",
-                                     "Spara framsteg"};
-inline constexpr Words remove_ask{"{0} entfernen?", "Remove {0}?",  "¿Quitar a {0}?",
-                                  "Rimuovere {0}?", "Удалить {0}?", "Remover {0}?",
+inline constexpr Words save_progress{
+    "Fortschritt speichern",      "Save progress to a file", "Guardar progreso",
+    "Salva i progressi",          "Сохранить прогресс",      "Guardar progresso",
+    "Enregistrer la progression", "İlerlemeyi kaydet",       "Spara framsteg"};
+inline constexpr Words remove_ask{"{0} entfernen?", "Remove {0}?",         "¿Quitar a {0}?",
+                                  "Rimuovere {0}?", "Удалить {0}?",        "Remover {0}?",
                                   "Retirer {0} ?",  "{0} kaldırılsın mı?", "Ta bort {0}?"};
 inline constexpr Words remove_sure{
     "Wirklich? Der Fortschritt von {0} wird beiseitegelegt, nicht gelöscht.",

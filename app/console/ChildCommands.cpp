@@ -103,8 +103,8 @@ std::string child_command(engine::Engine& engine, const std::vector<std::string>
         if (t.size() == 4) {
             const std::optional<long> n = read_number(t[3]);
             if (!n || *n < 0 || *n >= engine::Family::pictures) {
-                why = "PICTURE is a number from 0 to " +
-                      std::to_string(engine::Family::pictures - 1);
+                why =
+                    "PICTURE is a number from 0 to " + std::to_string(engine::Family::pictures - 1);
                 return {};
             }
             picture = *n;

@@ -21,13 +21,13 @@ FamilyOpening open_family(engine::Engine& engine, const std::string& dir, const 
         std::optional<engine::Child> c = f.find(child);
         if (!c) {
             out.state = FamilyOpening::State::UnknownChild;
-            out.message = "no child is called \"" + child +
-                          "\" (known: " + engine::child_names(engine) + ")";
+            out.message =
+                "no child is called \"" + child + "\" (known: " + engine::child_names(engine) + ")";
             return out;
         }
         out.message = engine::use_child(engine, *c);
-        out.state = out.message.empty() ? FamilyOpening::State::Opened
-                                        : FamilyOpening::State::InUse;
+        out.state =
+            out.message.empty() ? FamilyOpening::State::Opened : FamilyOpening::State::InUse;
         return out;
     }
     if (!pick) {

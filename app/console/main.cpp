@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     }
 
     if (have_prefs && !family_dir.empty()) {
-        std::cerr << "starsums-console: --prefs and --family cannot be used together\n"
-                  << kUsage;
+        std::cerr << "starsums-console: --prefs and --family cannot be used together\n" << kUsage;
         return 2;
     }
 

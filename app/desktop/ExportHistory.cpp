@@ -100,16 +100,15 @@ int export_history(const Options& options) {
     // folder never played in) the export reads the one store as it always did.
     if (plays_family(options)) {
         const std::string dir = family_dir(options);
-        if (!options.child.empty() ||
-            exists(dir + "/" + engine::Family::registry_file)) {
+        if (!options.child.empty() || exists(dir + "/" + engine::Family::registry_file)) {
             return export_family(options, engine, dir);
         }
     }
     const std::string store_path =
-        options.prefs.empty() ? (plays_family(options) ? family_dir(options) + "/" +
-                                                             engine::Family::single_store_file
-                                                       : engine::default_store_path())
-                              : options.prefs;
+        options.prefs.empty()
+            ? (plays_family(options) ? family_dir(options) + "/" + engine::Family::single_store_file
+                                     : engine::default_store_path())
+            : options.prefs;
     if (exists(store_path)) {
         auto store = engine::PreferenceStore::open_file(store_path, engine.log());
         if (!store) {

@@ -29,11 +29,19 @@ constexpr Coat kSkyBlue{"#8FDBFF", "#3C9BEA", "#2F7FD0", "#5DB8F5"};
 std::string tuft(int sign) {
     std::string d;
     switch (sign) {
-        case 1: d = "M43 13 L57 27 M57 13 L43 27"; break;         // times
-        case 2: d = "M41 20 H59"; break;                          // minus
-        case 3: d = "M41 20 H59 M50 12 V12.5 M50 27.5 V28"; break;  // divide
-        case 4: d = "M41 16 H59 M41 24 H59"; break;               // equals
-        case 5:                                                   // star
+        case 1:
+            d = "M43 13 L57 27 M57 13 L43 27";
+            break;  // times
+        case 2:
+            d = "M41 20 H59";
+            break;  // minus
+        case 3:
+            d = "M41 20 H59 M50 12 V12.5 M50 27.5 V28";
+            break;  // divide
+        case 4:
+            d = "M41 16 H59 M41 24 H59";
+            break;  // equals
+        case 5:     // star
             return "<polygon points=\"50,8 54,17 64,18 56,24 59,33 50,28 41,33 44,24 36,18 46,17\" "
                    "fill=\"#FFC83D\" stroke=\"" +
                    kInk + "\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>";
@@ -44,22 +52,26 @@ std::string tuft(int sign) {
         case 7:  // a round bobble
             return "<circle cx=\"50\" cy=\"18\" r=\"8\" fill=\"#FFC83D\" stroke=\"" + kInk +
                    "\" stroke-width=\"1.5\"/>";
-        default: d = "M50 12 V28 M42 20 H58"; break;  // plus
+        default:
+            d = "M50 12 V28 M42 20 H58";
+            break;  // plus
     }
-    return "<path d=\"" + d + "\" stroke=\"#FFC83D\" stroke-width=\"7\" "
-           "stroke-linecap=\"round\"/><path d=\"" + d + "\" stroke=\"" + kInk +
+    return "<path d=\"" + d +
+           "\" stroke=\"#FFC83D\" stroke-width=\"7\" "
+           "stroke-linecap=\"round\"/><path d=\"" +
+           d + "\" stroke=\"" + kInk +
            "\" stroke-width=\"1.5\" stroke-linecap=\"round\" fill=\"none\" "
            "stroke-opacity=\"0.35\"/>";
 }
 
 // Sumi, the game's own helper: a round sky-blue friend with a plus-sign tuft, big eyes and
 // short arms. Each pose changes the arms, the eyes and the mouth.
-std::string sumi(const std::string& pose, int w, int h, const Coat& coat = kSkyBlue,
-                 int sign = 0) {
+std::string sumi(const std::string& pose, int w, int h, const Coat& coat = kSkyBlue, int sign = 0) {
     const bool arms_up = pose == "happy" || pose == "cheer";
     std::string s = open(w, h, 100, 100);
-    s += std::string("<defs><linearGradient id=\"b\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"100%\">"
-                     "<stop offset=\"0\" stop-color=\"") +
+    s += std::string(
+             "<defs><linearGradient id=\"b\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"100%\">"
+             "<stop offset=\"0\" stop-color=\"") +
          coat.light + "\"/><stop offset=\"1\" stop-color=\"" + coat.deep +
          "\"/></linearGradient></defs>";
     // Shadow on the ground, feet, arms behind the body.
@@ -70,9 +82,8 @@ std::string sumi(const std::string& pose, int w, int h, const Coat& coat = kSkyB
     const std::string arm =
         "fill=\"none\" stroke=\"" + kInk + "\" stroke-width=\"9\" stroke-linecap=\"round\"/><path ";
     auto limb = [&](const std::string& d) {
-        return "<path d=\"" + d + "\" " + arm + "d=\"" + d +
-               "\" fill=\"none\" stroke=\"" + coat.limb + "\" stroke-width=\"4.5\" " +
-               "stroke-linecap=\"round\"/>";
+        return "<path d=\"" + d + "\" " + arm + "d=\"" + d + "\" fill=\"none\" stroke=\"" +
+               coat.limb + "\" stroke-width=\"4.5\" " + "stroke-linecap=\"round\"/>";
     };
     if (arms_up) {
         s += limb("M24 58 Q12 44 14 30") + limb("M76 58 Q88 44 86 30");
@@ -245,7 +256,7 @@ const std::vector<std::string>& names() {
     static const std::vector<std::string> all = {
         "mascot_wait", "mascot_happy", "mascot_oops", "mascot_cheer", "mascot_comfort",
         "world_times", "world_plus",   "world_minus", "world_divide", "world_squares",
-        "world_roots", "world_mixed",  "world_daily",  "child_0",      "child_1",
+        "world_roots", "world_mixed",  "world_daily", "child_0",      "child_1",
         "child_2",     "child_3",      "child_4",     "child_5",      "child_6",
         "child_7",
     };

@@ -245,7 +245,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         }
     }
     if (!o.prefs.empty() && (!o.family.empty() || !o.child.empty())) {
-        error = "--prefs plays on one store without a family: it cannot go with --family or --child";
+        error =
+            "--prefs plays on one store without a family: it cannot go with --family or --child";
         return false;
     }
     if (o.console && !o.script.empty()) {

@@ -141,8 +141,8 @@ std::unique_ptr<Family> Family::open(const std::string& dir, std::string& error)
     }
     const std::string path = dir + "/" + registry_file;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         error = "cannot open " + path + ": " + sqlite3_errmsg(db);
         sqlite3_close(db);
@@ -197,8 +197,9 @@ Family::~Family() {
 
 std::vector<Child> Family::children() const {
     std::vector<Child> out;
-    Statement s(m_db, "SELECT id, name, picture, position, last_played, store FROM children "
-                      "ORDER BY position, rowid");
+    Statement s(m_db,
+                "SELECT id, name, picture, position, last_played, store FROM children "
+                "ORDER BY position, rowid");
     while (s.step() == SQLITE_ROW) out.push_back(read_child(s.stmt));
     return out;
 }
@@ -233,13 +234,20 @@ std::string Family::name_problem(std::string_view name) {
 
 const char* Family::describe(Result result) {
     switch (result) {
-        case Result::Ok: return "ok";
-        case Result::BadName: return "not a name a child can have";
-        case Result::NameTaken: return "a child of that name is already there";
-        case Result::Full: return "the family has its twelve children already";
-        case Result::NotFound: return "no child of that name";
-        case Result::InUse: return "that child is playing right now";
-        case Result::Failed: return "the family registry cannot be written";
+        case Result::Ok:
+            return "ok";
+        case Result::BadName:
+            return "not a name a child can have";
+        case Result::NameTaken:
+            return "a child of that name is already there";
+        case Result::Full:
+            return "the family has its twelve children already";
+        case Result::NotFound:
+            return "no child of that name";
+        case Result::InUse:
+            return "that child is playing right now";
+        case Result::Failed:
+            return "the family registry cannot be written";
     }
     return "failed";
 }
@@ -428,8 +436,8 @@ Family::Result Family::save_copy(const Child& child, const std::string& target,
     return Result::Ok;
 }
 
-Family::Result Family::import_copy(const std::string& source, const std::string& name,
-                                   int picture, std::string& error, Child* out) {
+Family::Result Family::import_copy(const std::string& source, const std::string& name, int picture,
+                                   std::string& error, Child* out) {
     if (Result r = check_new_name(name); r != Result::Ok) {
         error = describe(r);
         return r;
@@ -563,8 +571,7 @@ Family::Result Family::move(const std::string& name, int position) {
     Child moved = order[from];
     order.erase(order.begin() + static_cast<std::ptrdiff_t>(from));
     const std::size_t to =
-        position < 0 ? 0
-                     : std::min(static_cast<std::size_t>(position), order.size());
+        position < 0 ? 0 : std::min(static_cast<std::size_t>(position), order.size());
     order.insert(order.begin() + static_cast<std::ptrdiff_t>(to), moved);
     for (std::size_t i = 0; i < order.size(); ++i) {
         Statement s(m_db, "UPDATE children SET position = ?2 WHERE id = ?1");

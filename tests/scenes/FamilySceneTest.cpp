@@ -332,6 +332,10 @@ TEST_F(Family, GrownUpsManageTheChildrenOneAtATime) {
     s.ok("call FamilyPanel.finish_rename");
     s.ok("call FamilyPanel.move_up");
     EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\",\"Cleo\"]");
+    // Benno does not play here: his own store gets the age (the youngest age is 6).
+    s.ok("call FamilyPanel.change_age -1");
+    EXPECT_EQ(s.run("get FamilyPanel.age"), "\"Alter: 6\"");
+    EXPECT_EQ(s.run("prefs get spalter"), "spalter=11");
 
     // Cleo: the first yes only asks again; no keeps her; two yeses remove her.
     s.ok("call FamilyPanel.next");
@@ -355,6 +359,10 @@ TEST_F(Family, GrownUpsManageTheChildrenOneAtATime) {
     s.ok("call FamilyPanel.answer_yes");
     s.ok("call FamilyPanel.answer_yes");
     EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\"]");
+    EXPECT_EQ(s.run("get FamilyPanel.age"), "\"Alter: 8\"");
+    s.ok("call FamilyPanel.change_age 1");
+    EXPECT_EQ(s.run("prefs get spalter"), "spalter=12");
+    EXPECT_EQ(s.run("get FamilyPanel.age"), "\"Alter: 9\"");
     s.ok("call FamilyPanel.save_progress");
     const std::string saved = s.run("get FamilyPanel.status");
     ASSERT_EQ(saved.rfind("\"Gespeichert: ", 0), 0u) << saved;
