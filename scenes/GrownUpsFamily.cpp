@@ -296,6 +296,11 @@ void FamilyPanel::answer_yes() {
         return;
     }
     answer_no();
+    if (family->current() && family->current()->id == c.id) {
+        // The child whose figures this screen shows plays here: another one first.
+        say(words_for(texts::show_another_first, language()));
+        return;
+    }
     const engine::Family::Result r = family->remove(c.name);
     if (r == engine::Family::Result::InUse) {
         say(with_name(words_for(texts::playing_elsewhere, language()), shown_name(c.name)).c_str());

@@ -503,16 +503,14 @@ inline constexpr Words web_no_storage{
     "framsteg försvinner när du stänger fliken."};
 
 // The web page's picture for a screen held upright (the game is laid out for landscape).
-inline constexpr Words web_turn_phone{"Dreh dein Handy zur Seite!", "Turn your phone sideways!",
-                                      "¡Gira tu móvil de lado!",    "Gira il telefono di lato!",
-                                      "Поверни телефон набок!",     "Vira o telemóvel de lado!",
-                                      "Tourne ton téléphone !",     "Telefonunu yan çevir!",
-                                      "Vänd telefonen på sidan!"};
-inline constexpr Words web_wider_window{"Mach das Fenster breiter!", "Make the window wider!",
-                                        "¡Haz la ventana más ancha!", "Allarga la finestra!",
-                                        "Сделай окно шире!",          "Alarga a janela!",
-                                        "Élargis la fenêtre !",       "Pencereyi genişlet!",
-                                        "Gör fönstret bredare!"};
+inline constexpr Words web_turn_phone{
+    "Dreh dein Handy zur Seite!", "Turn your phone sideways!", "¡Gira tu móvil de lado!",
+    "Gira il telefono di lato!",  "Поверни телефон набок!",    "Vira o telemóvel de lado!",
+    "Tourne ton téléphone !",     "Telefonunu yan çevir!",     "Vänd telefonen på sidan!"};
+inline constexpr Words web_wider_window{
+    "Mach das Fenster breiter!", "Make the window wider!", "¡Haz la ventana más ancha!",
+    "Allarga la finestra!",      "Сделай окно шире!",      "Alarga a janela!",
+    "Élargis la fenêtre !",      "Pencereyi genişlet!",    "Gör fönstret bredare!"};
 
 // Several children on one device: the picker, its card for a new child, the main menu's
 // player line.
@@ -593,6 +591,12 @@ inline constexpr Words remove_sure{
     "Vraiment ? La progression de {0} est mise de côté, pas effacée.",
     "Emin misin? {0} için ilerleme silinmez, kenara konur.",
     "Säkert? {0}s framsteg läggs undan, raderas inte."};
+inline constexpr Words show_another_first{
+    "Zeig zuerst ein anderes Kind an.", "Show another child first.",
+    "Muestra primero a otro niño.",     "Mostra prima un altro bambino.",
+    "Сначала покажи другого ребёнка.",  "Mostra primeiro outra criança.",
+    "Affiche d'abord un autre enfant.", "Önce başka bir çocuğu göster.",
+    "Visa ett annat barn först."};
 inline constexpr Words yes{"Ja", "Yes", "Sí", "Sì", "Да", "Sim", "Oui", "Evet", "Ja"};
 inline constexpr Words no{"Nein", "No", "No", "No", "Нет", "Não", "Non", "Hayır", "Nej"};
 

@@ -359,6 +359,7 @@ TEST_F(Family, GrownUpsManageTheChildrenOneAtATime) {
     s.ok("call FamilyPanel.answer_yes");
     s.ok("call FamilyPanel.answer_yes");
     EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\"]");
+    EXPECT_EQ(s.run("get FamilyPanel.status"), "\"Zeig zuerst ein anderes Kind an.\"");
     EXPECT_EQ(s.run("get FamilyPanel.age"), "\"Alter: 8\"");
     s.ok("call FamilyPanel.change_age 1");
     EXPECT_EQ(s.run("prefs get spalter"), "spalter=12");
