@@ -124,6 +124,13 @@ void FamilyPanel::declare(engine::Fields& fields) {
     fields.op("finish_rename", [this] { finish_rename(); });
     fields.op("show", [this] { show(); });
     fields.op("save_progress", [this] { save_progress(); });
+    fields.op("open_progress", [this] { open_progress(); });
+    fields.op("import_new", [this] { import_new(); });
+    fields.op("import_replace", [this] { import_replace(); });
+    fields.op("close_import", [this] { close_import(); });
+    fields.add("import_card", import_card);
+    fields.add("import_file", import_file);
+    fields.add("offered", offered);
 }
 
 std::int32_t FamilyPanel::language() {
@@ -289,6 +296,22 @@ void FamilyPanel::answer_yes() {
     const std::vector<engine::Child> children = family->children();
     if (static_cast<std::size_t>(chosen) >= children.size()) return answer_no();
     const engine::Child& c = children[static_cast<std::size_t>(chosen)];
+    if (asking == 3) {
+        answer_no();
+        std::string error;
+        const engine::Family::Result r = family->replace_from(c.name, offered, error);
+        if (r == engine::Family::Result::Ok) {
+            close_import();
+        } else {
+            engine().log().error("Progress not taken in: " + error);
+            say(r == engine::Family::Result::InUse
+                    ? with_name(words_for(texts::playing_elsewhere, language()), shown_name(c.name))
+                          .c_str()
+                    : words_for(texts::bad_progress_file, language()));
+        }
+        refresh();
+        return;
+    }
     if (asking == 1) {
         asking = 2;
         question->set_text(
@@ -388,6 +411,74 @@ void FamilyPanel::save_progress() {
     }
 }
 
+void FamilyPanel::open_progress() {
+    engine::Engine& e = engine();
+    const std::vector<std::string> files = engine::Family::progress_files(e.settings().data_dir);
+    if (files.empty()) {
+        offered.clear();
+        say(words_for(texts::no_progress_files, language()));
+        return;
+    }
+    if (m_file_index >= files.size()) m_file_index = 0;
+    offered = files[m_file_index++];
+    say("");
+    if (import_file != nullptr) {
+        const std::string::size_type slash = offered.find_last_of('/');
+        import_file->set_text(slash == std::string::npos ? offered : offered.substr(slash + 1));
+    }
+    if (replace_caption != nullptr) {
+        engine::Family* family = e.family();
+        const std::vector<engine::Child> children =
+            family != nullptr ? family->children() : std::vector<engine::Child>{};
+        const std::string who = static_cast<std::size_t>(chosen) < children.size()
+                                    ? shown_name(children[static_cast<std::size_t>(chosen)].name)
+                                    : std::string("?");
+        replace_caption->set_text(with_name(words_for(texts::replace_child, language()), who));
+    }
+    if (import_card != nullptr) import_card->set_active(true);
+}
+
+void FamilyPanel::import_new() {
+    engine::Engine& e = engine();
+    engine::Family* family = e.family();
+    if (family == nullptr || offered.empty()) return;
+    // The child's name as the file keeps it; a name taken here gets a number.
+    std::string base = engine::Family::stored_name_of(offered);
+    if (!engine::Family::name_problem(base).empty()) base = "?";
+    std::string name = base;
+    for (int n = 2; family->find(name) && n < 100; ++n) name = base + " " + std::to_string(n);
+    std::string error;
+    const engine::Family::Result r = family->import_copy(offered, name, 0, error);
+    if (r == engine::Family::Result::Ok) {
+        close_import();
+    } else {
+        e.log().error("Progress not taken in: " + error);
+        say(words_for(
+            r == engine::Family::Result::Full ? texts::try_again : texts::bad_progress_file,
+            language()));
+    }
+    refresh();
+}
+
+void FamilyPanel::import_replace() {
+    engine::Family* family = engine().family();
+    if (family == nullptr || offered.empty() || confirm == nullptr || question == nullptr) return;
+    const std::vector<engine::Child> children = family->children();
+    if (static_cast<std::size_t>(chosen) >= children.size()) return;
+    const engine::Child& c = children[static_cast<std::size_t>(chosen)];
+    if (family->current() && family->current()->id == c.id) {
+        say(words_for(texts::show_another_first, language()));
+        return;
+    }
+    asking = 3;
+    question->set_text(with_name(words_for(texts::replace_sure, language()), shown_name(c.name)));
+    confirm->set_active(true);
+}
+
+void FamilyPanel::close_import() {
+    if (import_card != nullptr) import_card->set_active(false);
+}
+
 void add_family_panel(Scene& scene, Object& root) {
     engine::Engine& e = scene.engine();
     engine::Family* family = e.family();
@@ -482,8 +573,10 @@ void add_family_panel(Scene& scene, Object& root) {
            [&panel_logic] { panel_logic.move_up(); });
     action(scene, one, "Remove", texts::remove_child, {190, 220}, size, palette::red,
            [&panel_logic] { panel_logic.ask_remove(); });
-    action(scene, one, "Save", texts::save_progress, {0, 370}, {740, kTouch}, palette::orange,
+    action(scene, one, "Save", texts::save_progress, {-190, 370}, size, palette::orange,
            [&panel_logic] { panel_logic.save_progress(); });
+    action(scene, one, "Open", texts::open_progress, {190, 370}, size, palette::orange,
+           [&panel_logic] { panel_logic.open_progress(); });
     auto& status =
         kit::label(scene, card, "Status", "", {-440, 465}, {860, 60}, 26.0f, palette::ink);
     status.set_bold(false);
@@ -502,6 +595,25 @@ void add_family_panel(Scene& scene, Object& root) {
            [&panel_logic] { panel_logic.finish_rename(); });
     rename.set_active(false);
     panel_logic.rename_card = &rename;
+
+    // The card that offers a progress file: as a new child, or over the chosen child.
+    auto& offer = kit::panel(scene, overlay, "Import", {0, 0}, {1920, 1080}, kDim, 0.0f);
+    offer.set_layer(53);
+    auto& oc = kit::panel(scene, offer, "Card", {0, 0}, {1300, 560}, palette::white, 48.0f);
+    auto& offer_title =
+        text(scene, oc, "Title", texts::open_progress, {0, -200}, {1100, 90}, 56.0f, kDeepGrape);
+    offer_title.set_bold(true);
+    panel_logic.import_file = &kit::label(scene, oc, "File", "", {0, -90}, {1200, 70}, 32.0f);
+    action(scene, oc, "New", texts::add_as_new, {-310, 60}, {560, kTouch}, palette::grass,
+           [&panel_logic] { panel_logic.import_new(); });
+    auto& replace = kit::button(
+        scene, oc, "Replace", "", {310, 60}, {560, kTouch}, palette::red,
+        [&panel_logic] { panel_logic.import_replace(); }, 40.0f);
+    panel_logic.replace_caption = replace.find("Text")->get<engine::Label>();
+    action(scene, oc, "Back", texts::back, {0, 210}, {460, kTouch}, palette::grey,
+           [&panel_logic] { panel_logic.close_import(); });
+    offer.set_active(false);
+    panel_logic.import_card = &offer;
 
     auto& ask = kit::panel(scene, overlay, "Confirm", {0, 0}, {1920, 1080}, kDim, 0.0f);
     ask.set_layer(54);

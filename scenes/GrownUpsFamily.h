@@ -38,10 +38,17 @@ class FamilyPanel : public engine::Component {
         engine::Label* cells[5] = {};
     };
     std::vector<Row> rows;
+    /// The card that offers a progress file found in the data folder.
+    engine::Object* import_card = nullptr;
+    engine::Label* import_file = nullptr;
+    engine::Label* replace_caption = nullptr;
+    /// The progress file offered (full path), empty when none.
+    std::string offered;
 
     /// The child chosen with the switcher (an index into the family's order).
     std::int32_t chosen = 0;
-    /// 0: no question open; 1 and 2: the first and the second question of a removal.
+    /// 0: no question open; 1 and 2: the first and the second question of a removal; 3: the
+    /// question before a progress file replaces the chosen child's progress.
     std::int32_t asking = 0;
 
     const char* type_name() const override { return "FamilyPanel"; }
@@ -64,9 +71,17 @@ class FamilyPanel : public engine::Component {
     /// Shows the chosen child's figures on the grown-ups' screen (plays as that child).
     void show();
     void save_progress();
+    /// Offers the next progress file of the data folder (newest first).
+    void open_progress();
+    /// Adds the offered file as a new child, named as its store names the child.
+    void import_new();
+    /// Asks, then replaces the chosen child's progress with the offered file.
+    void import_replace();
+    void close_import();
 
   private:
     void refresh();
+    std::size_t m_file_index = 0;
     [[nodiscard]] std::int32_t language();
     std::string say(const char* text);
 };

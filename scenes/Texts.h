@@ -597,6 +597,43 @@ inline constexpr Words show_another_first{
     "Сначала покажи другого ребёнка.",  "Mostra primeiro outra criança.",
     "Affiche d'abord un autre enfant.", "Önce başka bir çocuğu göster.",
     "Visa ett annat barn först."};
+inline constexpr Words open_progress{
+    "Fortschritt öffnen", "Open progress from a file", "Abrir progreso",         "Apri i progressi",
+    "Открыть прогресс",   "Abrir progresso",           "Ouvrir une progression", "İlerleme aç",
+    "Öppna framsteg"};
+inline constexpr Words add_as_new{"Als neues Kind",      "As a new child",     "Como niño nuevo",
+                                  "Come nuovo bambino",  "Как нового ребёнка", "Como nova criança",
+                                  "Comme nouvel enfant", "Yeni çocuk olarak",  "Som nytt barn"};
+inline constexpr Words replace_child{"{0} ersetzen",    "Replace {0}",    "Reemplazar a {0}",
+                                     "Sostituisci {0}", "Заменить {0}",   "Substituir {0}",
+                                     "Remplacer {0}",   "{0} yerine koy", "Ersätt {0}"};
+inline constexpr Words replace_sure{"Den Fortschritt von {0} durch die Datei ersetzen?",
+                                    "Replace {0}'s progress with the file?",
+                                    "¿Reemplazar el progreso de {0} por el archivo?",
+                                    "Sostituire i progressi di {0} con il file?",
+                                    "Заменить прогресс {0} файлом?",
+                                    "Substituir o progresso de {0} pelo ficheiro?",
+                                    "Remplacer la progression de {0} par le fichier ?",
+                                    "{0} için ilerleme dosyayla değiştirilsin mi?",
+                                    "Ersätta {0}s framsteg med filen?"};
+inline constexpr Words no_progress_files{"Keine Fortschritt-Datei im Datenordner.",
+                                         "No progress file in the data folder.",
+                                         "No hay archivo de progreso en la carpeta de datos.",
+                                         "Nessun file di progressi nella cartella dei dati.",
+                                         "В папке данных нет файла прогресса.",
+                                         "Não há ficheiro de progresso na pasta de dados.",
+                                         "Aucun fichier de progression dans le dossier.",
+                                         "Veri klasöründe ilerleme dosyası yok.",
+                                         "Ingen framstegsfil i datamappen."};
+inline constexpr Words bad_progress_file{"Diese Datei ist kein Starsums-Fortschritt.",
+                                         "This file is not a Starsums progress.",
+                                         "Este archivo no es un progreso de Starsums.",
+                                         "Questo file non è un progresso di Starsums.",
+                                         "Этот файл — не прогресс Starsums.",
+                                         "Este ficheiro não é um progresso do Starsums.",
+                                         "Ce fichier n'est pas une progression de Starsums.",
+                                         "Bu dosya bir Starsums ilerlemesi değil.",
+                                         "Den här filen är inte framsteg från Starsums."};
 inline constexpr Words yes{"Ja", "Yes", "Sí", "Sì", "Да", "Sim", "Oui", "Evet", "Ja"};
 inline constexpr Words no{"Nein", "No", "No", "No", "Нет", "Não", "Non", "Hayır", "Nej"};
 

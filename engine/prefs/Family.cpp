@@ -1,9 +1,11 @@
 #include "engine/prefs/Family.h"
 
+#include <dirent.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -419,6 +421,36 @@ std::string checked_copy(const std::string& source, const std::string& dir, std:
 }
 
 }  // namespace
+
+std::vector<std::string> Family::progress_files(const std::string& folder) {
+    std::vector<std::pair<std::int64_t, std::string>> found;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string file = e->d_name;
+            const bool saved = file.rfind("starsums-progress-", 0) == 0 && file.size() > 7 &&
+                               file.compare(file.size() - 7, 7, ".sqlite") == 0;
+            const bool carried =
+                file.size() > 9 && file.compare(file.size() - 9, 9, ".starsums") == 0;
+            if (!saved && !carried) continue;
+            struct stat info {};
+            const std::string path = folder + "/" + file;
+            if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                found.emplace_back(static_cast<std::int64_t>(info.st_mtime), path);
+            }
+        }
+        ::closedir(d);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<std::string> out;
+    for (const auto& f : found) out.push_back(f.second);
+    return out;
+}
+
+std::string Family::stored_name_of(const std::string& path) {
+    return stored_name(path);
+}
 
 Family::Result Family::save_copy(const Child& child, const std::string& target,
                                  std::string& error) const {

@@ -93,6 +93,11 @@ class Family {
                        std::string& error, Child* out = nullptr);
     /// Replaces the progress of a child (not playing anywhere) with a checked copy of source.
     Result replace_from(const std::string& name, const std::string& source, std::string& error);
+    /// The progress files in folder (saved by save_copy under "starsums-progress-…", or
+    /// ending in ".starsums"), newest first, as full paths.
+    [[nodiscard]] static std::vector<std::string> progress_files(const std::string& folder);
+    /// The name a progress file's store holds (empty when none or not readable).
+    [[nodiscard]] static std::string stored_name_of(const std::string& path);
     /// Removes a child: its store is moved aside as "removed-<id>-<n>.sqlite" in the folder
     /// (kept, so it can be brought back) and its entry goes. A child whose store another
     /// window plays on is refused (InUse); so is the child this program plays as.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -368,9 +369,36 @@ TEST_F(Family, GrownUpsManageTheChildrenOneAtATime) {
     const std::string saved = s.run("get FamilyPanel.status");
     ASSERT_EQ(saved.rfind("\"Gespeichert: ", 0), 0u) << saved;
     const std::string path = saved.substr(14, saved.size() - 15);
-    auto copy = engine::PreferenceStore::open_file(path, s.engine.log());
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->get_int("tagx"), 4);
+    {
+        auto copy = engine::PreferenceStore::open_file(path, s.engine.log());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->get_int("tagx"), 4);
+    }
+
+    // The file comes back from the data folder: as a new child named as it names Ada, and
+    // over Benno's progress once the grown-up said yes.
+    s.ok("call FamilyPanel.open_progress");
+    EXPECT_EQ(s.run("get FamilyPanel.import_card"), "active");
+    EXPECT_EQ(s.run("get FamilyPanel.offered"), "\"" + path + "\"");
+    s.ok("call FamilyPanel.import_new");
+    EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\",\"Ada 2\"]");
+    s.ok("call FamilyPanel.previous");
+    EXPECT_EQ(s.run("get FamilyPanel.name"), "\"Benno\"");
+    s.ok("call FamilyPanel.open_progress");
+    s.ok("call FamilyPanel.import_replace");
+    EXPECT_EQ(s.run("get FamilyPanel.question"),
+              "\"Den Fortschritt von Benno durch die Datei ersetzen?\"");
+    s.ok("call FamilyPanel.answer_yes");
+    s.ok("child use \"Benno\"");
+    EXPECT_EQ(s.run("prefs get tagx"), "tagx=4");
+
+    // A file that is no progress is refused with a message and changes nothing.
+    fs::remove(path);
+    std::ofstream(dir / "from-school.starsums") << "not a store at all";
+    s.ok("call FamilyPanel.open_progress");
+    s.ok("call FamilyPanel.import_new");
+    EXPECT_EQ(s.run("get FamilyPanel.status"), "\"Diese Datei ist kein Starsums-Fortschritt.\"");
+    EXPECT_EQ(s.run("child list"), "[\"Benno\",\"Ada\",\"Ada 2\"]");
 }
 
 }  // namespace
