@@ -11,8 +11,12 @@
 
 #include "engine/core/Children.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/history/AnswerHistory.h"
+#include "engine/platform/DateTime.h"
 #include "engine/prefs/Family.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 

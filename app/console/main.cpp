@@ -16,6 +16,7 @@
 #include "app/console/FamilyOpening.h"
 #include "app/console/StoreOpening.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/Catalogue.h"
 
 namespace {

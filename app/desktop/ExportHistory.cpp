@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/history/AnswerHistory.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Family.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/StoreLock.h"
 
 namespace engine {
