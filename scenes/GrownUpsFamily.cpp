@@ -591,7 +591,7 @@ void add_family_panel(Scene& scene, Object& root) {
     rename.set_layer(53);
     auto& rc = kit::panel(scene, rename, "Card", {0, 0}, {1000, 460}, palette::white, 48.0f);
     auto& field_object =
-        kit::panel(scene, rc, "NameInput", {0, -80}, {760, 110}, Color::rgb(236, 240, 250), 30.0f);
+        kit::panel(scene, rc, "NameInput", {0, -80}, {760, 140}, Color::rgb(236, 240, 250), 30.0f);
     auto& field = field_object.add<engine::InputField>();
     field.set_character_limit(engine::Family::max_name_chars);
     panel_logic.rename_input = &field;

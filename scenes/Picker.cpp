@@ -235,7 +235,7 @@ void build_picker(Scene& scene) {
     auto& name_caption = kit::label(scene, card, "NameCaption", texts::your_name.de, {-430, -270},
                                     {500, 70}, 48.0f, palette::ink);
     translate(name_caption, texts::your_name);
-    auto& field_object = kit::panel(scene, card, "NameInput", {230, -270}, {760, 110},
+    auto& field_object = kit::panel(scene, card, "NameInput", {230, -270}, {760, 140},
                                     Color::rgb(236, 240, 250), 30.0f);
     auto& field = field_object.add<engine::InputField>();
     field.set_character_limit(10);
