@@ -37,6 +37,9 @@ StoreOpening open_store(engine::Engine& engine, const StoreRequest& request,
     }
     if (request.echo_while_opening) engine.log().set_echo(*request.echo_while_opening);
     if (auto store = engine::PreferenceStore::open_file(request.path, engine.log())) {
+        if (out.lock && out.lock->state() == engine::StoreLock::State::Held) {
+            store->keep_lock(std::move(out.lock));
+        }
         engine.set_prefs(std::move(store));
         out.state = StoreOpening::State::Opened;
     } else {

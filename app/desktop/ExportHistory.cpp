@@ -19,7 +19,8 @@ int export_history(const Options& options) {
         options.prefs.empty() ? engine::default_store_path() : options.prefs;
     struct stat info {};
     if (stat(store_path.c_str(), &info) == 0) {
-        auto store = engine::PreferenceStore::open_file(store_path, engine.log());
+        // An export only reads: a damaged store stays where it is for the game to deal with.
+        auto store = engine::PreferenceStore::open_file_for_reading(store_path, engine.log());
         if (!store) {
             std::cerr << "starsums: cannot read the store " << store_path << "\n";
             return 1;
