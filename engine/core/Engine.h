@@ -56,6 +56,10 @@ class Engine {
     Random& random() { return m_random; }
     /// A separate source for decorative effects, so that queued draws stay exact.
     Random& fx_random() { return m_fx_random; }
+    /// The parental gate's own source: a fixed seed (repeatable in tests and scripts) until a
+    /// front end hands it the system's entropy with seed_gate, so no start asks the same sum.
+    Random& gate_random() { return m_gate_random; }
+    void seed_gate(std::uint64_t entropy) { m_gate_random.seed(entropy); }
     Clock& clock() { return m_clock; }
     Device& device() { return m_device; }
     AudioSystem& audio() { return m_audio; }
@@ -115,6 +119,7 @@ class Engine {
     std::unique_ptr<PreferenceStore> m_prefs;
     Random m_random;
     Random m_fx_random{20240607u};
+    Random m_gate_random{20240608u};
     Clock m_clock;
     AnswerHistory m_history{m_clock};
     Device m_device;

@@ -48,6 +48,13 @@ StoreLock::StoreLock(const std::string& store_path) : m_path(store_path) {
     m_fd = -1;
 }
 
+bool StoreLock::locks(const std::string& path) const {
+    struct stat held {};
+    struct stat now {};
+    return m_fd >= 0 && fstat(m_fd, &held) == 0 && stat(path.c_str(), &now) == 0 &&
+           held.st_dev == now.st_dev && held.st_ino == now.st_ino;
+}
+
 StoreLock::~StoreLock() {
     if (m_fd >= 0) close(m_fd);
 }

@@ -33,6 +33,8 @@ class StoreLock {
     [[nodiscard]] State state() const { return m_state; }
     /// The locked file's path (the store's).
     [[nodiscard]] const std::string& path() const { return m_path; }
+    /// Whether the lock is held on the file now at path (not on one moved away since).
+    [[nodiscard]] bool locks(const std::string& path) const;
     /// Why no lock could be taken (Unavailable), for the log.
     [[nodiscard]] const std::string& reason() const { return m_reason; }
 
