@@ -6,8 +6,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Numbers.h"
+#include "engine/platform/Random.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
