@@ -362,7 +362,10 @@ TEST_F(AnswerHistoryFile, TrimmingALongHistoryKeepsTheNewestAndGivesTheSpaceBack
     EXPECT_EQ(count_rows(path(), "SELECT count(*) FROM history WHERE level = -1"), 1);
     EXPECT_EQ(count_rows(path(), "SELECT min(level) FROM history WHERE level > 0"),
               planted - static_cast<long long>(AnswerHistory::max_kept) + 3);
-    EXPECT_LT(std::filesystem::file_size(path()), before / 2);
+    const auto after = std::filesystem::file_size(path());
+    EXPECT_LT(after, before / 2);
+    RecordProperty("bytes_before", static_cast<int>(before));
+    RecordProperty("bytes_after", static_cast<int>(after));
 }
 
 // The child plays frames: each records one answer and sets "frame" to its number, then
