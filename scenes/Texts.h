@@ -637,4 +637,12 @@ inline constexpr Words bad_progress_file{"Diese Datei ist kein Starsums-Fortschr
 inline constexpr Words yes{"Ja", "Yes", "Sí", "Sì", "Да", "Sim", "Oui", "Evet", "Ja"};
 inline constexpr Words no{"Nein", "No", "No", "No", "Нет", "Não", "Non", "Hayır", "Nej"};
 
+// The parental gate's wait after several wrong products.
+inline constexpr Words gate_wait{
+    "Zu viele Versuche. Bitte kurz warten.",     "Too many tries. Please wait a moment.",
+    "Demasiados intentos. Espere un momento.",   "Troppi tentativi. Attenda un momento.",
+    "Слишком много попыток. Подождите немного.", "Tentativas demais. Aguarde um momento.",
+    "Trop d'essais. Patientez un instant.",      "Çok fazla deneme. Lütfen biraz bekleyin.",
+    "För många försök. Vänta en stund."};
+
 }  // namespace scenes::texts
