@@ -80,8 +80,7 @@ bool FactScheduler::over(float seconds_answering) const {
 FactId FactScheduler::take(std::size_t slot) {
     m_seen[slot].asked_at = m_asked;
     m_asked += 1;
-    m_open = m_seen[slot].fact;
-    return m_open;
+    return m_seen[slot].fact;
 }
 
 FactId FactScheduler::next(engine::Random& random) {
@@ -143,12 +142,9 @@ FactId FactScheduler::pick_known(engine::Random& random) {
 }
 
 FactId FactScheduler::pick_learning(engine::Random& random) {
-    int struggling = 0;
-    for (const FactId f : m_pool) {
-        const FactRecord& r = m_model.record(f);
-        struggling += r.state == State::Learning && r.streak == 0 ? 1 : 0;
-    }
-    if (m_introduced < kNewPerSession && struggling < 2) {
+    int learning = 0;
+    for (const FactId f : m_pool) learning += m_model.state(f) == State::Learning ? 1 : 0;
+    if (m_introduced < kNewPerSession && learning < kWorkingSet) {
         const auto fresh = best_slot(
             m_pool, random,
             [&](std::size_t i) { return m_model.state(m_pool[i]) == State::Unknown; },
@@ -192,7 +188,13 @@ FactId FactScheduler::pick_any(engine::Random& random) {
 
 void FactScheduler::answered(FactId fact, engine::DateTime when, float seconds, bool correct,
                              bool retry) {
+    // A fact met for the first time and answered right and quick was known already: it
+    // leaves room for another new one.
+    const bool first_meeting = m_model.state(fact) == State::Unknown && !retry;
     m_model.add(fact, when, seconds, correct, retry);
+    if (first_meeting && correct && seconds <= m_model.threshold() && m_introduced > 0) {
+        m_introduced -= 1;
+    }
     if (correct || retry) return;
     for (const Miss& m : m_missed) {
         if (m.fact == fact) return;

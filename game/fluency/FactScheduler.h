@@ -13,7 +13,8 @@ class Random;
 namespace game::fluency {
 
 /// One practice session of a child's tricky facts, drawn from a pool of facts. It mixes about
-/// one fact being learnt among seven known ones, brings in up to kNewPerSession new facts,
+/// one fact being learnt among seven known ones, brings in up to kNewPerSession new facts
+/// (one met for the first time and answered right and quick was not new to the child),
 /// asks a fact missed in the session again kMissReturn questions later, and brings facts back
 /// on later days: a learning fact from the next day, a known one after kKnownGapDays, a
 /// fluent one after kFluentGapDays. The session ends after kSessionFacts facts or
@@ -24,6 +25,8 @@ class FactScheduler {
     static constexpr float kSessionSeconds = 600.0f;
     static constexpr int kKnownPerLearning = 7;
     static constexpr int kNewPerSession = 4;
+    /// New facts come in only while fewer facts than this are being learnt.
+    static constexpr int kWorkingSet = 4;
     static constexpr int kMissReturn = 3;
     static constexpr std::int64_t kLearningGapDays = 1;
     static constexpr std::int64_t kKnownGapDays = 3;
@@ -47,7 +50,7 @@ class FactScheduler {
     [[nodiscard]] bool over(float seconds_answering) const;
     /// Facts asked so far.
     [[nodiscard]] int asked() const { return m_asked; }
-    /// New facts brought in so far.
+    /// New facts brought in so far (those the child turned out to know already not counted).
     [[nodiscard]] int introduced() const { return m_introduced; }
     /// Facts of the pool that are fluent now and were not when the session began.
     [[nodiscard]] std::vector<FactId> turned_fluent() const;
@@ -81,7 +84,6 @@ class FactScheduler {
     std::int64_t m_today;
     int m_asked = 0;
     int m_introduced = 0;
-    FactId m_open = -1;
 };
 
 /// The new facts of a pool in the order a child meets them: the easy tables first (× 1, 2,

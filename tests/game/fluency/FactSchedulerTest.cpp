@@ -86,6 +86,20 @@ TEST(FactScheduler, MixesOneLearningFactAmongSevenKnownAndBringsInFourNew) {
     EXPECT_TRUE(s.over(0.0f));
 }
 
+TEST(FactScheduler, NewFactsWaitWhileFourAreBeingLearnt) {
+    FluencyModel m;
+    std::vector<FactId> pool;
+    for (int b = 1; b <= 4; ++b) {
+        teach(m, times(9, b), State::Learning, 2);
+        pool.push_back(times(9, b));
+    }
+    for (int b = 5; b <= 12; ++b) pool.push_back(times(9, b));
+    FactScheduler s(m, pool, day(3));
+    // Every answer is wrong: nothing leaves learning, so nothing new comes in.
+    for (const FactId f : play(s, 3, 20, false)) EXPECT_NE(m.state(f), State::Unknown);
+    EXPECT_EQ(s.introduced(), 0);
+}
+
 TEST(FactScheduler, AMissedFactComesBackThreeQuestionsLater) {
     FluencyModel m;
     std::vector<FactId> pool;
