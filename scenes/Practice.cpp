@@ -12,7 +12,7 @@
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
-// The practice screen: five big tiles, one per practice scene, each with a picture made of its
+// The practice screen: six big tiles, one per practice scene, each with a picture made of its
 // sign and an icon, its name and a line about it; the multiplication run's tile shows the
 // level it will play. The way back leads to the mode selection.
 namespace scenes {
@@ -83,7 +83,7 @@ const PracticeTile kTiles[] = {
      &texts::practice_addition_about,
      palette::grass,
      Color::rgb(41, 123, 52),
-     {-300.0f, 315.0f}},
+     {-600.0f, 315.0f}},
     {"Hoch",
      kPowersDrill,
      "x² x³",
@@ -94,7 +94,18 @@ const PracticeTile kTiles[] = {
      &texts::practice_powers_about,
      Color::rgb(156, 91, 17),
      Color::rgb(179, 76, 28),
-     {300.0f, 315.0f}},
+     {0.0f, 315.0f}},
+    {"Knifflig",
+     kTrickyFacts,
+     "★",
+     art::star,
+     "Knifflige Aufgaben",
+     &texts::tricky_facts,
+     "Übt, was du noch lernst, Tag für Tag",
+     &texts::tricky_facts_about,
+     Color::rgb(0, 118, 110),
+     Color::rgb(0, 88, 82),
+     {600.0f, 315.0f}},
 };
 
 constexpr Vec2 kTileSize{540.0f, 380.0f};

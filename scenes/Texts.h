@@ -502,4 +502,59 @@ inline constexpr Words web_no_storage{
     "Den här webbläsaren sparar ingenting här (privat fönster?): du kan spela, men dina "
     "framsteg försvinner när du stänger fliken."};
 
+// Tricky facts: the practice that schedules itself, the fact maps and the fact sets.
+inline constexpr Words tricky_facts{
+    "Knifflige Aufgaben",       "My tricky facts",     "Mis cuentas difíciles",
+    "I miei calcoli difficili", "Мои трудные примеры", "Minhas contas difíceis",
+    "Mes calculs difficiles",   "Zor işlemlerim",      "Mina kluriga tal"};
+inline constexpr Words tricky_facts_about{"Übt, was du noch lernst, Tag für Tag",
+                                          "Practises what you are still learning, day by day",
+                                          "Practica lo que aún aprendes, día a día",
+                                          "Allena ciò che stai ancora imparando, giorno per giorno",
+                                          "Тренирует то, что ты ещё учишь, день за днём",
+                                          "Treina o que ainda estás a aprender, dia a dia",
+                                          "Entraîne ce que tu apprends encore, jour après jour",
+                                          "Hâlâ öğrendiklerini gün gün çalıştırır",
+                                          "Övar det du fortfarande lär dig, dag för dag"};
+inline constexpr Words tricky_rule{
+    "Knifflige Aufgaben kommen wieder, bis sie sitzen!",
+    "Tricky facts come back until they stick!",
+    "¡Las difíciles vuelven hasta que las sepas!",
+    "I calcoli difficili tornano finché non li sai!",
+    "Трудные примеры вернутся, пока ты их не запомнишь!",
+    "As difíceis voltam até as saberes!",
+    "Les calculs difficiles reviennent jusqu'à ce que tu les saches !",
+    "Zor işlemler öğrenene kadar geri gelir!",
+    "Kluriga tal kommer tillbaka tills de sitter!"};
+inline constexpr Words try_again{"Nochmal!",        "Try again!",   "¡Otra vez!",
+                                 "Riprova!",        "Ещё раз!",     "Tenta outra vez!",
+                                 "Essaie encore !", "Tekrar dene!", "Försök igen!"};
+inline constexpr Words well_done{"Super gemacht!", "Well done!",   "¡Muy bien!",
+                                 "Bravissimo!",    "Молодец!",     "Muito bem!",
+                                 "Bravo !",        "Aferin sana!", "Bra jobbat!"};
+inline constexpr Words fluent_today{"Das kannst du jetzt blitzschnell:",
+                                    "Fluent today:",
+                                    "Hoy ya te salen rapidísimo:",
+                                    "Oggi li sai in un lampo:",
+                                    "Теперь ты решаешь их мгновенно:",
+                                    "Hoje já sabes num instante:",
+                                    "Aujourd'hui tu les sais en un éclair :",
+                                    "Bugün şimşek gibi bildiklerin:",
+                                    "Det här kan du blixtsnabbt nu:"};
+inline constexpr Words facts_growing{"Deine Aufgaben wachsen. Jeder Tag hilft!",
+                                     "Your facts are growing. Every day helps!",
+                                     "Tus cuentas están creciendo. ¡Cada día ayuda!",
+                                     "I tuoi calcoli crescono. Ogni giorno aiuta!",
+                                     "Твои примеры растут. Каждый день помогает!",
+                                     "As tuas contas estão a crescer. Cada dia ajuda!",
+                                     "Tes calculs grandissent. Chaque jour aide !",
+                                     "İşlemlerin büyüyor. Her gün işe yarar!",
+                                     "Dina tal växer. Varje dag hjälper!"};
+inline constexpr Words see_you_tomorrow{"Bis morgen!", "See you tomorrow!", "¡Hasta mañana!",
+                                        "A domani!",   "До завтра!",        "Até amanhã!",
+                                        "À demain !",  "Yarın görüşürüz!",  "Vi ses i morgon!"};
+inline constexpr Words back_to_practice{"Zum Üben",     "To practice",   "A practicar",
+                                        "Allenamento",  "К упражнениям", "Praticar",
+                                        "Entraînement", "Alıştırmalar",  "Till övningar"};
+
 }  // namespace scenes::texts

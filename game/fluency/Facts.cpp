@@ -1,6 +1,9 @@
 #include "game/fluency/Facts.h"
 
 #include <cstdlib>
+#include <vector>
+
+#include "engine/platform/Random.h"
 
 #include "game/menus/HistorySummary.h"
 
@@ -197,6 +200,44 @@ std::string question_text(const Fact& f) {
         default:
             return std::to_string(f.a) + " " + sign_of(f.op) + " " + std::to_string(f.b) + " = ?";
     }
+}
+
+std::array<std::int32_t, 3> wrong_answers(const Fact& f, engine::Random& random) {
+    const std::int32_t c = answer_of(f);
+    std::vector<std::int32_t> near;
+    switch (f.op) {
+        case Op::Multiply:
+            near = {f.a * (f.b + 1), f.a * (f.b - 1), (f.a + 1) * f.b, (f.a - 1) * f.b,
+                    c + 1,           c - 1,           c + 10};
+            break;
+        case Op::Add:
+            near = {c + 1, c - 1, c + 2, c - 2, c + 10, f.a + f.b + 1};
+            break;
+        case Op::Divide:
+        case Op::Subtract:
+        case Op::Root:
+            near = {c + 1, c - 1, c + 2, c - 2, f.b, c + 10};
+            break;
+        case Op::Square:
+            near = {(f.a + 1) * (f.a + 1), (f.a - 1) * (f.a - 1), 2 * f.a, c + f.a, c + 1, c - 1};
+            break;
+    }
+    // Shuffled, then the first three that make sense; one-offs above it never run out.
+    for (std::size_t i = near.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(random.range(0, static_cast<std::int32_t>(i)));
+        std::swap(near[i - 1], near[j]);
+    }
+    for (std::int32_t up = 1; up <= 4; ++up) near.push_back(c + up);
+    std::array<std::int32_t, 3> out{};
+    std::size_t n = 0;
+    for (const std::int32_t v : near) {
+        if (n == out.size()) break;
+        if (v < 0 || v == c) continue;
+        bool seen = false;
+        for (std::size_t i = 0; i < n; ++i) seen = seen || out[i] == v;
+        if (!seen) out[n++] = v;
+    }
+    return out;
 }
 
 bool is_easy(const Fact& f) {

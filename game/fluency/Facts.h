@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Random;
+}
 
 namespace game::fluency {
 
@@ -49,6 +54,10 @@ int count_of(Op op);
 std::int32_t answer_of(const Fact& fact);
 /// The question as the game shows it: "7 × 8 = ?", "56 ÷ 8 = ?", "7² = ?", "√49 = ?".
 std::string question_text(const Fact& fact);
+
+/// Three wrong answers a child might give (a neighbouring fact, one off, ten off), all
+/// different, none below 0 and none the right answer, in a random order.
+std::array<std::int32_t, 3> wrong_answers(const Fact& fact, engine::Random& random);
 
 /// Whether a fact is one of the easiest of its operation (a factor 1, 2 or 10, an addend 1 or
 /// 2, a divisor 1 or 2, subtracting 1 or 2, the squares of 1 to 3): a child answers them

@@ -18,5 +18,7 @@ inline constexpr int kAdditionDrill = 9;
 inline constexpr int kPowersDrill = 10;
 inline constexpr int kPractice = 11;
 inline constexpr int kGrownUps = 12;
+// The practice that schedules each child's facts.
+inline constexpr int kTrickyFacts = 13;
 
 }  // namespace game::scene

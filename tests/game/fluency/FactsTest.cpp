@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Random.h"
 #include "game/fluency/FactSet.h"
 #include "game/fluency/Facts.h"
 
@@ -64,6 +65,23 @@ TEST(Facts, EveryWayTheGameWritesAQuestionNamesItsFact) {
         const auto want = c.fact ? id_of(*c.fact) : std::nullopt;
         EXPECT_EQ(got, want) << c.operation << " " << c.question << " " << c.answer;
     }
+}
+
+TEST(Facts, EveryFactHasThreeDifferentWrongAnswers) {
+    engine::Random random(4);
+    for (FactId id = 0; id < kFactCount; ++id) {
+        const Fact f = fact_of(id);
+        for (int round = 0; round < 3; ++round) {
+            const auto w = wrong_answers(f, random);
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                EXPECT_GE(w[i], 0) << question_text(f);
+                EXPECT_NE(w[i], answer_of(f)) << question_text(f);
+                for (std::size_t j = 0; j < i; ++j) EXPECT_NE(w[i], w[j]) << question_text(f);
+            }
+        }
+    }
+    EXPECT_EQ(question_text({Op::Root, 7, 0}), "√49 = ?");
+    EXPECT_EQ(answer_of({Op::Subtract, 12, 5}), 7);
 }
 
 TEST(FactSet, CodesTravelAndMistypedCodesAreRefused) {

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/fluency/FactScheduler.h"
+
+namespace engine {
+class Animator;
+class Label;
+class Object;
+}  // namespace engine
+
+namespace game {
+class sounds;
+}
+
+namespace game::fluency {
+
+/// "My tricky facts": a practice session drawn by the scheduler from the child's facts (the
+/// grown-ups' fact set, or the practice's own by age). The four buttons, marks and sounds of
+/// the other drills; a wrong answer keeps the question open and shows "try again", a right
+/// one shows its tick and brings the next fact 0.7 s later. After its facts or its ten
+/// minutes the session shows what turned fluent today.
+class TrickyFacts : public engine::Component {
+  public:
+    static constexpr float kNextAfter = 0.7f;
+
+    engine::Label* aufgabe = nullptr;
+    engine::Label* vonx = nullptr;
+    engine::Label* t1 = nullptr;
+    engine::Label* t2 = nullptr;
+    engine::Label* t3 = nullptr;
+    engine::Label* t4 = nullptr;
+    engine::Object* i1 = nullptr;
+    engine::Object* i2 = nullptr;
+    engine::Object* i3 = nullptr;
+    engine::Object* i4 = nullptr;
+    engine::Object* r1 = nullptr;
+    engine::Object* r2 = nullptr;
+    engine::Object* r3 = nullptr;
+    engine::Object* r4 = nullptr;
+    engine::Animator* ar1 = nullptr;
+    engine::Animator* ar2 = nullptr;
+    engine::Animator* ar3 = nullptr;
+    engine::Animator* ar4 = nullptr;
+    /// "Try again!", shown after a wrong answer until the next question.
+    engine::Object* oops = nullptr;
+    /// What goes away at the end (the question card, the buttons and the hints around them),
+    /// and the end panel with the facts that turned fluent under their heading (or, when none
+    /// did, its words for that).
+    engine::Object* card = nullptr;
+    engine::Object* answers = nullptr;
+    engine::Object* rule_hint = nullptr;
+    engine::Object* tap_hint = nullptr;
+    engine::Object* finished = nullptr;
+    engine::Object* fluent_heading = nullptr;
+    engine::Label* fluent_list = nullptr;
+    engine::Object* none_fluent = nullptr;
+    game::sounds* sounds = nullptr;
+
+    /// The button (1 to 4) holding the right answer.
+    std::int32_t h = 0;
+    /// Facts asked so far, and whether the session is over.
+    std::int32_t asked = 0;
+    bool done = false;
+    /// Seconds spent answering (the pause menu stops them).
+    float seconds = 0.0f;
+
+    const char* type_name() const override { return "TrickyFacts"; }
+    void declare(engine::Fields& fields) override;
+
+    /// Start hook: the child's model from the history, the pool, and the first fact.
+    void start() override;
+    /// Per-frame hook: the answering time, and the next fact after a right answer.
+    void update() override;
+
+    // Answer buttons 1 to 4.
+    void eins();
+    void zwei();
+    void drei();
+    void vier();
+    /// Ends the session now, as its end would.
+    void ende();
+
+    /// The session (after the start hook).
+    [[nodiscard]] const FactScheduler* session() const { return m_session.get(); }
+    /// At most this many facts are listed at the end ("…" stands for the others).
+    static constexpr int kListed = 8;
+
+  private:
+    void ask();
+    void answer(std::int32_t k);
+
+    std::unique_ptr<FactScheduler> m_session;
+    FactId m_fact = -1;
+    std::int32_t m_right_button = 0;
+    float m_next_in = 0.0f;
+    float m_answer_seconds = 0.0f;
+    bool m_retry = false;
+};
+
+/// The child's age as the store holds it (the age picker's value), 0 when not known.
+std::int32_t child_age(std::int32_t stored_age);
+
+}  // namespace game::fluency
