@@ -9,6 +9,7 @@
 #include "game/variants/uebung.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
+#include "scenes/FactMapParts.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -173,6 +174,7 @@ void build_practice(Scene& scene) {
     way.leveltext =
         &kit::label(scene, badge, "leveltext", "1", {0, 16}, {140, 60}, 54.0f, palette::ink);
 
+    add_child_fact_map(scene, root);
     root.add<game::screenshots>();
 }
 

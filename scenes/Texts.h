@@ -557,4 +557,54 @@ inline constexpr Words back_to_practice{"Zum Üben",     "To practice",   "A pra
                                         "Allenamento",  "К упражнениям", "Praticar",
                                         "Entraînement", "Alıştırmalar",  "Till övningar"};
 
+inline constexpr Words my_fact_map{"Meine Aufgaben", "My facts",    "Mis cuentas",
+                                   "I miei calcoli", "Мои примеры", "As minhas contas",
+                                   "Mes calculs",    "İşlemlerim",  "Mina tal"};
+inline constexpr Words fact_map{"Aufgaben-Karte",    "Fact map",       "Mapa de cuentas",
+                                "Mappa dei calcoli", "Карта примеров", "Mapa de contas",
+                                "Carte des calculs", "İşlem haritası", "Talkarta"};
+inline constexpr Words practice_set{
+    "Übungsauswahl",     "Practice set",         "Selección de práctica",
+    "Set di esercizi",   "Набор для тренировки", "Conjunto de treino",
+    "Choix d'exercices", "Alıştırma seti",       "Övningsurval"};
+inline constexpr Words state_unknown{"Noch nicht", "Not yet",     "Todavía no",
+                                     "Non ancora", "Ещё нет",     "Ainda não",
+                                     "Pas encore", "Henüz değil", "Inte än"};
+inline constexpr Words state_learning{"Am Lernen",  "Learning", "Aprendiendo", "In corso", "Учу",
+                                      "A aprender", "En cours", "Öğreniyorum", "Lär mig"};
+inline constexpr Words state_known{"Gewusst", "Known", "Sabida",    "Saputo", "Знаю",
+                                   "Sabida",  "Connu", "Biliyorum", "Kan"};
+inline constexpr Words state_fluent{"Blitzschnell", "Fluent",      "Rapidísimo",
+                                    "Velocissimo",  "Мгновенно",   "Num instante",
+                                    "Éclair",       "Şimşek gibi", "Blixtsnabbt"};
+inline constexpr Words fact_doubles{"Verdoppeln", "Doubles", "Dobles",  "Doppi",  "Удвоение",
+                                    "Dobros",     "Doubles", "İkizler", "Dubblor"};
+inline constexpr Words fact_make_ten{"Zehnerfreunde", "Make 10",  "Hacer 10", "Fare 10", "До 10",
+                                     "Fazer 10",      "Faire 10", "10 yap",   "Gör 10"};
+inline constexpr Words set_code{"Code",   "Code", "Código", "Codice", "Код",
+                                "Código", "Code", "Kod",    "Kod"};
+inline constexpr Words use_code{"Code nehmen", "Use code", "Usar código", "Usa codice", "Взять код",
+                                "Usar código", "Utiliser", "Kodu kullan", "Använd kod"};
+inline constexpr Words no_set{"Keine Auswahl", "No set",     "Sin selección",
+                              "Nessun set",    "Без набора", "Sem conjunto",
+                              "Aucun choix",   "Set yok",    "Inget urval"};
+inline constexpr Words bad_code{"Dieser Code stimmt nicht. Prüfe jedes Zeichen.",
+                                "That code is not right. Check each letter.",
+                                "Ese código no es correcto. Revisa cada letra.",
+                                "Questo codice non è giusto. Controlla ogni lettera.",
+                                "Этот код неверный. Проверь каждый знак.",
+                                "Esse código não está certo. Verifica cada letra.",
+                                "Ce code n'est pas bon. Vérifie chaque lettre.",
+                                "Bu kod doğru değil. Her harfi kontrol et.",
+                                "Den koden stämmer inte. Kontrollera varje tecken."};
+inline constexpr Words code_taken{"Übernommen.", "Taken over.", "Aplicado.",
+                                  "Applicato.",  "Принято.",    "Aplicado.",
+                                  "Repris.",     "Uygulandı.",  "Övertaget."};
+inline constexpr Words picks_by_age{
+    "Das Spiel wählt nach dem Alter.", "The game picks the facts by age.",
+    "El juego elige según la edad.",   "Il gioco sceglie in base all'età.",
+    "Игра выбирает по возрасту.",      "O jogo escolhe pela idade.",
+    "Le jeu choisit selon l'âge.",     "Oyun yaşa göre seçer.",
+    "Spelet väljer efter ålder."};
+
 }  // namespace scenes::texts

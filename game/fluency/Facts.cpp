@@ -191,15 +191,19 @@ std::int32_t answer_of(const Fact& f) {
     return 0;
 }
 
-std::string question_text(const Fact& f) {
+std::string fact_text(const Fact& f) {
     switch (f.op) {
         case Op::Square:
-            return std::to_string(f.a) + "² = ?";
+            return std::to_string(f.a) + "²";
         case Op::Root:
-            return "√" + std::to_string(f.a * f.a) + " = ?";
+            return "√" + std::to_string(f.a * f.a);
         default:
-            return std::to_string(f.a) + " " + sign_of(f.op) + " " + std::to_string(f.b) + " = ?";
+            return std::to_string(f.a) + " " + sign_of(f.op) + " " + std::to_string(f.b);
     }
+}
+
+std::string question_text(const Fact& f) {
+    return fact_text(f) + " = ?";
 }
 
 std::array<std::int32_t, 3> wrong_answers(const Fact& f, engine::Random& random) {

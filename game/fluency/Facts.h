@@ -52,6 +52,8 @@ int count_of(Op op);
 
 /// The right answer of a fact.
 std::int32_t answer_of(const Fact& fact);
+/// The fact as words: "7 × 8", "56 ÷ 8", "7²", "√49".
+std::string fact_text(const Fact& fact);
 /// The question as the game shows it: "7 × 8 = ?", "56 ÷ 8 = ?", "7² = ?", "√49 = ?".
 std::string question_text(const Fact& fact);
 

@@ -20,18 +20,6 @@
 
 namespace game::fluency {
 
-namespace {
-
-// "7 × 8 = ?" without its " = ?", for the list of facts that turned fluent.
-std::string fact_words(FactId id) {
-    std::string q = question_text(fact_of(id));
-    const std::size_t at = q.rfind(" = ?");
-    if (at != std::string::npos) q.resize(at);
-    return q;
-}
-
-}  // namespace
-
 std::int32_t child_age(std::int32_t stored_age) {
     // The store keeps the age picked plus 3; nothing stored reads as 0, an unknown age.
     return stored_age > 3 ? stored_age - 3 : 0;
@@ -167,7 +155,7 @@ void TrickyFacts::ende() {
                 break;
             }
             if (!list.empty()) list += "   ";
-            list += fact_words(fluent[i]);
+            list += fact_text(fact_of(fluent[i]));
         }
     }
     set_text(fluent_list, list);
