@@ -86,7 +86,7 @@ void build_tricky_facts(Scene& scene) {
 
     // "Try again!" stands where the other drills write their feedback.
     auto& oops = words_label(scene, *frame.root, "Nochmal", texts::try_again, {0, -14}, {800, 70},
-                             60.0f, palette::red);
+                             60.0f, Color::rgb(168, 18, 28));
     oops.set_outline(4.0f, palette::white);
     oops.object().set_active(false);
 
