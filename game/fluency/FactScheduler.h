@@ -43,8 +43,6 @@ class FactScheduler {
     /// Takes the answer to the fact asked: the model learns it, a wrong first answer brings
     /// the fact back a few questions later. retry: another try at the same open question.
     void answered(FactId fact, engine::DateTime when, float seconds, bool correct, bool retry);
-    /// Moves the session to another day (a session left open over midnight, the simulation).
-    void set_today(std::int64_t today) { m_today = today; }
 
     /// Whether the session has had its facts or its time.
     [[nodiscard]] bool over(float seconds_answering) const;

@@ -51,8 +51,6 @@ class FactSetChooser : public engine::Component {
     /// No set: the practice picks by age again.
     void loeschen();
 
-    [[nodiscard]] const FactSet& set() const { return m_set; }
-
   private:
     void keep();
     void paint();

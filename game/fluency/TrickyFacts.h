@@ -85,8 +85,6 @@ class TrickyFacts : public engine::Component {
     /// Ends the session now, as its end would.
     void ende();
 
-    /// The session (after the start hook).
-    [[nodiscard]] const FactScheduler* session() const { return m_session.get(); }
     /// At most this many facts are listed at the end ("…" stands for the others).
     static constexpr int kListed = 8;
 
