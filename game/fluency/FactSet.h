@@ -31,8 +31,6 @@ class FactSet {
 
     /// The key that keeps the chosen set's code (absent or empty: no set chosen).
     static constexpr const char* kKey = "fact_set";
-    /// The key that, at 1, lets the daily challenge's mixed run draw from the set.
-    static constexpr const char* kDailyKey = "fact_set_daily";
 
     [[nodiscard]] bool has(int family) const;
     void set(int family, bool on);
