@@ -15,8 +15,6 @@
 #include "game/quiz/sounds.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
-#include "game/variants/AnswerPlacement.h"
-#include "game/variants/DrillAnswer.h"
 
 namespace game::fluency {
 
@@ -26,24 +24,16 @@ std::int32_t child_age(std::int32_t stored_age) {
 }
 
 void TrickyFacts::declare(engine::Fields& f) {
-    f.add("aufgabe", aufgabe);
+    declare_answers(f);
+    declare_marks(f);
     f.add("vonx", vonx);
-    f.add("t1", t1);
-    f.add("t2", t2);
-    f.add("t3", t3);
-    f.add("t4", t4);
     f.add("oops", oops);
     f.add("finished", finished);
     f.add("fluent_list", fluent_list);
     f.add("none_fluent", none_fluent);
-    f.add("h", h);
     f.add("asked", asked);
     f.add("done", done);
     f.add("seconds", seconds);
-    f.op("eins", [this] { eins(); });
-    f.op("zwei", [this] { zwei(); });
-    f.op("drei", [this] { drei(); });
-    f.op("vier", [this] { vier(); });
     f.op("ende", [this] { ende(); });
 }
 
@@ -55,7 +45,7 @@ void TrickyFacts::start() {
     m_session = std::make_unique<FactScheduler>(FluencyModel::build(e.history(), age), set.facts(),
                                                 HistorySummary::day_of(e.clock().now()));
     hide(finished);
-    ask();
+    neu2a();
 }
 
 void TrickyFacts::update() {
@@ -63,15 +53,16 @@ void TrickyFacts::update() {
     const float dt = delta_time();
     seconds += dt;
     m_answer_seconds += dt;
+    m_open_seconds += dt;
     if (m_next_in <= 0.0f) return;
     m_next_in -= dt;
     if (m_next_in > 0.0f) return;
     const std::array<engine::Object*, 4> right_marks = {r1, r2, r3, r4};
     hide(right_marks[static_cast<std::size_t>(m_right_button - 1)]);
-    ask();
+    neu2a();
 }
 
-void TrickyFacts::ask() {
+void TrickyFacts::neu2a() {
     if (m_session->over(seconds) || m_session->pool().empty()) {
         ende();
         return;
@@ -79,60 +70,53 @@ void TrickyFacts::ask() {
     m_fact = m_session->next(engine().random());
     asked = m_session->asked();
     set_text(vonx, std::to_string(asked) + "/" + std::to_string(FactScheduler::kSessionFacts));
-    for (engine::Object* mark : {i1, i2, i3, i4}) hide(mark);
+    hide_wrong_marks();
     hide(oops);
     const Fact fact = fact_of(m_fact);
     set_text(aufgabe, question_text(fact));
     const auto wrong = wrong_answers(fact, engine().random());
-    const AnswerSlots slots =
-        place_answers(engine().random(),
-                      {std::to_string(wrong[0]), std::to_string(wrong[1]), std::to_string(wrong[2]),
-                       std::to_string(answer_of(fact))},
-                      {t1, t2, t3, t4});
-    h = slots.h;
+    e1 = wrong[0];
+    e2 = wrong[1];
+    e3 = wrong[2];
+    e4 = answer_of(fact);
+    place();
     m_retry = false;
-    m_answer_seconds = 0.0f;
+    m_open_seconds = 0.0f;
 }
 
-void TrickyFacts::eins() {
-    answer(1);
-}
-void TrickyFacts::zwei() {
-    answer(2);
-}
-void TrickyFacts::drei() {
-    answer(3);
-}
-void TrickyFacts::vier() {
-    answer(4);
+std::int32_t TrickyFacts::operation() const {
+    return m_fact >= 0 ? static_cast<std::int32_t>(fact_of(m_fact).op) : 0;
 }
 
-void TrickyFacts::answer(std::int32_t k) {
-    // Nothing is open while the tick shows or after the end.
-    if (done || m_next_in > 0.0f || k < 1 || k > 4 || m_fact < 0) return;
-    const bool right = k == h;
-    const Fact fact = fact_of(m_fact);
-    record_drill_answer(engine(), type_name(), static_cast<std::int32_t>(fact.op),
-                        aufgabe ? aufgabe->text() : question_text(fact), {t1, t2, t3, t4}, k, right,
-                        m_answer_seconds);
-    m_session->answered(m_fact, engine().clock().now(), m_answer_seconds, right, m_retry);
-    m_answer_seconds = 0.0f;
+bool TrickyFacts::counts_press() const {
+    return !done && m_next_in <= 0.0f && m_fact >= 0;
+}
+
+void TrickyFacts::learn(bool right) {
+    m_session->answered(m_fact, engine().clock().now(), m_open_seconds, right, m_retry);
+    m_open_seconds = 0.0f;
+}
+
+void TrickyFacts::on_right(std::int32_t k) {
+    if (!counts_press() || k < 1 || k > 4) return;
+    learn(true);
     const auto slot = static_cast<std::size_t>(k - 1);
-    if (right) {
-        const std::array<engine::Object*, 4> right_marks = {r1, r2, r3, r4};
-        const std::array<engine::Animator*, 4> right_anims = {ar1, ar2, ar3, ar4};
-        show(right_marks[slot]);
-        start_los(right_anims[slot]);
-        hide(oops);
-        if (sounds) sounds->right();
-        m_right_button = k;
-        m_next_in = kNextAfter;
-        return;
-    }
+    const std::array<engine::Object*, 4> right_marks = {r1, r2, r3, r4};
+    const std::array<engine::Animator*, 4> right_anims = {ar1, ar2, ar3, ar4};
+    show(right_marks[slot]);
+    start_los(right_anims[slot]);
+    hide(oops);
+    if (sounds) sounds->right();
+    m_right_button = k;
+    m_next_in = kNextAfter;
+}
+
+void TrickyFacts::on_wrong(std::int32_t k) {
+    if (!counts_press() || k < 1 || k > 4) return;
+    learn(false);
     // The question stays open; the next try is a second try at it.
     m_retry = true;
-    const std::array<engine::Object*, 4> wrong_marks = {i1, i2, i3, i4};
-    show(wrong_marks[slot]);
+    show_wrong_mark(k);
     show(oops);
     if (sounds) sounds->play();
 }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "game/fluency/FactScheduler.h"
+#include "game/variants/Drill.h"
 
 namespace engine {
 class Animator;
@@ -20,24 +20,14 @@ class sounds;
 namespace game::fluency {
 
 /// "My tricky facts": a practice session drawn by the scheduler from the child's facts (the
-/// grown-ups' fact set, or the practice's own by age). The four buttons, marks and sounds of
-/// the other drills; a wrong answer keeps the question open and shows "try again", a right
-/// one shows its tick and brings the next fact 0.7 s later. After its facts or its ten
-/// minutes the session shows what turned fluent today.
-class TrickyFacts : public engine::Component {
+/// grown-ups' fact set, or the practice's own by age), on the shared drill controller. The
+/// four buttons, marks and sounds of the other drills; a wrong answer keeps the question open
+/// and shows "try again", a right one shows its tick and brings the next fact 0.7 s later.
+/// After its facts or its ten minutes the session shows what turned fluent today.
+class TrickyFacts : public game::Drill {
   public:
     static constexpr float kNextAfter = 0.7f;
 
-    engine::Label* aufgabe = nullptr;
-    engine::Label* vonx = nullptr;
-    engine::Label* t1 = nullptr;
-    engine::Label* t2 = nullptr;
-    engine::Label* t3 = nullptr;
-    engine::Label* t4 = nullptr;
-    engine::Object* i1 = nullptr;
-    engine::Object* i2 = nullptr;
-    engine::Object* i3 = nullptr;
-    engine::Object* i4 = nullptr;
     engine::Object* r1 = nullptr;
     engine::Object* r2 = nullptr;
     engine::Object* r3 = nullptr;
@@ -61,8 +51,6 @@ class TrickyFacts : public engine::Component {
     engine::Object* none_fluent = nullptr;
     game::sounds* sounds = nullptr;
 
-    /// The button (1 to 4) holding the right answer.
-    std::int32_t h = 0;
     /// Facts asked so far, and whether the session is over.
     std::int32_t asked = 0;
     bool done = false;
@@ -77,26 +65,32 @@ class TrickyFacts : public engine::Component {
     /// Per-frame hook: the answering time, and the next fact after a right answer.
     void update() override;
 
-    // Answer buttons 1 to 4.
-    void eins();
-    void zwei();
-    void drei();
-    void vier();
+    /// Asks the scheduler's next fact, or ends the session when it is over.
+    void neu2a() override;
     /// Ends the session now, as its end would.
     void ende();
 
     /// At most this many facts are listed at the end ("…" stands for the others).
     static constexpr int kListed = 8;
 
+  protected:
+    [[nodiscard]] std::int32_t operation() const override;
+    /// Nothing is open while the tick shows or after the end.
+    [[nodiscard]] bool counts_press() const override;
+    void on_right(std::int32_t k) override;
+    void on_wrong(std::int32_t k) override;
+
   private:
-    void ask();
-    void answer(std::int32_t k);
+    /// The scheduler learns the answer the controller has just judged.
+    void learn(bool right);
 
     std::unique_ptr<FactScheduler> m_session;
     FactId m_fact = -1;
     std::int32_t m_right_button = 0;
     float m_next_in = 0.0f;
-    float m_answer_seconds = 0.0f;
+    // The seconds the open question has waited, for the scheduler (the controller counts its
+    // own for the history and starts them again before it hands the answer on).
+    float m_open_seconds = 0.0f;
     bool m_retry = false;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/history/AnswerHistory.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/fluency/FactMap.h"

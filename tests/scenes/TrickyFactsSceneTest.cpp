@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/history/AnswerHistory.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/fluency/FactSet.h"
 #include "game/fluency/TrickyFacts.h"
 #include "tests/scenes/support/PracticeScenes.h"
