@@ -113,7 +113,7 @@ void add_child_fact_map(Scene& scene, Object& root) {
         50.0f);
 
     auto& entry = words_button(
-        scene, root, "MeineAufgaben", texts::my_fact_map, {690, -455}, {400, 110}, palette::grape,
+        scene, root, "MeineAufgaben", texts::my_fact_map, {720, -455}, {340, 110}, palette::grape,
         [m] { m->oeffnen(); }, 44.0f);
     kit::with_icon(scene, entry, art::star);
 }
