@@ -112,10 +112,9 @@ void add_child_fact_map(Scene& scene, Object& root) {
         scene, card, "Close", "✕", {690, -410}, {140, 140}, palette::grey, [m] { m->schliessen(); },
         50.0f);
 
-    auto& entry = words_button(
-        scene, root, "MeineAufgaben", texts::my_fact_map, {720, -455}, {340, 110}, palette::grape,
+    words_button(
+        scene, root, "MeineAufgaben", texts::my_fact_map, {720, -455}, {340, 140}, palette::grape,
         [m] { m->oeffnen(); }, 44.0f);
-    kit::with_icon(scene, entry, art::star);
 }
 
 void add_grown_up_facts(Scene& scene, Object& root) {
@@ -251,15 +250,14 @@ void add_grown_up_facts(Scene& scene, Object& root) {
         &words_on(kit::group(scene, holder, "ByAge", {0, 0}, {0, 0}), texts::picks_by_age);
     set_view.set_active(false);
 
-    auto& entry = words_button(
-        scene, root, "Fakten-Knopf", texts::fact_map, {-590, -470}, {250, 135}, palette::grape,
+    words_button(
+        scene, root, "Fakten-Knopf", texts::fact_map, {-590, -470}, {250, 140}, palette::grape,
         [m, mv, sv] {
             sv->set_active(false);
             mv->set_active(true);
             m->oeffnen();
         },
         34.0f);
-    (void)entry;
 }
 
 }  // namespace scenes

@@ -53,7 +53,7 @@ Object& end_panel(Scene& scene, Object& root, game::fluency::TrickyFacts& drill,
     words_label(scene, panel, "Tomorrow", texts::see_you_tomorrow, {0, 80}, {1000, 100}, 70.0f,
                 palette::berry);
     auto& back = kit::button(
-        scene, panel, "Back", texts::back_to_practice.de, {0, 240}, {560, 120}, palette::sea,
+        scene, panel, "Back", texts::back_to_practice.de, {0, 240}, {560, 140}, palette::sea,
         [&way] { way.liste(); }, 50.0f);
     translate(*back.find("Text")->get<engine::Label>(), texts::back_to_practice);
     kit::with_icon(scene, back, art::back_arrow);
