@@ -12,8 +12,8 @@
 #include "game/shell/screenshots.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
-#include "scenes/GrownUpsFamily.h"
 #include "scenes/FactMapParts.h"
+#include "scenes/GrownUpsFamily.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
