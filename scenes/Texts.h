@@ -668,9 +668,9 @@ inline constexpr Words tricky_rule{
     "Les calculs difficiles reviennent jusqu'à ce que tu les saches !",
     "Zor işlemler öğrenene kadar geri gelir!",
     "Kluriga tal kommer tillbaka tills de sitter!"};
-inline constexpr Words try_again{"Nochmal!",        "Try again!",   "¡Otra vez!",
-                                 "Riprova!",        "Ещё раз!",     "Tenta outra vez!",
-                                 "Essaie encore !", "Tekrar dene!", "Försök igen!"};
+inline constexpr Words try_again_cheer{"Nochmal!",        "Try again!",   "¡Otra vez!",
+                                       "Riprova!",        "Ещё раз!",     "Tenta outra vez!",
+                                       "Essaie encore !", "Tekrar dene!", "Försök igen!"};
 inline constexpr Words well_done{"Super gemacht!", "Well done!",   "¡Muy bien!",
                                  "Bravissimo!",    "Молодец!",     "Muito bem!",
                                  "Bravo !",        "Aferin sana!", "Bra jobbat!"};
