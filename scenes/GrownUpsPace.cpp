@@ -104,8 +104,8 @@ void add_pace_panel(Scene& scene, Object& root) {
     note.set_active(false);
 
     auto& open = kit::button(
-        scene, root, "Pace", "Tempo und Hilfe", {270, -468}, {360, 140}, palette::sea,
-        [n] { n->set_active(true); }, 36.0f);
+        scene, root, "Pace", "Tempo und Hilfe", {292, -468}, {320, 140}, palette::sea,
+        [n] { n->set_active(true); }, 34.0f);
     translate(caption(open), texts::pace_and_help);
 }
 
