@@ -50,7 +50,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 apt_dir="$cache/apt"
 apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$apt_dir/parts"
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-libs=(libsdl2 freetype libsdl2-ttf libsdl2-image sqlite3)
+libs=(libsdl2 freetype libsdl2-ttf libsdl2-image sqlite3 harfbuzz fribidi libunistring)
 
 source_versions() {
   mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
@@ -105,6 +105,19 @@ cmake_lib() {
   cmake --install "$b" >>"$b.log" 2>&1 || fail "installing $(basename "$src") (see $b.log)"
 }
 
+# One static library from an autotools source tree into the prefix. The host is a plain
+# 32-bit one that the packages' old config.sub knows (emconfigure supplies the compiler), and
+# the generated build files are used as shipped (no autotools needed).
+autotools_lib() {
+  local src=$1
+  shift
+  local keep=(ACLOCAL=: AUTOCONF=: AUTOHEADER=: AUTOMAKE=: MAKEINFO=:)
+  (cd "$src" && { [ ! -f Makefile ] || make distclean >/dev/null 2>&1 || true; } &&
+    emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$prefix" --disable-shared \
+      --enable-static "$@" && emmake make -j"$jobs" "${keep[@]}" &&
+    emmake make install "${keep[@]}") >"$src.log" 2>&1 || fail "building $(basename "$src") (see $src.log)"
+}
+
 # Builds every library; its own text is part of the cache key, so a changed flag rebuilds.
 build_libs() {
   local v
@@ -112,8 +125,14 @@ build_libs() {
   cmake_lib "$(unpack libsdl2 "$v")" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   cmake_lib "$(unpack freetype "$(ver freetype)")" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # Text as on the desktop: HarfBuzz shapes (through SDL2_ttf), fribidi orders mixed
+  # directions, libunistring finds the characters a reader sees (grapheme clusters).
+  cmake_lib "$(unpack harfbuzz "$(ver harfbuzz)")" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
+    -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+  autotools_lib "$(unpack fribidi "$(ver fribidi)")"
+  autotools_lib "$(unpack libunistring "$(ver libunistring)")" --disable-threads
   cmake_lib "$(unpack libsdl2-ttf "$(ver libsdl2-ttf)")" -DSDL2TTF_VENDORED=OFF \
-    -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+    -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
   cmake_lib "$(unpack libsdl2-image "$(ver libsdl2-image)")" -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
@@ -143,11 +162,11 @@ ensure_libs() {
   key=$({
     emcc --version | head -1
     printf '%s\n' "${versions[@]}"
-    declare -f build_libs cmake_lib
+    declare -f build_libs cmake_lib autotools_lib
   } | sha256sum | cut -c1-16)
   prefix="$cache/prefix-$key"
   if [ -f "$prefix/.done" ]; then return; fi
-  say "building SDL2, freetype, SDL2_ttf, SDL2_image and SQLite once into $prefix"
+  say "building SDL2, freetype, HarfBuzz, fribidi, libunistring, SDL2_ttf, SDL2_image and SQLite once into $prefix"
   rm -rf "$prefix"
   local t0=$SECONDS
   build_libs
