@@ -25,7 +25,8 @@ case "$mode" in
 esac
 
 # --- Debian packages -------------------------------------------------------------------------
-need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip)
+need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji libharfbuzz-bin)
 [ "$mode" = "--test" ] && need+=(chromium)
 missing=()
 for p in "${need[@]}"; do
@@ -174,14 +175,80 @@ ensure_libs() {
   say "libraries built in $((SECONDS - t0)) s"
 }
 
+# --- Faces for the scripts DejaVu Sans lacks ----------------------------------------------------
+# Not part of the first download: the page fetches a face the first time a name needs it. The
+# Indic, Thai and other scripts' faces are small and go whole; Chinese, Japanese, Korean and
+# the colour emoji are cut (hb-subset) into slices of consecutive characters, so a name
+# fetches a few hundred kilobytes. fonts/index.txt (in the first download) lists for each file
+# the characters it is meant for: "FILE FIRST LAST plain|color FACE-INDEX" in hexadecimal.
+noto=/usr/share/fonts/truetype/noto
+cjk=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+emoji_font=$noto/NotoColorEmoji.ttf
+script_faces=(Devanagari:0900:097F Bengali:0980:09FF Gurmukhi:0A00:0A7F Gujarati:0A80:0AFF
+  Oriya:0B00:0B7F Tamil:0B80:0BFF Telugu:0C00:0C7F Kannada:0C80:0CFF Malayalam:0D00:0D7F
+  Sinhala:0D80:0DFF Thai:0E00:0E7F Lao:0E80:0EFF Myanmar:1000:109F Ethiopic:1200:139F
+  Khmer:1780:17FF)
+
+# Slices FIRST..LAST of STEP characters each, as "first last" lines in hexadecimal.
+slices() {
+  local a=$((16#$1)) z=$((16#$2)) step=$3
+  while [ "$a" -le "$z" ]; do
+    local b=$((a + step - 1))
+    [ "$b" -gt "$z" ] && b=$z
+    printf '%04X %04X\n' "$a" "$b"
+    a=$((b + 1))
+  done
+}
+
+build_faces() {
+  local out=$1 entry name first last
+  for entry in "${script_faces[@]}"; do
+    IFS=: read -r name first last <<<"$entry"
+    cp "$noto/NotoSans$name-Regular.ttf" "$out/" || fail "no face for $name in fonts-noto-core"
+    echo "NotoSans$name-Regular.ttf $first $last plain 0" >>"$out/index.txt"
+  done
+  # Chinese (simplified forms, face 2 of the collection), kana, Korean syllables.
+  { slices 3000 33FF 1024; slices 3400 4DBF 1024; slices 4E00 9FFF 1024; slices AC00 D7AF 1024
+    echo "F900 FAFF"; echo "FF00 FFEF"; } | while read -r first last; do
+    hb-subset --face-index=2 --unicodes="$first-$last" --output-file="$out/cjk-$first.otf" "$cjk" ||
+      fail "cutting the CJK face"
+    echo "cjk-$first.otf $first $last plain 0" >>"$out/index.txt"
+  done
+  # Emoji with what joins them: zero-width joiner, variation selector, skin tones, keycaps, tags.
+  local joins=200D,FE0F,20E3,1F3FB-1F3FF,E0020-E007F
+  { echo "1F1E6 1F1FF"; slices 1F300 1F5FF 128; echo "1F600 1F64F"; echo "1F680 1F6FF"
+    slices 1F900 1F9FF 128; echo "1FA70 1FAFF"; echo "2600 27BF"; } | while read -r first last; do
+    hb-subset --unicodes="$first-$last,$joins" --output-file="$out/emoji-$first.ttf" "$emoji_font" ||
+      fail "cutting the emoji face"
+    echo "emoji-$first.ttf $first $last color 0" >>"$out/index.txt"
+  done
+}
+
+ensure_faces() {
+  local key
+  key=$({
+    hb-subset --version | head -1
+    dpkg-query -W -f='${Version}\n' fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+    declare -f build_faces slices
+    printf '%s\n' "${script_faces[@]}"
+  } | sha256sum | cut -c1-16)
+  faces="$cache/faces-$key"
+  if [ -f "$faces/.done" ]; then return; fi
+  rm -rf "$faces"
+  mkdir -p "$faces"
+  build_faces "$faces"
+  touch "$faces/.done"
+}
+
 ensure_libs
+ensure_faces
 [ "$mode" = "--libs" ] && exit 0
 
 # --- The core alone, with emscripten's clang and libc++ -------------------------------------
 web_build=build/web
 configure_web() {
   emcmake cmake -S app/web -B "$web_build/cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DSTARSUMS_WEB_PREFIX="$prefix" >"$web_build/configure.log" 2>&1 ||
+    -DSTARSUMS_WEB_PREFIX="$prefix" -DSTARSUMS_WEB_FACES="$faces" >"$web_build/configure.log" 2>&1 ||
     fail "configuring the web build (see $web_build/configure.log)"
 }
 mkdir -p "$web_build"
@@ -206,8 +273,10 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$web_build/cmake/starsums.js" "$web_build/cmake/starsums.wasm" "$web_build/cmake/starsums.data" "$site/"
 cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg data/about.html "$site/"
+mkdir -p "$site/fonts"
+cp "$faces"/*.ttf "$faces"/*.otf "$site/fonts/"
 # The offline copy is named after what it holds, so a new build replaces the old one.
-version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
+version=$(cd "$site" && find . -maxdepth 1 -type f | LC_ALL=C sort | xargs cat | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
 say "site in $site ($(du -sh "$site" | cut -f1), version $version)"
 

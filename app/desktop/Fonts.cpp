@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <cstdio>
+#include <set>
+#else
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -77,7 +80,51 @@ FontMatch match_font(const std::string& pattern) {
                      bold ? "Bold" : "Book"};
 }
 
-std::vector<FallbackMatch> faces_with(const std::u32string&, bool, bool) {
+// The page's script faces are fetched when a name first needs one (the page's
+// starsums_fetch_font); fonts/index.txt, in the first download, says which file is meant for
+// which characters.
+extern "C" void starsums_fetch_font(const char* name);
+
+namespace {
+
+struct PageFace {
+    std::string file;
+    char32_t first = 0, last = 0;
+    bool color = false;
+    int index = 0;
+};
+
+const std::vector<PageFace>& page_faces() {
+    static const std::vector<PageFace> faces = [] {
+        std::vector<PageFace> out;
+        if (FILE* f = std::fopen("/fonts/index.txt", "r")) {
+            char file[128], kind[16];
+            unsigned first = 0, last = 0;
+            int index = 0;
+            while (std::fscanf(f, "%127s %x %x %15s %d", file, &first, &last, kind, &index) == 5) {
+                out.push_back(PageFace{file, first, last, std::string(kind) == "color", index});
+            }
+            std::fclose(f);
+        }
+        return out;
+    }();
+    return faces;
+}
+
+}  // namespace
+
+std::vector<FallbackMatch> faces_with(const std::u32string& chars, bool, bool color) {
+    static std::set<std::string> asked;
+    if (chars.empty()) return {};
+    for (const PageFace& face : page_faces()) {
+        if (face.color != color || chars[0] < face.first || chars[0] > face.last) continue;
+        const std::string path = "/fonts/" + face.file;
+        if (access(path.c_str(), R_OK) == 0) {
+            return {FallbackMatch{path, face.index, false, face.color}};
+        }
+        if (asked.insert(face.file).second) starsums_fetch_font(face.file.c_str());
+        return {};
+    }
     return {};
 }
 #else
@@ -252,7 +299,11 @@ std::pair<std::string, int> Fonts::face_file(int face, bool bold) const {
 }
 
 bool Fonts::main_face_has(const std::u32string& cluster, bool bold) {
-    TTF_Font* font = get(0, 16, bold, 0);
+    return face_has(0, cluster, bold);
+}
+
+bool Fonts::face_has(int face, const std::u32string& cluster, bool bold) {
+    TTF_Font* font = get(face, 16, bold, 0);
     if (!font) return false;
     for (char32_t c : cluster) {
         if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) return false;
@@ -262,20 +313,29 @@ bool Fonts::main_face_has(const std::u32string& cluster, bool bold) {
 
 int Fonts::find_fallback(const std::u32string& cluster, bool bold, bool color) {
     for (const FallbackMatch& m : faces_with(cluster, bold, color)) {
-        for (std::size_t i = 0; i < m_fallbacks.size(); ++i) {
+        int face = -1;
+        for (std::size_t i = 0; i < m_fallbacks.size() && face < 0; ++i) {
             const Fallback& f = *m_fallbacks[i];
-            if (f.path == m.file && f.index == m.index) return static_cast<int>(i) + 1;
+            if (f.path == m.file && f.index == m.index) face = static_cast<int>(i) + 1;
         }
-        auto fallback = std::make_unique<Fallback>();
-        if (!fallback->file.open(m.file)) continue;
-        fallback->path = m.file;
-        fallback->index = m.index;
-        fallback->bold = m.bold;
-        fallback->color = m.color;
-        m_fallbacks.push_back(std::move(fallback));
-        return static_cast<int>(m_fallbacks.size());
+        if (face < 0) {
+            auto fallback = std::make_unique<Fallback>();
+            if (!fallback->file.open(m.file)) continue;
+            fallback->path = m.file;
+            fallback->index = m.index;
+            fallback->bold = m.bold;
+            fallback->color = m.color;
+            m_fallbacks.push_back(std::move(fallback));
+            face = static_cast<int>(m_fallbacks.size());
+        }
+        // The face itself has the last word: a slice of a face may lack a joined character.
+        if (face_has(face, cluster)) return face;
     }
     return -1;
+}
+
+void Fonts::forget_choices() {
+    m_face_of.clear();
 }
 
 int Fonts::face_for(const std::u32string& cluster, bool bold) {

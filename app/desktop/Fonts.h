@@ -72,6 +72,9 @@ class Fonts {
     int face_for(const std::u32string& cluster, bool bold);
     /// Whether the face has fixed-size colour pictures (an emoji face) rather than outlines.
     [[nodiscard]] bool color_face(int face) const;
+    /// Forgets which face draws what, so that faces that arrived since (a page fetches its
+    /// script faces when a name first needs them) are asked for again.
+    void forget_choices();
     /// The file of the face and the face's index in it ("" for a face that does not exist).
     [[nodiscard]] std::pair<std::string, int> face_file(int face, bool bold) const;
 
@@ -85,6 +88,7 @@ class Fonts {
     };
     int find_fallback(const std::u32string& cluster, bool bold, bool color);
     bool main_face_has(const std::u32string& cluster, bool bold);
+    bool face_has(int face, const std::u32string& cluster, bool bold = false);
 
     FontFile m_regular;
     FontFile m_bold;

@@ -57,6 +57,11 @@ void TextureCache::scene_started() {
     m_label_memo.clear();
 }
 
+void TextureCache::forget_texts() {
+    m_label_memo.clear();
+    m_texts.clear();
+}
+
 bool TextureCache::can_draw_text() const {
     return m_fonts->available();
 }

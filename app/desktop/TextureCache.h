@@ -52,6 +52,8 @@ class TextureCache {
     void next_frame();
     /// Forgets the label memo (a new scene's labels may sit at the old ones' addresses).
     void scene_started();
+    /// Lets go of every rendered text, so each is rendered again when next drawn.
+    void forget_texts();
 
     /// The picture under key, rasterised from make_svg() at w x h pixels the first time.
     /// tint is multiplied into the picture's colours and opacity. A picture that cannot be

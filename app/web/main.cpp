@@ -76,6 +76,11 @@ EMSCRIPTEN_KEEPALIVE void starsums_tap(float x, float y) {
     if (g_game) g_game->tap(x, y);
 }
 
+/// A script face the page fetched is in its files now.
+EMSCRIPTEN_KEEPALIVE void starsums_faces_arrived() {
+    if (g_game) g_game->faces_arrived();
+}
+
 /// The page went to the background (1) or came back (0).
 EMSCRIPTEN_KEEPALIVE void starsums_page_hidden(int hidden) {
     if (g_game) g_game->page_hidden(hidden != 0);
