@@ -51,7 +51,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 apt_dir="$cache/apt"
 apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$apt_dir/parts"
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-libs=(libsdl2 freetype libsdl2-ttf libsdl2-image sqlite3 harfbuzz fribidi libunistring)
+libs=(libsdl2 zlib libpng1.6 freetype libsdl2-ttf libsdl2-image sqlite3 harfbuzz fribidi libunistring)
 
 source_versions() {
   mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
@@ -124,8 +124,16 @@ build_libs() {
   local v
   v=$(ver libsdl2)
   cmake_lib "$(unpack libsdl2 "$v")" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  # The colour emoji are PNG pictures inside the face: freetype reads them with libpng.
+  local z
+  z=$(unpack zlib "$(ver zlib)")
+  (cd "$z" && { [ ! -f Makefile ] || make distclean >/dev/null 2>&1 || true; } &&
+    emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
+    emmake make install) >"$z.log" 2>&1 || fail "building zlib (see $z.log)"
+  cmake_lib "$(unpack libpng1.6 "$(ver libpng1.6)")" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
+    -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
   cmake_lib "$(unpack freetype "$(ver freetype)")" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    -DFT_REQUIRE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   # Text as on the desktop: HarfBuzz shapes (through SDL2_ttf), fribidi orders mixed
   # directions, libunistring finds the characters a reader sees (grapheme clusters).
   cmake_lib "$(unpack harfbuzz "$(ver harfbuzz)")" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
@@ -167,7 +175,7 @@ ensure_libs() {
   } | sha256sum | cut -c1-16)
   prefix="$cache/prefix-$key"
   if [ -f "$prefix/.done" ]; then return; fi
-  say "building SDL2, freetype, HarfBuzz, fribidi, libunistring, SDL2_ttf, SDL2_image and SQLite once into $prefix"
+  say "building SDL2, zlib, libpng, freetype, HarfBuzz, fribidi, libunistring, SDL2_ttf, SDL2_image and SQLite once into $prefix"
   rm -rf "$prefix"
   local t0=$SECONDS
   build_libs

@@ -569,7 +569,8 @@ void DrawWalk::draw_input(const engine::Object& object, const engine::InputField
     if (entry) {
         text_w = entry->w * scale;
         text_h = entry->h * scale;
-        if (rtl) start = left + inner - text_w;
+        // Room for the caret beside the first letter, as a left-to-right name has at its left.
+        if (rtl) start = left + inner - text_w - std::max(4.0f, px * scale * 0.15f);
         if (!empty) {
             // Long text scrolls so the caret, where typing happens, stays in view.
             const float at = static_cast<float>(caret_x(entry->carets, field.cursor())) * scale;
@@ -587,7 +588,11 @@ void DrawWalk::draw_input(const engine::Object& object, const engine::InputField
     }
     if (field.focused && std::fmod(m_frame.clock, 1.0) < 0.6) {
         const float caret_w = std::max(2.0f, std::round(px * scale * 0.08f));
-        float caret_left = std::clamp(caret - caret_w * 0.5f, left - 2.0f, left + inner);
+        // At either end of the text the caret stands just outside it, clear of the letters.
+        float caret_left = caret - caret_w * 0.5f;
+        if (entry && !empty && caret >= start + text_w - 0.5f) caret_left = caret + 2.0f;
+        if (entry && !empty && caret <= start + 0.5f) caret_left = caret - caret_w - 2.0f;
+        caret_left = std::clamp(caret_left, left - 2.0f, left + inner);
         float ch = static_cast<float>(px) * scale * 1.15f;
         SDL_Rect bar{static_cast<int>(std::lround(caret_left)),
                      static_cast<int>(std::lround(x.cy - ch * 0.5f)), static_cast<int>(caret_w),

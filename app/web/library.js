@@ -4,7 +4,7 @@ mergeInto(LibraryManager.library, {
   starsums_keep_runtime_helpers__deps: ['$autoResumeAudioContext', '$dynCall'],
   starsums_keep_runtime_helpers: function () {},
   // A script face for a name: fetched once into the page's files, then the game draws again.
-  starsums_fetch_font__deps: ['$FS', '$UTF8ToString'],
+  starsums_fetch_font__deps: ['$FS'],
   starsums_fetch_font: function (name) {
     var file = UTF8ToString(name);
     fetch('fonts/' + file)
