@@ -13,8 +13,10 @@
 #include "app/desktop/App.h"
 #include "app/desktop/Display.h"
 #include "app/desktop/Platform.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Random.h"
 
 #ifndef STARSUMS_SOURCE_DIR
 #define STARSUMS_SOURCE_DIR ""
