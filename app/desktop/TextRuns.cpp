@@ -44,9 +44,9 @@ std::vector<hb_script_t> resolved_scripts(const std::u32string& cps) {
     return out;
 }
 
-}  // namespace
-
-std::u32string decode_utf8(const std::string& text, std::vector<std::size_t>* offsets) {
+// The code points of valid UTF-8 text, with the byte offset where each begins (and the
+// text's size after the last).
+std::u32string decode_utf8(const std::string& text, std::vector<std::size_t>* offsets = nullptr) {
     std::u32string out;
     if (offsets) offsets->clear();
     for (std::size_t i = 0; i < text.size();) {
@@ -64,6 +64,8 @@ std::u32string decode_utf8(const std::string& text, std::vector<std::size_t>* of
     if (offsets) offsets->push_back(text.size());
     return out;
 }
+
+}  // namespace
 
 bool runs_right_to_left(const std::string& text) {
     const std::u32string cps = decode_utf8(text);

@@ -36,7 +36,4 @@ std::vector<TextRun> visual_runs(const std::string& line, const FaceChooser& cho
 /// Hebrew or another right-to-left letter).
 bool runs_right_to_left(const std::string& text);
 
-/// The code points of valid UTF-8 text, with the byte offset where each begins.
-std::u32string decode_utf8(const std::string& text, std::vector<std::size_t>* offsets = nullptr);
-
 }  // namespace desktop

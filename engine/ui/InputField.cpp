@@ -67,20 +67,6 @@ std::string clean_text(const std::string& text) {
     return out;
 }
 
-std::size_t utf8_length(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = sequence_length(text, i);
-        if (n == 0) {
-            ++i;
-            continue;
-        }
-        i += n;
-        ++count;
-    }
-    return count;
-}
-
 void InputField::apply(std::string text, std::size_t cursor) {
     // The cursor lands where a character begins: an accent typed after a letter joins it.
     const std::vector<std::size_t> bounds = grapheme_bounds(text);

@@ -59,7 +59,5 @@ class InputField : public Component {
 /// text without the bytes that are not valid UTF-8 and without control characters (U+0000 to
 /// U+001F, U+007F, U+0080 to U+009F); every other character stays as it is.
 std::string clean_text(const std::string& text);
-/// Counts the UTF-8 code points of text.
-std::size_t utf8_length(const std::string& text);
 
 }  // namespace engine

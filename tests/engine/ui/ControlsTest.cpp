@@ -61,7 +61,7 @@ TEST_F(Controls, InputFieldLimitCountsCharactersNotBytes) {
     f.type("Zoë");
     f.type("ßü");
     EXPECT_EQ(f.text(), "Zoëß");
-    EXPECT_EQ(engine::utf8_length(f.text()), 4u);
+    EXPECT_EQ(engine::grapheme_count(f.text()), 4u);
     f.backspace();
     EXPECT_EQ(f.text(), "Zoë");
     f.set_text(std::string("A\xff\xfe") + "B");  // bytes that are not UTF-8 are dropped
