@@ -54,6 +54,10 @@ std::string profile_list() {
 
 }  // namespace
 
+const char* version() {
+    return STARSUMS_VERSION;
+}
+
 const char* usage() {
     return "usage: starsums [OPTIONS]\n"
            "\n"
@@ -96,6 +100,7 @@ const char* usage() {
            "                      (it always keeps errors, warnings and notable events; errors\n"
            "                      are printed anyway)\n"
            "  --help              show this text\n"
+           "  --version           print the version of the game\n"
            "\n"
            "Keys: Tab, Shift+Tab and the arrows move the focus ring, Enter or Space press, Esc\n"
            "goes back (pauses in a level), 1-4 answer, A screenshot (with --developer, into the\n"
@@ -138,7 +143,10 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             return true;
         };
         std::string v;
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--version") {
+            if (!flag()) return false;
+            o.version = true;
+        } else if (arg == "--help" || arg == "-h") {
             if (!flag()) return false;
             o.help = true;
         } else if (arg == "--prefs") {

@@ -9,6 +9,8 @@ namespace desktop {
 /// What the command line of the game asks for.
 struct Options {
     bool help = false;
+    /// Print the game's version and quit.
+    bool version = false;
     /// The store file; empty for the default place in the user's data directory.
     std::string prefs;
     int scene = 0;
@@ -53,6 +55,9 @@ struct Options {
 
 /// The text of --help.
 const char* usage();
+
+/// The game's version, as the build's project declares it ("0.1").
+const char* version();
 
 /// Reads the arguments after the program name. Returns false with a one-line reason in error
 /// for an unknown option, a missing or malformed value, or an unknown device profile.
