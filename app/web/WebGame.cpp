@@ -129,6 +129,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     engine.settings().web_address = "about.html";
     engine.device().set(device);
     engine.random().seed(options.seed);
+    if (options.fresh_gate) engine.seed_gate(options.gate_seed);
 
     game->m_persistent = store_persistent();
     bool show_picker = false;
