@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/Renderer.h"
+#include "app/desktop/TextRuns.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
@@ -211,6 +212,20 @@ void InputRouter::key_down(SDL_Keycode key, bool repeat) {
             engine::InputField* field = m_focused;
             input.queue_action([this, generation, field] {
                 if (generation == m_generation) field->backspace();
+            });
+        } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_HOME || key == SDLK_END) {
+            // The cursor moves by the characters a reader sees; in right-to-left text the
+            // left arrow goes on in reading order. Home and End go to its start and end.
+            unsigned generation = m_generation;
+            engine::InputField* field = m_focused;
+            input.queue_action([this, generation, field, key] {
+                if (generation != m_generation) return;
+                const bool rtl = runs_right_to_left(field->text());
+                if (key == SDLK_HOME || key == SDLK_END) {
+                    field->cursor_to(key == SDLK_END);
+                } else {
+                    field->move_cursor((key == SDLK_RIGHT) != rtl ? 1 : -1);
+                }
             });
         } else if (!repeat && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
             input.queue_key(engine::Key::Enter);

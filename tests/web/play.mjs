@@ -191,6 +191,33 @@ async function winTheRun(context, page) {
 }
 
 const cases = {
+  async 'a name in other scripts fetches the faces it needs, and only then'(browser) {
+    const faces = [];
+    const again = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+    again.on('request', (r) => { if (r.url().includes('/fonts/')) faces.push(r.url().replace(/.*\/fonts\//, '')); });
+    const game = await open(again);
+    await waitFrames(game, 5);
+    check(faces.length === 0, 'faces fetched before any name needed them: ' + faces.join(' '));
+    await click(game, card + 'NameInput');
+    // Chinese (three slices of the CJK face), Arabic (DejaVu Sans has it), a colour emoji.
+    const name = '\u674e\u5c0f\u9f99 \u0633\u0627\u0631\u0629 \u{1F600}';
+    await game.keyboard.type(name);
+    await until('the name typed', async () => JSON.parse(await value(game, 'get name.Spielername')) === name);
+    const wanted = ['cjk-6600.otf', 'cjk-5A00.otf', 'cjk-9E00.otf', 'emoji-1F600.ttf'];
+    await until('the faces fetched: ' + wanted.join(' '), async () => wanted.every((f) => faces.includes(f)), 20000);
+    check(faces.every((f) => wanted.includes(f)), 'more faces fetched than the name needs: ' + faces.join(' '));
+    check((await value(game, 'get name.vonzehn')) === '"10/10"', 'the counter does not count what a reader sees');
+    await waitFrames(game, 5);
+    // Inside the field's border: the name's ink, and the emoji's yellow.
+    const box = await rect(game, card + 'NameInput');
+    const inner = { x: box.x + box.h * 0.2, y: box.y + box.h * 0.2, w: box.w - box.h * 0.4, h: box.h * 0.6 };
+    const shot = await picture(again, game, 'name-in-other-scripts', { inner });
+    check(shot.inner.gold > 0.01, 'the emoji is not drawn in colour: ' + JSON.stringify(shot.inner));
+    check(shot.inner.dark > 0.02, 'the name is not drawn: ' + JSON.stringify(shot.inner));
+    clean(game);
+    await again.close();
+  },
+
   async 'a level played with the pointer keeps its stars across a reload and a closed tab, offline'(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
     let page = await open(context);
