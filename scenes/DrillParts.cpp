@@ -8,6 +8,7 @@
 #include "scenes/Art.h"
 #include "scenes/Kit.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/ReadAloudParts.h"
 #include "scenes/Texts.h"
 
 namespace scenes::drill {
@@ -41,7 +42,8 @@ PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& ru
     area.titel = &run::feedback_line(scene, root);
     area.super = &run::praise(scene, root);
     area.answers = run::answer_buttons(scene, root);
-    translate(run::tap_hint(scene, root), texts::tap_right_answer);
+    area.hint = &run::tap_hint(scene, root);
+    translate(*area.hint, texts::tap_right_answer);
     area.rule = &run::rule_hint(scene, root, rule_text);
     translate(*area.rule, rule);
     return area;
@@ -54,6 +56,7 @@ void finish(const Frame& frame, const PlayArea& area, float pause_x) {
     frame.spiel->add<game::screenshots>();
     // Keys 1 to 4 answer, as in every run.
     frame.spiel->add<game::antworttasten>();
+    run::read_aloud(frame.root->scene(), *frame.root, area.card, area.answers, area.hint);
     // A drill plays no music and has no result panel: the pause menu hides the answers only.
     practice_pause_menu(frame.root->scene(), *frame.root, *frame.top, {pause_x, 6},
                         {area.answers.group, nullptr, {}}, frame.back);

@@ -31,6 +31,7 @@ struct PlayArea {
     Object* super;
     run::AnswerButtons answers;
     engine::Label* rule;
+    engine::Label* hint;
 };
 /// The card (with its sign pill), the feedback line, the praise, the buttons and the hints.
 PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& rule,

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class Label;
+class Object;
+class PreferenceStore;
+}  // namespace engine
+
+namespace game {
+
+namespace keys {
+/// 1 when each new question is read aloud by itself; 0 or absent when not.
+inline constexpr const char* read_aloud = "read_aloud";
+}  // namespace keys
+
+/// Whether the store asks for every new question to be read aloud.
+[[nodiscard]] bool read_aloud_on(engine::PreferenceStore& prefs);
+
+/// Reads a quiz screen aloud in the game's language: the question at a press of the card's
+/// speaker (shown only while a voice of the language exists), an answer when its button takes
+/// the keyboard's focus, the instruction at a press of its own speaker, and, with reading switched
+/// on, every new question by itself. A new question stops the sentence in progress, and so do the
+/// pause menu and a volume of 0. While reading is switched on, the run's clock waits for the
+/// question being read (holds_time()).
+class ReadAloud : public engine::Component {
+  public:
+    engine::Label* aufgabe = nullptr;
+    std::array<engine::Label*, 4> antworten{};
+    std::array<engine::Button*, 4> tasten{};
+    engine::Object* lautsprecher = nullptr;
+    /// The screen's instruction ("Tap the right answer!"), read by read_hint().
+    engine::Label* hinweis = nullptr;
+    /// The last sentence said (for the console and the inspector).
+    std::string satz;
+
+    const char* type_name() const override { return "ReadAloud"; }
+    void declare(engine::Fields& fields) override;
+
+    void start() override;
+    void update() override;
+    [[nodiscard]] double next_update_in() const override;
+
+    /// Reads the question shown (bound to the speaker button).
+    void read_question();
+    /// Reads answer 1 to 4 as its button shows it.
+    void read_answer(std::int32_t which);
+    /// Reads the screen's instruction.
+    void read_hint();
+    /// Whether the run's clock should wait: reading is on and the question is being read.
+    [[nodiscard]] bool holds_time() const;
+
+  private:
+    [[nodiscard]] std::string shown() const;
+    [[nodiscard]] std::int32_t focused_answer() const;
+    [[nodiscard]] bool paused() const;
+    void say(const std::string& sentence);
+
+    std::string m_seen;
+    std::int32_t m_focus = 0;
+    bool m_reading_question = false;
+};
+
+}  // namespace game
