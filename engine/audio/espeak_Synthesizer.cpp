@@ -23,19 +23,18 @@ struct Making {
     bool stopped = false;
 };
 
-int on_samples(short* wav, int count, espeak_EVENT* events) {
-    Making* making = nullptr;
-    for (espeak_EVENT* e = events; e != nullptr && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
-        if (e->user_data != nullptr) {
-            making = static_cast<Making*>(e->user_data);
-            break;
-        }
-    }
-    if (making == nullptr) return 0;
+// The sentence being made: espeak-ng names it only in the events of some pieces, and one
+// synthesiser works at a time.
+Making* g_making = nullptr;
+
+int on_samples(short* wav, int count, espeak_EVENT*) {
+    Making* making = g_making;
+    if (making == nullptr) return 1;
     if (making->stopped) return 1;
     if (wav != nullptr) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             making->samples.push_back(static_cast<float>(wav[i]) / 32768.0f);
+        }
     }
     if (*making->cancelled && (*making->cancelled)()) {
         making->stopped = true;
@@ -57,7 +56,9 @@ std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::open(std::string& why) {
         why = "espeak-ng is already in use";
         return nullptr;
     }
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kPieceMs, nullptr, 0);
+    // espeak-ng is started once and kept until the process ends: its espeak_Terminate() can
+    // wait forever for its own helper thread, and its data is small.
+    static const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kPieceMs, nullptr, 0);
     if (rate <= 0) {
         why = "espeak-ng found no voice data";
         g_open = false;
@@ -78,7 +79,6 @@ std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::open(std::string& why) {
 }
 
 EspeakSynthesizer::~EspeakSynthesizer() {
-    espeak_Terminate();
     g_open = false;
 }
 
@@ -105,8 +105,10 @@ std::vector<float> EspeakSynthesizer::synthesize(const std::string& language,
     Making making;
     making.cancelled = &cancelled;
     making.samples.reserve(static_cast<std::size_t>(m_rate) * 3);
+    g_making = &making;
     const espeak_ERROR error = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                            espeakCHARS_UTF8, nullptr, &making);
+                                            espeakCHARS_UTF8, nullptr, nullptr);
+    g_making = nullptr;
     if (error != EE_OK || making.stopped) return {};
     return resampled(making.samples, m_rate, rate);
 }

@@ -14,6 +14,10 @@ bool read_aloud_on(engine::PreferenceStore& prefs) {
     return prefs.get_int(keys::read_aloud) == 1;
 }
 
+ReadAloud::~ReadAloud() {
+    if (m_said) engine().audio().speech().stop();
+}
+
 void ReadAloud::declare(engine::Fields& fields) {
     fields.add("aufgabe", aufgabe);
     fields.add("lautsprecher", lautsprecher);
@@ -52,6 +56,7 @@ void ReadAloud::start() {
 
 void ReadAloud::say(const std::string& sentence) {
     satz = sentence;
+    m_said = true;
     engine().audio().say(speech_language(engine().prefs().get_int(keys::sprache)), sentence);
 }
 

@@ -40,6 +40,12 @@ class ReadAloud : public engine::Component {
     /// The last sentence said (for the console and the inspector).
     std::string satz;
 
+    ReadAloud() = default;
+    /// Leaving the screen ends what it was saying.
+    ~ReadAloud() override;
+    ReadAloud(const ReadAloud&) = delete;
+    ReadAloud& operator=(const ReadAloud&) = delete;
+
     const char* type_name() const override { return "ReadAloud"; }
     void declare(engine::Fields& fields) override;
 
@@ -65,6 +71,7 @@ class ReadAloud : public engine::Component {
     std::string m_seen;
     std::int32_t m_focus = 0;
     bool m_reading_question = false;
+    bool m_said = false;
 };
 
 }  // namespace game
