@@ -19,9 +19,17 @@ const browser = await chromium.launch({
 });
 const median = (v) => v.slice().sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
-async function firstFrame(query) {
+// The common mobile test profile: 1.6 Mbps down, 750 kbps up, 150 ms round trip.
+const slowPhoneNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+async function firstFrame(query, network = null) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
   const page = await context.newPage();
+  if (network) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', network);
+  }
   await page.goto(base + 'index.html' + query);
   await page.waitForFunction(() => window.starsums && window.starsums.firstFrameMs >= 0, null,
                              { timeout: 60000, polling: 10 });
@@ -62,6 +70,10 @@ const cold = [];
 for (let i = 0; i < loads; i++) cold.push(await firstFrame(''));
 console.log(`first frame after navigation (cold, ${loads} loads): median ${median(cold).toFixed(0)} ms, ` +
             `min ${Math.min(...cold).toFixed(0)} ms, max ${Math.max(...cold).toFixed(0)} ms`);
+const slow = [];
+for (let i = 0; i < 3; i++) slow.push(await firstFrame('', slowPhoneNetwork));
+console.log(`first frame on a slow phone network (1.6 Mbps, 150 ms, 3 loads): median ${median(slow).toFixed(0)} ms, ` +
+            `min ${Math.min(...slow).toFixed(0)} ms, max ${Math.max(...slow).toFixed(0)} ms (aim: 2500 ms)`);
 for (const [name, query] of [['WebGL renderer', '&renderer=webgl'], ['software renderer', '&renderer=software']]) {
   const s = await steadyFrame(query);
   console.log(`steady level-run frame at 1920x1080, ${name}: work median ${s.median.toFixed(2)} ms, ` +

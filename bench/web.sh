@@ -6,16 +6,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web.sh >/dev/null
 site=build/web/site
-echo "transferred size (each file as a server sends it with gzip -9):"
+echo "transferred size (each file as a server sends it with gzip -9; later: not fetched before the first frame):"
 total_raw=0
 total_gz=0
+first_gz=0
 for f in "$site"/*; do
+  name=$(basename "$f")
+  [ "$name" = later.txt ] && continue
   raw=$(stat -c %s "$f")
   gz=$(gzip -9 -c "$f" | wc -c)
   total_raw=$((total_raw + raw))
   total_gz=$((total_gz + gz))
-  printf '  %-22s %9d bytes, %9d gzip\n' "$(basename "$f")" "$raw" "$gz"
+  when=""
+  if grep -qxF "$name" "$site/later.txt"; then when=" (later)"; else first_gz=$((first_gz + gz)); fi
+  printf '  %-22s %9d bytes, %9d gzip%s\n' "$name" "$raw" "$gz" "$when"
 done
 printf '  %-22s %9d bytes, %9d gzip (%s MB)\n' total "$total_raw" "$total_gz" \
   "$(awk -v b="$total_gz" 'BEGIN { printf "%.2f", b / 1e6 }')"
+printf '  %-22s %9s        %9d gzip (%s MB; aim: under 1 MB)\n' "first download" "" "$first_gz" \
+  "$(awk -v b="$first_gz" 'BEGIN { printf "%.2f", b / 1e6 }')"
 bash tests/web/run.sh "$site" build/web/bench bench/web.mjs

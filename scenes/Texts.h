@@ -502,4 +502,16 @@ inline constexpr Words web_no_storage{
     "Den här webbläsaren sparar ingenting här (privat fönster?): du kan spela, men dina "
     "framsteg försvinner när du stänger fliken."};
 
+// The web page's picture for a screen held upright (the game is laid out for landscape).
+inline constexpr Words web_turn_phone{"Dreh dein Handy zur Seite!", "Turn your phone sideways!",
+                                      "¡Gira tu móvil de lado!",    "Gira il telefono di lato!",
+                                      "Поверни телефон набок!",     "Vira o telemóvel de lado!",
+                                      "Tourne ton téléphone !",     "Telefonunu yan çevir!",
+                                      "Vänd telefonen på sidan!"};
+inline constexpr Words web_wider_window{"Mach das Fenster breiter!", "Make the window wider!",
+                                        "¡Haz la ventana más ancha!", "Allarga la finestra!",
+                                        "Сделай окно шире!",          "Alarga a janela!",
+                                        "Élargis la fenêtre !",       "Pencereyi genişlet!",
+                                        "Gör fönstret bredare!"};
+
 }  // namespace scenes::texts

@@ -18,8 +18,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 
-# CI keeps the build free of warnings.
-if [ -n "${CI:-}" ]; then flags+=(-DSTARSUMS_WERROR=ON); fi
+# CI keeps the build free of warnings ($STARSUMS_WERROR, or $CI as a runner sets it).
+if [ -n "${STARSUMS_WERROR:-${CI:-}}" ]; then flags+=(-DSTARSUMS_WERROR=ON); else flags+=(-DSTARSUMS_WERROR=OFF); fi
 
 # Pictures are rendered without a display and sound goes nowhere.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

@@ -161,8 +161,10 @@ ensure_libs
 # --- The core alone, with emscripten's clang and libc++ -------------------------------------
 web_build=build/web
 configure_web() {
+  local werror=OFF
+  [ -n "${STARSUMS_WERROR:-${CI:-}}" ] && werror=ON
   emcmake cmake -S app/web -B "$web_build/cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DSTARSUMS_WEB_PREFIX="$prefix" >"$web_build/configure.log" 2>&1 ||
+    -DSTARSUMS_WEB_PREFIX="$prefix" -DSTARSUMS_WEB_WERROR=$werror >"$web_build/configure.log" 2>&1 ||
     fail "configuring the web build (see $web_build/configure.log)"
 }
 mkdir -p "$web_build"
@@ -178,18 +180,33 @@ if [ "$mode" = "--core" ]; then
 fi
 
 # --- The site ---------------------------------------------------------------------------------
-cmake --build "$web_build/cmake" -j"$jobs" --target starsums >"$web_build/build.log" 2>&1 || {
-  grep -E ":[0-9]+:[0-9]+: error:|^error:" "$web_build/build.log" | head -20 >&2
-  fail "building the web game (see $web_build/build.log)"
-}
 site="$web_build/site"
-rm -rf "$site"
-mkdir -p "$site"
-cp "$web_build/cmake/starsums.js" "$web_build/cmake/starsums.wasm" "$web_build/cmake/starsums.data" "$site/"
-cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg data/about.html "$site/"
-# The offline copy is named after what it holds, so a new build replaces the old one.
-version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
-sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
+# Builds the game and lays out the site; sets $version, the name of the players' offline copy.
+build_site() {
+  cmake --build "$web_build/cmake" -j"$jobs" --target starsums >"$web_build/build.log" 2>&1 || {
+    grep -E ":[0-9]+:[0-9]+: error:|^error:" "$web_build/build.log" | head -20 >&2
+    fail "building the web game (see $web_build/build.log)"
+  }
+  rm -rf "$site"
+  mkdir -p "$site"
+  cp "$web_build/cmake/starsums.wasm" "$web_build/cmake/starsums.data" "$site/"
+  # The file packager stamps a random id into the loader at every build; the id of what the
+  # data file holds instead keeps two builds of one commit byte for byte the same, and so the
+  # players' offline copy, which is named after the files' content.
+  local data_id
+  data_id=$(sha256sum "$site/starsums.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')
+  sed -E "s/\"package_uuid\": ?\"[0-9a-f-]{36}\"/\"package_uuid\":\"$data_id\"/" \
+    "$web_build/cmake/starsums.js" >"$site/starsums.js"
+  grep -q "\"package_uuid\":\"$data_id\"" "$site/starsums.js" || fail "the loader's package id was not found"
+  cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg data/about.html "$site/"
+  # The offline copy is named after what it holds, so a new build replaces the old one.
+  version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
+  sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
+  # What a first visit does not fetch before its first frame: the offline worker and what it
+  # alone fetches.
+  printf '%s\n' sw.js about.html >"$site/later.txt"
+}
+build_site
 say "site in $site ($(du -sh "$site" | cut -f1), version $version)"
 
 case "$mode" in
@@ -198,6 +215,13 @@ case "$mode" in
     exec python3 -m http.server --bind 127.0.0.1 --directory "$site" 8000
     ;;
   --test)
+    # Linked again from the same sources, the game is the same offline version: a returning
+    # player downloads nothing for a build that changed nothing.
+    first=$version
+    touch app/web/glue.js
+    build_site
+    [ "$version" = "$first" ] || fail "a second link of the same sources made offline version $version, not $first"
+    say "a second link of the same sources keeps offline version $version"
     bash tests/web/run.sh "$site"
     ;;
 esac

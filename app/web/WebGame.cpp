@@ -8,6 +8,7 @@
 #include "app/console/Console.h"
 #include "app/desktop/EventTranslation.h"
 #include "app/desktop/FramePacing.h"
+#include "app/desktop/MascotArtwork.h"
 #include "app/desktop/Platform.h"
 #include "app/web/WebPage.h"
 #include "engine/audio/AudioClip.h"
@@ -57,6 +58,12 @@ const char* in_language(const scenes::Words& w, int number) {
     }
 }
 
+int language_number(engine::Engine& engine) {
+    const int number = engine.prefs().get_int(game::keys::sprache);
+    return number != 0 ? number
+                       : game::systemlanguage::language_number(engine.device().info().language);
+}
+
 }  // namespace
 
 std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
@@ -71,9 +78,9 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     const engine::DeviceInfo device = page_device();
     const int css_w = std::max(1, EM_ASM_INT({ return window.innerWidth; }));
     const int css_h = std::max(1, EM_ASM_INT({ return window.innerHeight; }));
-    // Resizable: SDL then keeps the canvas as large as the page. WebGL draws in device pixels;
-    // SDL's software canvas only in CSS pixels (which the browser enlarges), as its picture
-    // is copied at that size.
+    // Resizable: SDL then keeps the canvas as large as the page. WebGL draws in device pixels,
+    // and so does the software renderer, into a picture of its own (SDL's software canvas
+    // would be in CSS pixels, which the browser enlarges into a blur on a phone).
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | (options.software ? 0u : Uint32{SDL_WINDOW_ALLOW_HIGHDPI});
     game->m_window = SDL_CreateWindow("Starsums", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
@@ -95,19 +102,26 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     if (SDL_RendererInfo info; SDL_GetRendererInfo(game->m_sdl, &info) == 0) {
         game->m_keeps_pixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    if (game->m_keeps_pixels && !game->fit_picture()) {
+        say(std::string("cannot draw in this browser: ") + SDL_GetError());
+        return nullptr;
+    }
 
     game->m_fonts = std::make_unique<desktop::Fonts>();
     std::string font_message;
     game->m_fonts->load("", font_message);
     game->m_engine = std::make_unique<engine::Engine>();
     engine::Engine& engine = *game->m_engine;
-    engine.log().set_echo(true);
+    // The browser's console shows the game's errors; its other lines (the console's `log`
+    // command reads them all) only for a developer.
+    engine.log().set_echo(options.developer ? engine::Log::Echo::All : engine::Log::Echo::Errors);
     if (!font_message.empty()) engine.log().error(font_message);
     engine.settings().data_dir = "/store";
     engine.settings().developer = options.developer;
     // The about page ships next to the game and opens in a new tab.
     engine.settings().web_address = "about.html";
     engine.device().set(device);
+    engine.random().seed(options.seed);
 
     game->m_persistent = store_persistent();
     if (game->m_persistent) {
@@ -121,9 +135,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
                            "); progress is kept in memory only");
     }
     if (!game->m_persistent) {
-        int number = engine.prefs().get_int(game::keys::sprache);
-        if (number == 0) number = game::systemlanguage::language_number(device.language);
-        page_message(in_language(scenes::texts::web_no_storage, number));
+        page_message(in_language(scenes::texts::web_no_storage, language_number(engine)));
     }
 
     starsums_keep_runtime_helpers();
@@ -155,6 +167,7 @@ WebGame::~WebGame() {
     }
     m_router.reset();
     m_renderer.reset();
+    if (m_picture) SDL_DestroyTexture(m_picture);
     m_console.reset();
     m_engine.reset();
     m_fonts.reset();
@@ -183,7 +196,11 @@ std::pair<int, int> WebGame::pixel_size() const {
 
 void WebGame::step() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) desktop::translate_event(e, *m_router, *this);
+    while (SDL_PollEvent(&e)) {
+        const bool finger =
+            e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP;
+        if (!finger) desktop::translate_event(e, *m_router, *this);
+    }
     if (m_hidden) return;
 
     const double t0 = emscripten_get_now();
@@ -213,9 +230,31 @@ void WebGame::step() {
     if (m_frame > 1) make_next_clip();
 }
 
+bool WebGame::fit_picture() {
+    // At most three device pixels a CSS pixel: past that a phone's eye sees no difference, and
+    // a picture four times larger again costs memory and time.
+    constexpr double kMostRatio = 3.0;
+    int css_w = 1, css_h = 1;
+    SDL_GetWindowSize(m_window, &css_w, &css_h);
+    const double ratio = std::min(page_pixel_ratio(), kMostRatio);
+    const int w = std::max(1, static_cast<int>(css_w * ratio + 0.5));
+    const int h = std::max(1, static_cast<int>(css_h * ratio + 0.5));
+    if (m_picture && w == m_picture_w && h == m_picture_h) return true;
+    SDL_SetRenderTarget(m_sdl, nullptr);
+    if (m_picture) SDL_DestroyTexture(m_picture);
+    m_picture = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_BGR888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!m_picture || SDL_SetRenderTarget(m_sdl, m_picture) != 0) return false;
+    m_picture_w = w;
+    m_picture_h = h;
+    m_pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+    m_force_draw = true;
+    return true;
+}
+
 void WebGame::draw() {
     engine::Scene* scene = m_engine->scenes().active();
     if (!scene) return;
+    if (m_keeps_pixels && !fit_picture()) return;
     int pw = 1, ph = 1;
     if (SDL_GetRendererOutputSize(m_sdl, &pw, &ph) != 0 || pw <= 0 || ph <= 0) return;
     m_renderer->set_held(m_router->held());
@@ -236,19 +275,20 @@ void WebGame::draw() {
 }
 
 void WebGame::present_changes() {
-    // SDL would copy the whole picture to the canvas; only what was drawn again is copied.
-    SDL_RenderFlush(m_sdl);
-    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
-    if (!surface || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_BGR888 ||
-        surface->pitch != surface->w * 4) {
-        SDL_RenderPresent(m_sdl);
-        return;
-    }
+    // Only what was drawn again is copied out of the picture and onto the canvas.
+    const SDL_Rect whole{0, 0, m_picture_w, m_picture_h};
     std::vector<int> areas;
     for (const SDL_Rect& r : m_renderer->last_redrawn_areas()) {
-        areas.insert(areas.end(), {r.x, r.y, r.w, r.h});
+        SDL_Rect area{};
+        if (!SDL_IntersectRect(&r, &whole, &area)) continue;
+        std::uint32_t* at =
+            m_pixels.data() + static_cast<std::size_t>(area.y) * m_picture_w + area.x;
+        if (SDL_RenderReadPixels(m_sdl, &area, SDL_PIXELFORMAT_BGR888, at, m_picture_w * 4) != 0) {
+            continue;
+        }
+        areas.insert(areas.end(), {area.x, area.y, area.w, area.h});
     }
-    page_present(surface->pixels, surface->w, surface->h, areas.data(),
+    page_present(m_pixels.data(), m_picture_w, m_picture_h, areas.data(),
                  static_cast<int>(areas.size() / 4));
 }
 
@@ -324,8 +364,8 @@ void WebGame::place_text_box() {
             }
             const auto [kx, ky] = pixel_scale();
             char line[128];
-            std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.1f %zu", r.x / kx, r.y / ky,
-                          r.w / kx, r.h / ky, field->character_limit());
+            std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.1f %d", r.x / kx, r.y / ky, r.w / kx,
+                          r.h / ky, field->character_limit());
             box = line;
             break;
         }
@@ -349,6 +389,13 @@ void WebGame::tap(float x, float y) {
     m_router->pointer_up(x * kx, y * ky);
 }
 
+void WebGame::touch(int phase, float x, float y) {
+    const auto [kx, ky] = pixel_scale();
+    if (phase == 0) m_router->pointer_down(x * kx, y * ky);
+    if (phase == 1) m_router->pointer_move(x * kx, y * ky);
+    if (phase == 2) m_router->pointer_up(x * kx, y * ky);
+}
+
 std::string WebGame::frame_stats() const {
     std::vector<double> v = m_step_ms;
     if (v.empty()) return "0 0 0";
@@ -357,6 +404,13 @@ std::string WebGame::frame_stats() const {
     std::snprintf(line, sizeof line, "%.3f %.3f %zu", v[v.size() / 2],
                   v[static_cast<std::size_t>(0.95 * static_cast<double>(v.size() - 1))], v.size());
     return line;
+}
+
+std::string WebGame::turn_screen(bool touch) const {
+    const scenes::Words& words =
+        touch ? scenes::texts::web_turn_phone : scenes::texts::web_wider_window;
+    return std::string(in_language(words, language_number(*m_engine))) + "\n" +
+           desktop::mascot::svg("mascot_comfort", 320, 320);
 }
 
 }  // namespace web

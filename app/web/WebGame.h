@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,11 +23,13 @@ class SdlAudioBackend;
 
 namespace web {
 
-/// What the page's address asks for (?developer, ?console, ?renderer=webgl|software).
+/// What the page's address asks for (?developer, ?console, ?seed=N, ?renderer=webgl|software).
 struct WebOptions {
     bool developer = false;
     bool console = false;
     bool software = false;
+    /// The question draws' seed: fresh from the browser's entropy unless ?seed=N fixes it.
+    std::uint64_t seed = 0;
 };
 
 /// The game in the page's canvas: the desktop's renderer, fonts and input router over the same
@@ -55,11 +58,18 @@ class WebGame : public desktop::FrontEvents {
     std::string type_into_field(int erase, const std::string& text, bool enter);
     /// A tap at (x, y) in CSS pixels, as the page's text box passes it on to the game.
     void tap(float x, float y);
+    /// A finger at (x, y) in CSS pixels: phase 0 down, 1 moved, 2 up. The page passes touches
+    /// on; SDL's own finger events are dropped, as SDL measures them against the canvas's size
+    /// in CSS pixels but places them in its device pixels.
+    void touch(int phase, float x, float y);
     /// Where the object at the path was last drawn, in CSS pixels of the page ("x y w h"), or
     /// "absent" (only with ?console: tests press what the player sees).
     std::string where(const std::string& path) const;
     /// Median and 95th percentile of the last frames' work in milliseconds, and their count.
     std::string frame_stats() const;
+    /// What the page shows over a screen held upright: a line of text in the game's language
+    /// (for a phone, or for a narrow window when `touch` is false), then Sumi as an SVG document.
+    std::string turn_screen(bool touch) const;
 
     // The canvas's own events.
     /// Device pixels per CSS pixel of the canvas, across and down.
@@ -72,6 +82,9 @@ class WebGame : public desktop::FrontEvents {
   private:
     WebGame() = default;
     void draw();
+    /// Gives the software renderer a picture of the canvas's size in device pixels to draw
+    /// into (again after the page changed size); false when there is none.
+    bool fit_picture();
     /// Shows what the software renderer drew again on the canvas.
     void present_changes();
     void make_next_clip();
@@ -82,6 +95,11 @@ class WebGame : public desktop::FrontEvents {
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     bool m_keeps_pixels = false;
+    /// The software renderer's picture, in device pixels, and a copy of its pixels for the page.
+    SDL_Texture* m_picture = nullptr;
+    int m_picture_w = 0;
+    int m_picture_h = 0;
+    std::vector<std::uint32_t> m_pixels;
     std::unique_ptr<desktop::Fonts> m_fonts;
     std::unique_ptr<engine::Engine> m_engine;
     std::unique_ptr<desktop::Renderer> m_renderer;

@@ -42,10 +42,18 @@ EM_JS(void, js_frame_shown, (int frame), {
     if (Module["onFrameShown"]) Module["onFrameShown"](frame);
 });
 
+EM_JS(double, js_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+
 // clang-format off
 EM_JS(void, js_present, (const void* pixels, int width, int height, const int* areas, int count), {
     var canvas = Module["canvas"];
     var shown = Module["starsumsShown"] || (Module["starsumsShown"] = {});
+    // The canvas holds the picture at its own size in device pixels; the page's style keeps it
+    // as large as the page. A new size clears it, and the game then draws it whole.
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+    }
     if (shown.canvas !== canvas || shown.width !== width || shown.height !== height) {
         shown.ctx = canvas.getContext("2d");
         shown.image = shown.ctx.createImageData(width, height);
@@ -122,6 +130,11 @@ void store_sync() {
 
 void page_present(const void* pixels, int width, int height, const int* areas, int count) {
     js_present(pixels, width, height, areas, count);
+}
+
+double page_pixel_ratio() {
+    const double ratio = js_pixel_ratio();
+    return ratio >= 1.0 ? ratio : 1.0;
 }
 
 void page_frame_shown(long frame) {

@@ -26,6 +26,9 @@ void store_sync();
 /// pixels (bytes red, green, blue, unused) on the page's canvas, leaving the rest as it was.
 void page_present(const void* pixels, int width, int height, const int* areas, int count);
 
+/// Device pixels per CSS pixel of the page (the browser's devicePixelRatio, at least 1).
+double page_pixel_ratio();
+
 /// Tells the page that a frame has been shown (the first one ends the loading screen).
 void page_frame_shown(long frame);
 

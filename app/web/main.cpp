@@ -1,12 +1,14 @@
 // starsums for the web: the game in the page's canvas. The page (index.html) loads this
-// program; the address's query (?developer, ?console, ?renderer=webgl|software;
+// program; the address's query (?developer, ?console, ?seed=N, ?renderer=webgl|software;
 // without it WebGL draws unless the browser emulates it in software) sets its options.
 
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/web/WebGame.h"
@@ -46,6 +48,20 @@ std::string query_value(const char* name) {
 }
 // clang-format on
 
+// ?seed=N repeats the questions of a test; any other visit draws fresh ones from the browser's
+// entropy (crypto.getRandomValues behind std::random_device), so no two visits start alike.
+std::uint64_t question_seed() {
+    const std::string text = query_value("seed");
+    std::uint64_t seed = 0;
+    const char* last = text.data() + text.size();
+    if (!text.empty()) {
+        const auto res = std::from_chars(text.data(), last, seed);
+        if (res.ec == std::errc{} && res.ptr == last) return seed;
+    }
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 }  // namespace
 
 extern "C" {
@@ -76,9 +92,22 @@ EMSCRIPTEN_KEEPALIVE void starsums_tap(float x, float y) {
     if (g_game) g_game->tap(x, y);
 }
 
+/// A finger on the canvas at (x, y) in CSS pixels: phase 0 down, 1 moved, 2 up (the page
+/// passes touches itself, as SDL's would be off by the canvas's pixel ratio).
+EMSCRIPTEN_KEEPALIVE void starsums_touch(int phase, float x, float y) {
+    if (g_game) g_game->touch(phase, x, y);
+}
+
 /// The page went to the background (1) or came back (0).
 EMSCRIPTEN_KEEPALIVE void starsums_page_hidden(int hidden) {
     if (g_game) g_game->page_hidden(hidden != 0);
+}
+
+/// The upright screen's text and picture (see WebGame::turn_screen).
+EMSCRIPTEN_KEEPALIVE const char* starsums_turn_screen(int touch) {
+    static std::string answer;
+    answer = g_game ? g_game->turn_screen(touch != 0) : "";
+    return answer.c_str();
 }
 
 /// "median p95 count" of the frames' work in milliseconds.
@@ -93,6 +122,7 @@ int main() {
     web::WebOptions options;
     options.developer = query_has("developer");
     options.console = query_has("console");
+    options.seed = question_seed();
     const std::string renderer = query_value("renderer");
     options.software =
         renderer == "software" ||

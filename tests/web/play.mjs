@@ -20,8 +20,13 @@ const check = (ok, what) => { if (!ok) throw new Failure(what); };
 async function open(context, { query = 'console', started = 3 } = {}) {
   const page = await context.newPage();
   page.problems = [];
+  page.warnings = [];
   page.on('pageerror', (e) => page.problems.push('page error: ' + e.message));
-  page.on('console', (m) => { if (m.type() === 'error') page.problems.push('console error: ' + m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.problems.push('console error: ' + m.text());
+    // The browser's own notice about SDL's sound node is not the game's.
+    if (m.type() === 'warning' && !/ScriptProcessorNode/.test(m.text())) page.warnings.push(m.text());
+  });
   const response = await page.goto(base + 'index.html' + (query ? '?' + query : ''), { waitUntil: 'load', timeout: 60000 });
   check(response && response.ok(), 'the page did not load: ' + (response ? response.status() : 'no answer'));
   await startedUp(page, started);
@@ -201,6 +206,7 @@ const cases = {
     const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     const silentBefore = await sound();
     await onboard(page);
+    check(page.warnings.length === 0, 'the game wrote warnings on the page: ' + page.warnings.slice(0, 3).join(' | '));
     await until('sound running after the first click (it was ' + silentBefore + ')',
                 async () => (await sound()) === 'running', 10000);
     await click(page, 'Canvas/Menu/Start');
@@ -372,6 +378,81 @@ const cases = {
     await context.close();
   },
 
+  async 'two fresh visits meet different first questions'(browser) {
+    const first = async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const page = await open(context);
+      for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set spalter int 11',
+                          'prefs set modus int 2', 'load 2', 'press Canvas/Tiers/Easy/Levels/1']) {
+        check((await cmd(page, line)) === 'ok', line);
+      }
+      await until('the first question', async () => (await value(page, 'get mmultip.o')) === '2');
+      const fields = ['x', 'y', 'ergebnis', 'h', 'e1', 'e2', 'e3', 'e4'];
+      const seen = [];
+      for (const f of fields) seen.push(await value(page, 'get mmultip.' + f));
+      clean(page);
+      await context.close();
+      return seen.join(' ');
+    };
+    const a = await first(), b = await first();
+    check(a !== b, 'both visits began with the same question and answers: ' + a);
+  },
+
+  async 'a first visit downloads the game\'s files once'(browser) {
+    const log = path.join(out, 'requests.log');
+    const before = fs.existsSync(log) ? fs.readFileSync(log, 'utf8').split('\n').length - 1 : 0;
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await open(context);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await until('the offline worker active', () => page.evaluate(() =>
+      navigator.serviceWorker.getRegistration().then((r) => !!r && !!r.active && r.active.state === 'activated')));
+    const fetched = fs.readFileSync(log, 'utf8').split('\n').slice(before, -1);
+    const counts = {};
+    for (const p of fetched) counts[p] = (counts[p] || 0) + 1;
+    // The game's files come once; the page and its icon, a few kilobytes, may come twice, as
+    // Chromium does not always hand the worker the copies its document and tab icon loaded.
+    for (const file of ['/starsums.wasm', '/starsums.data', '/starsums.js', '/about.html', '/manifest.webmanifest']) {
+      check(counts[file] === 1, file + ' was fetched ' + (counts[file] || 0) + ' times: ' + JSON.stringify(counts));
+    }
+    for (const [file, n] of Object.entries(counts)) check(n <= 2, file + ' was fetched ' + n + ' times');
+    clean(page);
+    await context.close();
+  },
+
+  async 'a phone held upright shows Sumi asking to turn it, and the game waits until it is turned'(browser) {
+    const phone = devices['iPhone 13'];
+    check(phone && phone.viewport.height > phone.viewport.width, 'playwright knows no upright phone');
+    const context = await browser.newContext({ ...phone, locale: 'de-DE' });
+    // The game stops at its first frame, behind the picture.
+    const page = await open(context, { started: 1 });
+    const turn = await page.locator('#turn');
+    await turn.waitFor({ state: 'visible', timeout: 10000 });
+    const text = await turn.innerText();
+    check(text.includes('Dreh dein Handy zur Seite!'), 'no German turning text: ' + text);
+    check(await page.evaluate(() => !!document.querySelector('#turn .sumi svg')), 'no Sumi on the turning screen');
+    const box = await turn.boundingBox();
+    check(box.width >= phone.viewport.width && box.height >= phone.viewport.height, 'the turning screen is not full: ' + JSON.stringify(box));
+    await page.screenshot({ path: path.join(out, 'phone-upright.png') });
+    const frozen = await frames(page);
+    const end = Date.now() + 400;
+    await until('0.4 s', async () => Date.now() > end);
+    check((await frames(page)) === frozen, 'the game ran behind the turning screen');
+    // Turned: the picture goes, the game plays on at the phone's pixel ratio.
+    await page.setViewportSize({ width: phone.viewport.height, height: phone.viewport.width });
+    await turn.waitFor({ state: 'hidden', timeout: 10000 });
+    await waitFrames(page, 5);
+    const size = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { w: c.width, h: c.height, cssW: r.width, cssH: r.height, ratio: devicePixelRatio };
+    });
+    check(Math.abs(size.w - size.cssW * size.ratio) <= 1 && Math.abs(size.h - size.cssH * size.ratio) <= 1,
+          'the canvas does not hold device pixels: ' + JSON.stringify(size));
+    await page.screenshot({ path: path.join(out, 'phone-turned.png') });
+    clean(page);
+    await context.close();
+  },
+
   async 'a phone in landscape gets the phone map and an iPad the tablet map, by touch'(browser) {
     const phones = [
       { device: devices['Pixel 7 landscape'], map: 2 },
@@ -412,6 +493,7 @@ const browser = await chromium.launch({
 });
 let passed = 0, failed = 0;
 for (const [name, run] of Object.entries(cases)) {
+  if (process.env.WEB_TEST_ONLY && !name.includes(process.env.WEB_TEST_ONLY)) continue;
   const started = Date.now();
   try {
     let timer;

@@ -2,6 +2,7 @@
 # Plays the built web game in headless Chromium against a local static server:
 #   tests/web/run.sh SITE_DIR [OUT_DIR [SCRIPT]]
 # SCRIPT (default tests/web/play.mjs) gets the site's address, the browser and OUT_DIR.
+# WEB_TEST_ONLY=TEXT runs only the cases whose name contains TEXT.
 # playwright-core (driving Debian's chromium, never a browser of its own) comes from npm into
 # the same cache as the web libraries.
 set -euo pipefail
@@ -15,7 +16,8 @@ fail() {
 }
 
 cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
-pw_version=1.66.1
+# The newest release that still runs on Debian 12's Node 18 (later ones need Node 20).
+pw_version=1.61.1
 node_dir="$cache/playwright-core-$pw_version"
 if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
   mkdir -p "$node_dir"
@@ -29,7 +31,7 @@ browser=/usr/lib/chromium/chromium
 rm -rf "$out"
 mkdir -p "$out"
 port_file="$out/port"
-python3 tests/web/serve.py "$site" "$port_file" &
+python3 tests/web/serve.py "$site" "$port_file" "$out/requests.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 # The server writes its port once it listens; it is given ten seconds to do so.

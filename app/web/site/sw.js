@@ -1,11 +1,16 @@
 // Keeps the game's files for offline play: the first visit stores them, later visits are
 // served from that copy (and a new build, with a new version, replaces it).
 const CACHE = 'starsums-@VERSION@';
-const FILES = ['./', 'index.html', 'starsums.js', 'starsums.wasm', 'starsums.data',
+const FILES = ['index.html', 'starsums.js', 'starsums.wasm', 'starsums.data',
                'about.html', 'manifest.webmanifest', 'icon.svg'];
 
+// The page has just loaded these files itself: they are taken from the browser's own cache
+// where it kept them (even without validators from the host), so a first visit downloads
+// each file once.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'force-cache' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -17,8 +22,12 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  // The address's options (?console) do not make another page.
+  // The address's options (?console) do not make another page, and the folder's own address
+  // is its index.html.
+  const url = new URL(event.request.url);
+  const key = url.pathname.endsWith('/') && url.origin === self.location.origin
+    ? new URL('index.html', url).href : event.request;
   event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cache) => cache.match(key, { ignoreSearch: true }))
     .then((hit) => hit || fetch(event.request)));
 });
