@@ -11,6 +11,7 @@
 #include "game/shell/screenshots.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
+#include "scenes/GrownUpsReadAloud.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -249,6 +250,7 @@ void build_grown_ups(Scene& scene) {
     build_empty_state(scene, root, screen);
     build_week(scene, root, screen);
     build_levels(scene, root, screen);
+    add_grown_ups_read_aloud(scene, root);
     root.add<game::screenshots>();
 }
 

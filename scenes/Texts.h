@@ -503,15 +503,34 @@ inline constexpr Words web_no_storage{
     "framsteg försvinner när du stänger fliken."};
 
 // The web page's picture for a screen held upright (the game is laid out for landscape).
-inline constexpr Words web_turn_phone{"Dreh dein Handy zur Seite!", "Turn your phone sideways!",
-                                      "¡Gira tu móvil de lado!",    "Gira il telefono di lato!",
-                                      "Поверни телефон набок!",     "Vira o telemóvel de lado!",
-                                      "Tourne ton téléphone !",     "Telefonunu yan çevir!",
-                                      "Vänd telefonen på sidan!"};
-inline constexpr Words web_wider_window{"Mach das Fenster breiter!", "Make the window wider!",
-                                        "¡Haz la ventana más ancha!", "Allarga la finestra!",
-                                        "Сделай окно шире!",          "Alarga a janela!",
-                                        "Élargis la fenêtre !",       "Pencereyi genişlet!",
-                                        "Gör fönstret bredare!"};
+inline constexpr Words web_turn_phone{
+    "Dreh dein Handy zur Seite!", "Turn your phone sideways!", "¡Gira tu móvil de lado!",
+    "Gira il telefono di lato!",  "Поверни телефон набок!",    "Vira o telemóvel de lado!",
+    "Tourne ton téléphone !",     "Telefonunu yan çevir!",     "Vänd telefonen på sidan!"};
+inline constexpr Words web_wider_window{
+    "Mach das Fenster breiter!", "Make the window wider!", "¡Haz la ventana más ancha!",
+    "Allarga la finestra!",      "Сделай окно шире!",      "Alarga a janela!",
+    "Élargis la fenêtre !",      "Pencereyi genişlet!",    "Gör fönstret bredare!"};
+
+// Reading aloud.
+inline constexpr Words read_questions_aloud{"Fragen vorlesen",
+                                            "Read questions aloud",
+                                            "Leer las preguntas en voz alta",
+                                            "Leggi le domande ad alta voce",
+                                            "Читать вопросы вслух",
+                                            "Ler as perguntas em voz alta",
+                                            "Lire les questions à voix haute",
+                                            "Soruları sesli oku",
+                                            "Läs upp frågorna"};
+inline constexpr Words read_aloud_explained{
+    "Jede neue Frage wird vorgelesen, die Zeit läuft erst danach.",
+    "Each new question is read out; the time starts once it is read.",
+    "Cada pregunta nueva se lee en voz alta; el tiempo empieza después.",
+    "Ogni nuova domanda viene letta; il tempo parte dopo.",
+    "Каждый новый вопрос читается вслух, время идёт после этого.",
+    "Cada nova pergunta é lida em voz alta; o tempo começa depois.",
+    "Chaque nouvelle question est lue ; le temps démarre ensuite.",
+    "Her yeni soru sesli okunur; süre ondan sonra başlar.",
+    "Varje ny fråga läses upp; tiden startar efteråt."};
 
 }  // namespace scenes::texts
