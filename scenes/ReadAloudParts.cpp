@@ -49,7 +49,7 @@ game::ReadAloud& read_aloud(Scene& scene, Object& root, const QuestionCard& card
 }
 
 void card_reader(Scene& scene, Object& parent, Vec2 pos, std::vector<engine::Label*> labels) {
-    auto& b = speaker_button(scene, parent, "Vorlesen", pos, kTouch, nullptr);
+    auto& b = speaker_button(scene, parent, "KarteVorlesen", pos, kTouch, nullptr);
     auto& reader = b.add<game::TextReader>();
     reader.texte = std::move(labels);
     game::TextReader* r = &reader;

@@ -18,7 +18,8 @@ namespace scenes::run {
 game::ReadAloud& read_aloud(Scene& scene, Object& root, const QuestionCard& card,
                             const AnswerButtons& answers, engine::Label* hint);
 
-/// A speaker button at pos on parent that reads the labels, one after the other.
+/// A speaker button "KarteVorlesen" at pos on parent that reads the labels, one after the
+/// other.
 void card_reader(Scene& scene, Object& parent, Vec2 pos, std::vector<engine::Label*> labels);
 
 /// The switch "Read questions aloud" as one wide button (a box with the tick, a speaker and

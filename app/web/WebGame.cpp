@@ -11,6 +11,7 @@
 #include "app/desktop/MascotArtwork.h"
 #include "app/desktop/Platform.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSpeech.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -122,6 +123,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     engine.settings().web_address = "about.html";
     engine.device().set(device);
     engine.random().seed(options.seed);
+    engine.audio().speech().set_backend(std::make_unique<web::WebSpeechBackend>());
 
     game->m_persistent = store_persistent();
     if (game->m_persistent) {

@@ -81,6 +81,11 @@ void ReadAloud::read_hint() {
     say(hinweis->text());
 }
 
+void ReadAloud::on_application_pause(bool paused) {
+    if (paused && m_said) engine().audio().speech().stop();
+    m_reading_question = false;
+}
+
 bool ReadAloud::holds_time() const {
     return m_reading_question && engine().audio().speech().speaking();
 }

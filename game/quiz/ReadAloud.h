@@ -52,6 +52,8 @@ class ReadAloud : public engine::Component {
     void start() override;
     void update() override;
     [[nodiscard]] double next_update_in() const override;
+    /// The application going to the background ends the sentence.
+    void on_application_pause(bool paused) override;
 
     /// Reads the question shown (bound to the speaker button).
     void read_question();
