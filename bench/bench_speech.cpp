@@ -1,6 +1,7 @@
 // How soon a new question is heard when questions are read aloud: from the moment the game
 // asks for the sentence to its first audible sample in the game's mixer, with espeak-ng making
-// it beside the game as in play. The front end adds at most one frame (the frame that hands
+// it beside the game as in play, and the voice's own lead-in silence counted at its playing
+// time. The front end adds at most one frame (the frame that hands
 // the made sentence to the mixer) and one audio callback (the device's buffer) on top; the
 // counter first_sound_ms is the measured time plus both, against a target of 150 ms.
 #include <benchmark/benchmark.h>
@@ -65,19 +66,29 @@ void FirstSoundOfANewQuestion(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         voice->speak(code, sentence, 1.0f);
         bool heard = false;
+        std::size_t silent = 0;  // samples the mixer played before the first audible one
         while (!heard) {
             voice->update();
             if (backend->mixer.sounding()) {
                 backend->mixer.mix(piece.data(), piece.size());
-                for (float s : piece) heard = heard || std::fabs(s) > 1.0e-3f;
+                for (float s : piece) {
+                    if (std::fabs(s) > 1.0e-3f) {
+                        heard = true;
+                        break;
+                    }
+                    ++silent;
+                }
             } else {
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
             if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) break;
         }
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count());
-        worst = std::max(worst, spent.count() * 1000.0);
+        // The silence before the voice plays in real time, as the device would play it.
+        const double made =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double spent = made + static_cast<double>(silent) / engine::AudioClip::rate;
+        state.SetIterationTime(spent);
+        worst = std::max(worst, spent * 1000.0);
         voice->stop();
         backend->mixer.clear();
         if (!heard) state.SkipWithError("no sound within 5 seconds");
