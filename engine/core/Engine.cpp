@@ -95,6 +95,7 @@ void Engine::commit_at_frame_end() {
 }
 
 void Engine::commit_store() {
+    if (!m_prefs->finish_holds()) return;
     if (!m_prefs->dirty()) return;
     const bool ok = m_prefs->commit();
     if (ok) {

@@ -86,7 +86,9 @@ class Engine {
     /// Input that ends a sleep early is queued after that frame, so that what the input
     /// starts does not count the wait before it. The rule is written out at its definition.
     [[nodiscard]] double next_frame_in() const;
-    /// Commits the store now, holds or not (application pause and quit).
+    /// Commits the store now (application pause and quit): every held step that can be
+    /// finished at once is finished first; one that cannot keeps its changes back, so the
+    /// file never gets half of it.
     void commit_store();
     /// The application went to the background (true) or came back (false): commits the store
     /// when going, then tells the active scene's components. A repeat of the same state is

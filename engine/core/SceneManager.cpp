@@ -34,7 +34,9 @@ bool SceneManager::load_now(int index) {
         m_engine->log().error("no scene with build index " + std::to_string(index));
         return false;
     }
-    // The old scene ends completely before the new one is built: only the store carries over.
+    // The old scene ends completely before the new one is built: only the store carries over,
+    // with every step its components were holding back finished while they still exist.
+    if (m_active) m_engine->prefs().finish_holds();
     m_active.reset();
     m_pending = -1;
     m_background.reset();
@@ -48,6 +50,7 @@ bool SceneManager::load_now(int index) {
 }
 
 void SceneManager::unload() {
+    if (m_active) m_engine->prefs().finish_holds();
     m_active.reset();
     m_pending = -1;
     m_background.reset();

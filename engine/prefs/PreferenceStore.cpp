@@ -39,30 +39,56 @@ std::string printable(const std::string& key) {
 
 }  // namespace
 
-PreferenceStore::Hold::Hold(const std::shared_ptr<int>& count) : m_count(count) {
-    ++*count;
+PreferenceStore::Hold::Hold(const std::shared_ptr<State>& state, std::function<void()> finish)
+    : m_state(state), m_id(state->next_id++) {
+    state->open.emplace(m_id, std::move(finish));
 }
 
-PreferenceStore::Hold::Hold(Hold&& other) noexcept : m_count(std::move(other.m_count)) {
-    other.m_count.reset();
+PreferenceStore::Hold::Hold(Hold&& other) noexcept
+    : m_state(std::move(other.m_state)), m_id(other.m_id) {
+    other.m_state.reset();
 }
 
 PreferenceStore::Hold& PreferenceStore::Hold::operator=(Hold&& other) noexcept {
     if (this != &other) {
         release();
-        m_count = std::move(other.m_count);
-        other.m_count.reset();
+        m_state = std::move(other.m_state);
+        m_id = other.m_id;
+        other.m_state.reset();
     }
     return *this;
 }
 
 void PreferenceStore::Hold::release() {
-    if (std::shared_ptr<int> count = m_count.lock()) --*count;
-    m_count.reset();
+    if (std::shared_ptr<State> state = m_state.lock()) state->open.erase(m_id);
+    m_state.reset();
 }
 
-PreferenceStore::Hold PreferenceStore::hold() {
-    return Hold(m_holds);
+bool PreferenceStore::Hold::active() const {
+    const std::shared_ptr<State> state = m_state.lock();
+    return state && state->open.count(m_id) != 0;
+}
+
+PreferenceStore::Hold PreferenceStore::hold(std::function<void()> finish) {
+    return Hold(m_holds, std::move(finish));
+}
+
+bool PreferenceStore::finish_holds() {
+    // A finisher may end holds (its own too), so the ids are taken first and each is looked
+    // up again before it runs; a copy of the finisher runs, as its hold may go meanwhile.
+    std::vector<int> ids;
+    ids.reserve(m_holds->open.size());
+    for (const auto& entry : m_holds->open) ids.push_back(entry.first);
+    for (int id : ids) {
+        auto it = m_holds->open.find(id);
+        if (it == m_holds->open.end() || !it->second) continue;
+        std::function<void()> finish = it->second;
+        finish();
+    }
+    for (const auto& entry : m_holds->open) {
+        if (!entry.second) return false;
+    }
+    return true;
 }
 
 PreferenceStore::PreferenceStore(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) {
@@ -180,6 +206,7 @@ bool PreferenceStore::commit_within(double seconds) {
 }
 
 std::string PreferenceStore::commit_at_quit(double seconds) {
+    finish_holds();
     if (commit_within(seconds)) return std::string();
     std::string what;
     if (m_clear_pending) what = "the deletion of every key";

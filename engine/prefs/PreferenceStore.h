@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,7 +64,12 @@ class PreferenceStore {
     /// (a won run from its last answer to the stored experience), so that all its writes
     /// reach the file in one commit or not at all. Obtained from hold(); released by
     /// release() or when it is destroyed, so a hold kept by a component ends with its scene
-    /// at the latest. Commits made on purpose (application pause, quit) ignore holds.
+    /// at the latest. A hold may carry a finisher: what writes the rest of the step at once,
+    /// so that the store holds it whole (the values its last frame would leave). Commits made
+    /// on purpose (application pause, quit) and the end of a scene run the finishers first
+    /// (finish_holds()); the hold stays open, later writes of the step wait again. A step
+    /// without a finisher keeps every change back from a commit made on purpose, so the file
+    /// gets the whole step or none of it.
     class Hold {
       public:
         Hold() = default;
@@ -74,13 +80,20 @@ class PreferenceStore {
         ~Hold() { release(); }
         /// Ends the hold (again is harmless).
         void release();
-        [[nodiscard]] bool active() const { return !m_count.expired(); }
+        /// Whether the hold is open (not released, its store still there).
+        [[nodiscard]] bool active() const;
 
       private:
         friend class PreferenceStore;
-        explicit Hold(const std::shared_ptr<int>& count);
+        struct State {
+            // Every open hold by its id, with its finisher (empty when it has none).
+            std::map<int, std::function<void()>> open;
+            int next_id = 0;
+        };
+        Hold(const std::shared_ptr<State>& state, std::function<void()> finish);
         // Weak, so a hold that outlives its store (a replaced store) releases nothing.
-        std::weak_ptr<int> m_count;
+        std::weak_ptr<State> m_state;
+        int m_id = -1;
     };
 
     /// A store that lives in memory only.
@@ -123,10 +136,14 @@ class PreferenceStore {
     [[nodiscard]] std::vector<std::string> keys() const;
     [[nodiscard]] std::size_t size() const { return m_values.size(); }
 
-    /// Opens a hold (see Hold); the store is held while any hold is active.
-    [[nodiscard]] Hold hold();
+    /// Opens a hold (see Hold); the store is held while any hold is active. finish, when
+    /// given, writes what the step still lacks, so that it can end at once.
+    [[nodiscard]] Hold hold(std::function<void()> finish = nullptr);
     /// Whether a hold asks the end-of-frame commit to wait.
-    [[nodiscard]] bool held() const { return *m_holds > 0; }
+    [[nodiscard]] bool held() const { return !m_holds->open.empty(); }
+    /// Runs the finisher of every open hold that has one (a pause, a quit, the end of a
+    /// scene). Returns whether the store may be committed now: no open hold lacks a finisher.
+    bool finish_holds();
 
     /// Whether there are writes not yet committed.
     [[nodiscard]] bool dirty() const {
@@ -184,7 +201,7 @@ class PreferenceStore {
     std::map<std::string, std::optional<Value>, std::less<>> m_changes;
     bool m_clear_pending = false;
     std::unique_ptr<Backend> m_backend;
-    std::shared_ptr<int> m_holds = std::make_shared<int>(0);
+    std::shared_ptr<Hold::State> m_holds = std::make_shared<Hold::State>();
     std::optional<std::string> m_no_file;
     Notice m_notice;
     unsigned m_told = 0;

@@ -64,8 +64,11 @@ std::string HistorySummary::fact_key(const std::string& question) {
 std::int64_t HistorySummary::day_of(const engine::DateTime& when) {
     // Ticks count from the local midnight of day 0, so whole days are local calendar days;
     // times before it (never written by the clock) round down as well.
+    // Truncation toward zero, one day less for a remainder below zero: no negation, so the
+    // smallest stamp an edited store can hold rounds down too.
     const std::int64_t per_day = engine::TimeSpan::ticks_per_day;
-    return when.ticks >= 0 ? when.ticks / per_day : -((-when.ticks + per_day - 1) / per_day);
+    const std::int64_t day = when.ticks / per_day;
+    return when.ticks % per_day < 0 ? day - 1 : day;
 }
 
 std::int32_t HistorySummary::percent(std::int32_t right, std::int32_t answers) {

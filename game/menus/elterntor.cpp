@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"
@@ -65,12 +66,12 @@ void elterntor::loeschen() {
 
 void elterntor::pruefen() {
     if (eingabe.empty()) return;
-    if (eingabe == std::to_string(a * b)) {
+    if (eingabe == std::to_string(engine::wrap_mul(a, b))) {
         hide(panel);
         engine().scenes().load(scene::kGrownUps);
         return;
     }
-    fehler += 1;
+    fehler = engine::wrap_add(fehler, 1);
     show(nochmal);
     new_sum();
 }

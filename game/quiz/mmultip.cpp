@@ -371,7 +371,13 @@ void mmultip::vier() {
 void mmultip::answer(std::int32_t k) {
     if (o != 2) return;
     // Presses on the buttons behind the result panels are no answers of the run.
-    if (uuu != 2) record_answer(k);
+    if (uuu != 2) {
+        // The tenth right answer is the win's: its row waits for the win (its next question).
+        if (k == h && engine::wrap_add(vonxzahl, 1) == 10 && engine().history().recording()) {
+            m_winning_row = HeldRow{engine().clock().now(), {}};
+        }
+        record_answer(k);
+    }
     engine::Object* right_marks[] = {r1, r2, r3, r4};
     engine::Animator* right_anims[] = {ar1, ar2, ar3, ar4};
     engine::Object* wrong_marks[] = {i1, i2, i3, i4};
@@ -393,16 +399,21 @@ void mmultip::record_answer(std::int32_t k) {
     const engine::Label* chosen = answer_label(k);
     // The one line every quiz screen adds per answer (the practice drills say
     // RunKind::Drill, their drill's name and tier and level 0).
-    engine().history().record({.mode = m_run_mode,
-                               .operation = modus,
-                               .tier = tier_index_of_level(level2),
-                               .level = level,
-                               .kind = daily == 2 ? engine::RunKind::Daily : engine::RunKind::Level,
-                               .drill = "",
-                               .question = question ? question->text() : std::string(),
-                               .answer = chosen ? chosen->text() : std::string(),
-                               .correct = k == h,
-                               .seconds = m_answer_seconds});
+    const engine::Answer row{.mode = m_run_mode,
+                             .operation = modus,
+                             .tier = tier_index_of_level(level2),
+                             .level = level,
+                             .kind = daily == 2 ? engine::RunKind::Daily : engine::RunKind::Level,
+                             .drill = "",
+                             .question = question ? question->text() : std::string(),
+                             .answer = chosen ? chosen->text() : std::string(),
+                             .correct = k == h,
+                             .seconds = m_answer_seconds};
+    if (m_winning_row) {
+        m_winning_row->answer = row;
+    } else {
+        engine().history().record(row);
+    }
     // A wrong answer keeps the question open; the next answer's time counts from this one.
     m_answer_seconds = 0.0f;
 }
@@ -410,7 +421,7 @@ void mmultip::record_answer(std::int32_t k) {
 void mmultip::falsch() {
     if (sounds) sounds->play();
     if (eee != 1) {
-        eee += 1;
+        eee = engine::wrap_add(eee, 1);
         if (animator) animator->set_enabled(true);
     } else if (animator) {
         animator->play("falsch");
@@ -435,6 +446,13 @@ void mmultip::extra() {
 }
 
 void mmultip::verloren() {
+    // The run is lost once; the clock that ran out asks again every frame.
+    if (m_lost) return;
+    m_lost = true;
+    if (m_winning_row) {
+        engine().history().record_at(m_winning_row->when, m_winning_row->answer);
+        m_winning_row.reset();
+    }
     hide(allefalsch);
     uuu = 2;
     punktebonus = (timer ? timer->bonus : 0.0f) + punkte;
@@ -452,7 +470,14 @@ void mmultip::verloren() {
 void mmultip::nextlev() {
     auto& prefs = engine().prefs();
     // Before the first write of the win, so nothing of it is committed alone.
-    if (!won_run_hold.active()) won_run_hold = prefs.hold();
+    if (!won_run_hold.active()) {
+        m_experience_before = read_experience(prefs);
+        won_run_hold = prefs.hold([this] { book_win(); });
+    }
+    if (m_winning_row) {
+        engine().history().record_at(m_winning_row->when, m_winning_row->answer);
+        m_winning_row.reset();
+    }
     hide(allefalsch);
     if (daily == 2) {
         prefs.set_int(keys::verlorentimer, 1);
@@ -530,24 +555,7 @@ void mmultip::star_award() {
         leersterne = 3;
     }
 
-    if (einmallos != 2) {
-        auto& prefs = engine().prefs();
-        const std::int32_t m = prefs.get_int(keys::modus);
-        const Mode* mode = find_mode(m);
-        if (mode && !(m == kMixedMode && daily == 2)) {
-            const std::string s = mode->suffix;
-            const std::string star_key = keys::star(level2, s);
-            const std::int32_t stored = prefs.get_int(star_key);
-            if (stored < leer) {
-                sterneende = engine::wrap_sub(leer, stored);
-                prefs.set_int(star_key, leer);
-                prefs.set_int(mode->star_total_key,
-                              engine::wrap_add(prefs.get_int(mode->star_total_key), sterneende));
-            }
-            prefs.set_int(keys::completion(level2, s), level2);
-        }
-        einmallos = 2;
-    }
+    book_stars(leer);
 
     if (jj == 2) {
         if (leer == 0) {
@@ -564,6 +572,37 @@ void mmultip::star_award() {
             jj = 1;
         }
     }
+}
+
+void mmultip::book_stars(std::int32_t stars) {
+    if (einmallos == 2) return;
+    auto& prefs = engine().prefs();
+    const std::int32_t m = prefs.get_int(keys::modus);
+    const Mode* mode = find_mode(m);
+    if (mode && !(m == kMixedMode && daily == 2)) {
+        const std::string s = mode->suffix;
+        const std::string star_key = keys::star(level2, s);
+        const std::int32_t stored = prefs.get_int(star_key);
+        if (stored < stars) {
+            sterneende = engine::wrap_sub(stars, stored);
+            prefs.set_int(star_key, stars);
+            prefs.set_int(mode->star_total_key,
+                          engine::wrap_add(prefs.get_int(mode->star_total_key), sterneende));
+        }
+        prefs.set_int(keys::completion(level2, s), level2);
+    }
+    einmallos = 2;
+}
+
+void mmultip::book_win() {
+    // The stars the award is about to show, and the experience the post-run menu will store.
+    const float k = static_cast<float>(richtigpunkte);
+    const std::int32_t stars = punktebonus >= 11.0f * k  ? 3
+                               : punktebonus >= 7.5f * k ? 2
+                               : punktebonus >= 50.0f    ? 1
+                                                         : 0;
+    book_stars(stars);
+    store_experience(engine().prefs(), experience_after(m_experience_before, punktebonus));
 }
 
 void mmultip::won_sequence() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/history/AnswerHistory.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/quiz/RunController.h"
+#include "game/state/Progress.h"
 
 namespace engine {
 class Object;
@@ -224,6 +227,11 @@ class mmultip : public RunController {
     void next_question_delay(std::int32_t button, engine::Object* mark);
     void won_sequence();
     void star_award();
+    /// Writes the stars and the completion key of the won run (once).
+    void book_stars(std::int32_t stars);
+    /// Writes what the won run still lacks (stars, experience), so the store holds the whole
+    /// win at once: the finisher of the win's hold.
+    void book_win();
 
     // Question building, per mode.
     void pair_start(std::int32_t result);
@@ -250,6 +258,15 @@ class mmultip : public RunController {
     // run) and the seconds the open question has been waiting for an answer.
     std::int32_t m_run_mode = 0;
     float m_answer_seconds = 0.0f;
+    // The winning answer's history row waits for the win, so the two reach the file together.
+    struct HeldRow {
+        engine::DateTime when;
+        engine::Answer answer;
+    };
+    std::optional<HeldRow> m_winning_row;
+    // The experience as the won run found it; the win's experience is booked from it.
+    Experience m_experience_before;
+    bool m_lost = false;
 };
 
 }  // namespace game

@@ -51,7 +51,8 @@ void slider::start() {
     auto& prefs = engine().prefs();
     max = prefs.get_int(keys::max);
     xp = prefs.get_int(keys::xp0);
-    const std::string level_text = std::to_string(prefs.get_int(keys::level0));
+    m_level = prefs.get_int(keys::level0);
+    const std::string level_text = std::to_string(m_level);
     const std::string progress_text = std::to_string(xp) + "/" + std::to_string(max);
     for (engine::Slider* bar : {levelslider, levelslider2}) {
         if (bar == nullptr) continue;
@@ -82,7 +83,7 @@ void slider::run_bar(engine::Slider* bar, engine::Label* level_label, engine::La
         const float points = mm != nullptr ? mm->score() : 0.0f;
         const float time_bonus = timer != nullptr ? timer->bonus : 0.0f;
         value = points + time_bonus;
-        const float stored = static_cast<float>(prefs.get_int(keys::xp0));
+        const float stored = static_cast<float>(xp);
         insgesamt = value + stored;
         lostest = value + stored;
         prepared = 2;
@@ -96,11 +97,12 @@ void slider::run_bar(engine::Slider* bar, engine::Label* level_label, engine::La
         if (rattern != nullptr) rattern->stop();
         uuu = 1;
         insgesamt -= static_cast<float>(max);
-        const std::int32_t new_level = engine::wrap_add(prefs.get_int(keys::level0), 1);
+        const std::int32_t new_level = engine::wrap_add(m_level, 1);
+        m_level = new_level;
         prefs.set_int(keys::level0, new_level);
         if (bar == levelslider) neuesl = new_level;
         set_text(level_label, std::to_string(new_level));
-        const std::int32_t new_max = engine::wrap_add(prefs.get_int(keys::max), 500);
+        const std::int32_t new_max = engine::wrap_add(max, 500);
         prefs.set_int(keys::max, new_max);
         bar->set_max(static_cast<float>(new_max));
         aa += bar->value();
@@ -114,7 +116,7 @@ void slider::run_bar(engine::Slider* bar, engine::Label* level_label, engine::La
 
     set_text(progress_label, engine::format_0(bar->value()) + "/" + std::to_string(max));
     slidervalue = bar->value() + aa;
-    set_text(level_label, std::to_string(prefs.get_int(keys::level0)));
+    set_text(level_label, std::to_string(m_level));
 
     if (slidervalue >= lostest) {
         if (rattern != nullptr) rattern->stop();

@@ -65,6 +65,11 @@ class slider : public engine::Component {
   private:
     void run_bar(engine::Slider* bar, engine::Label* level_label, engine::Label* progress_label,
                  std::int32_t& prepared);
+
+    // The experience level as the run found it, raised by each level-up of the bar. The bar
+    // counts from what the run started with, not from the store, so its writes agree with a
+    // win the controller booked at once (at a pause) instead of adding to it.
+    std::int32_t m_level = 0;
 };
 
 }  // namespace game

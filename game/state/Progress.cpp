@@ -1,6 +1,7 @@
 #include "game/state/Progress.h"
 
 #include "engine/platform/Numbers.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace game {
 
@@ -93,6 +94,31 @@ Bounds level_bounds(std::int32_t tier_constant, std::int32_t age, std::int32_t t
     std::int32_t s2 =
         wrap_sub(wrap_add(wrap_add(tier_constant, age / 3), tier_level / 5), tier_level / 12);
     return Bounds{s2 / 3, s2};
+}
+
+Experience read_experience(const engine::PreferenceStore& prefs) {
+    return {prefs.get_int(keys::xp0), prefs.get_int(keys::max), prefs.get_int(keys::level0)};
+}
+
+void store_experience(engine::PreferenceStore& prefs, const Experience& e) {
+    prefs.set_int(keys::xp0, e.xp);
+    prefs.set_int(keys::max, e.max);
+    prefs.set_int(keys::level0, e.level);
+}
+
+Experience experience_after(Experience before, float earned) {
+    // The bar and the menu level up once a frame; the same steps here, bounded, so an edited
+    // store (a cost that has to wrap round to a positive one) cannot keep this busy.
+    constexpr int kMostLevelUps = 1 << 20;
+    Experience e = before;
+    float left = static_cast<float>(before.xp) + earned;
+    for (int i = 0; i < kMostLevelUps && left >= static_cast<float>(e.max); ++i) {
+        left -= static_cast<float>(e.max);
+        e.level = engine::wrap_add(e.level, 1);
+        e.max = engine::wrap_add(e.max, 500);
+    }
+    e.xp = engine::round_half_even(left);
+    return e;
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class PreferenceStore;
+}
+
 // The keys of the progress store and the vocabulary they are built from: the operation-mode
 // catalogue, the three tiers and the level numbering. Every per-mode and per-level key of
 // the game is formed here and nowhere else.
@@ -106,5 +110,19 @@ struct Bounds {
 };
 [[nodiscard]] Bounds level_bounds(std::int32_t tier_constant, std::int32_t age,
                                   std::int32_t tier_level);
+
+/// The player's experience as the store keeps it: points on the bar ("xp0"), the cost of the
+/// next level-up ("max") and the experience level ("level0").
+struct Experience {
+    std::int32_t xp = 0;
+    std::int32_t max = 0;
+    std::int32_t level = 0;
+};
+[[nodiscard]] Experience read_experience(const engine::PreferenceStore& prefs);
+void store_experience(engine::PreferenceStore& prefs, const Experience& e);
+/// What a run that earned `earned` points on top of `before` leaves, as the post-run menu and
+/// the experience bar book it: one level-up per full bar (each raises the next cost by 500),
+/// the rest rounded to the nearest integer, halves to even.
+[[nodiscard]] Experience experience_after(Experience before, float earned);
 
 }  // namespace game

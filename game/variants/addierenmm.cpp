@@ -378,7 +378,13 @@ void addierenmm::answer(std::int32_t k) {
     // The one place where an answer is judged: the button that holds the correct answer.
     const bool right = k == h;
     // Presses on the buttons behind the result panels are no answers of the run.
-    if (uuu != 2) record_answer(k, right);
+    if (uuu != 2) {
+        // The tenth right answer is the win's: its row waits for the win (its next question).
+        if (right && wrap_add(vonxzahl, 1) == 10 && engine().history().recording()) {
+            m_winning_row = HeldRow{engine().clock().now(), {}};
+        }
+        record_answer(k, right);
+    }
     if (right) {
         z = 2;
         uu = k;
@@ -393,16 +399,21 @@ void addierenmm::answer(std::int32_t k) {
 void addierenmm::record_answer(std::int32_t k, bool right) {
     const engine::Label* labels[] = {t1, t2, t3, t4};
     const engine::Label* chosen = k >= 1 && k <= 4 ? labels[k - 1] : nullptr;
-    engine().history().record({.mode = kMultiplication,
-                               .operation = kMultiplication,
-                               .tier = tier_index_of_level(level2),
-                               .level = level,
-                               .kind = engine::RunKind::Level,
-                               .drill = "",
-                               .question = aufgabe ? aufgabe->text() : std::string(),
-                               .answer = chosen ? chosen->text() : std::string(),
-                               .correct = right,
-                               .seconds = m_answer_seconds});
+    const engine::Answer row{.mode = kMultiplication,
+                             .operation = kMultiplication,
+                             .tier = tier_index_of_level(level2),
+                             .level = level,
+                             .kind = engine::RunKind::Level,
+                             .drill = "",
+                             .question = aufgabe ? aufgabe->text() : std::string(),
+                             .answer = chosen ? chosen->text() : std::string(),
+                             .correct = right,
+                             .seconds = m_answer_seconds};
+    if (m_winning_row) {
+        m_winning_row->answer = row;
+    } else {
+        engine().history().record(row);
+    }
     // A wrong answer keeps the question open; the next answer's time counts from this one.
     m_answer_seconds = 0.0f;
 }
@@ -419,7 +430,7 @@ void addierenmm::neu() {
 void addierenmm::falsch() {
     if (sounds) sounds->play();
     if (eee != 1) {
-        eee += 1;
+        eee = wrap_add(eee, 1);
         if (animator) animator->set_enabled(true);
     } else if (animator) {
         animator->play("falsch");
@@ -444,6 +455,13 @@ void addierenmm::extra() {
 }
 
 void addierenmm::verloren() {
+    // The run is lost once; the clock that ran out asks again every frame.
+    if (m_lost) return;
+    m_lost = true;
+    if (m_winning_row) {
+        engine().history().record_at(m_winning_row->when, m_winning_row->answer);
+        m_winning_row.reset();
+    }
     hide(allefalsch);
     uuu = 2;
     punktebonus = (timer ? timer->bonus : 0.0f) + punkte;
@@ -460,7 +478,14 @@ void addierenmm::verloren() {
 void addierenmm::nextlev() {
     auto& prefs = engine().prefs();
     // Before the first write of the win, so nothing of it is committed alone.
-    if (!won_run_hold.active()) won_run_hold = prefs.hold();
+    if (!won_run_hold.active()) {
+        m_experience_before = read_experience(prefs);
+        won_run_hold = prefs.hold([this] { book_win(); });
+    }
+    if (m_winning_row) {
+        engine().history().record_at(m_winning_row->when, m_winning_row->answer);
+        m_winning_row.reset();
+    }
     hide(allefalsch);
     uuu = 2;
     // Every won run counts in its tier, repeated levels included; this opens the next level.
@@ -477,6 +502,13 @@ void addierenmm::nextlev() {
         leer = 0;
     }
     st = 2;
+}
+
+void addierenmm::book_win() {
+    auto& prefs = engine().prefs();
+    prefs.set_int(keys::star(level2, kMultiplicationSuffix), earned_stars());
+    prefs.set_int(keys::completion(level2, kMultiplicationSuffix), level2);
+    store_experience(prefs, experience_after(m_experience_before, punktebonus));
 }
 
 std::int32_t addierenmm::earned_stars() const {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "engine/history/AnswerHistory.h"
 #include "game/quiz/RunController.h"
+#include "game/state/Progress.h"
 
 namespace engine {
 class Object;
@@ -204,9 +207,21 @@ class addierenmm : public RunController {
     // The stars this run earns, known from the first frame of the award.
     std::int32_t earned_stars() const;
     void record_answer(std::int32_t k, bool right);
+    /// Writes what the won run still lacks (stars, experience), so the store holds the whole
+    /// win at once: the finisher of the win's hold.
+    void book_win();
 
     // For the answer history: the seconds the open question has been waiting for an answer.
     float m_answer_seconds = 0.0f;
+    // The winning answer's history row waits for the win, so the two reach the file together.
+    struct HeldRow {
+        engine::DateTime when;
+        engine::Answer answer;
+    };
+    std::optional<HeldRow> m_winning_row;
+    // The experience as the won run found it; the win's experience is booked from it.
+    Experience m_experience_before;
+    bool m_lost = false;
 };
 
 }  // namespace game

@@ -189,6 +189,24 @@ TEST_F(MultiplicationRun, TheTimeRunningOutLosesTheRun) {
     EXPECT_TRUE(clock->stoptimer);
     EXPECT_TRUE(shown("Canvas/lose"));
     EXPECT_NE(run->kkk, 0);
+    // The loss runs once: after its sequence nothing falls or logs any more.
+    seconds(6.0f, 0.25f);
+    const float rrr = run->rrr;
+    engine.log().take_lines();
+    seconds(10.0f, 0.25f);
+    EXPECT_EQ(run->rrr, rrr);
+    EXPECT_EQ(run->kkk, 1);
+    EXPECT_TRUE(engine.log().take_lines().empty());
+    EXPECT_TRUE(shown("Canvas/lose"));
+}
+
+TEST_F(MultiplicationRun, AWrongAnswerOnACounterAtItsLimitWraps) {
+    start(1);
+    countdown();
+    run->eee = INT32_MAX;
+    wrong();
+    EXPECT_EQ(run->eee, INT32_MIN);
+    EXPECT_EQ(run->herz, 1);
 }
 
 TEST_F(MultiplicationRun, StarsFollowTheScoreAndAReplayStoresFewer) {

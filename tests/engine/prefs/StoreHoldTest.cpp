@@ -109,17 +109,43 @@ TEST_F(StoreHold, ASceneThatEndsMidStepReleasesItsHoldBeforeTheFrameCommits) {
     EXPECT_FALSE(engine.prefs().dirty());
 }
 
-TEST_F(StoreHold, PauseAndQuitCommitDespiteAHold) {
+TEST_F(StoreHold, PauseAndQuitCommitAHeldStepOnlyWhole) {
+    // Without a finisher the step cannot be made whole: a pause or a quit keeps it back.
     stepper->hold = engine.prefs().hold();
     engine.frame(0.1f);
     engine.application_pause(true);
-    EXPECT_EQ(*saves, 1);
+    EXPECT_EQ(*saves, 0);
     engine.application_pause(false);
+    engine.commit_store();
+    EXPECT_EQ(*saves, 0);
+    EXPECT_TRUE(engine.prefs().dirty());
+
+    // With one, the rest of the step is written first and the whole step is committed; the
+    // hold stays, so the step's later writes wait again.
+    int finished = 0;
+    stepper->hold = engine.prefs().hold([&] {
+        ++finished;
+        engine.prefs().set_int("step3", 1);
+    });
+    engine.application_pause(true);
+    EXPECT_GE(finished, 1);
+    EXPECT_EQ(*saves, 1);
+    EXPECT_FALSE(engine.prefs().dirty());
+    EXPECT_TRUE(stepper->hold.active());
+    engine.application_pause(false);
+    engine.frame(0.1f);  // the second step's write waits for the hold
+    EXPECT_EQ(*saves, 1);
+    EXPECT_TRUE(engine.prefs().dirty());
+}
+
+TEST_F(StoreHold, TheEndOfAScenePutsTheWholeHeldStepInItsCommit) {
+    stepper->hold = engine.prefs().hold([&] { engine.prefs().set_int("rest", 1); });
+    engine.frame(0.1f);
+    engine.scenes().load(1);
     engine.frame(0.1f);
     EXPECT_EQ(*saves, 1);
-    engine.commit_store();
-    EXPECT_EQ(*saves, 2);
-    EXPECT_TRUE(engine.prefs().held());
+    EXPECT_EQ(engine.prefs().get_int("rest"), 1);
+    EXPECT_FALSE(engine.prefs().dirty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/history/AnswerHistory.h"
@@ -49,6 +50,38 @@ TEST(HistorySummary, WindowsAreLocalCalendarDays) {
     // 2026-12-23 is a Wednesday.
     EXPECT_EQ(s.weekdays[6], 2);
     EXPECT_EQ(s.weekdays[0], 3);
+}
+
+TEST(HistorySummary, DaysOfTheMostDistantStampsRoundDown) {
+    constexpr std::int64_t per_day = engine::TimeSpan::ticks_per_day;
+    struct Case {
+        std::int64_t ticks;
+        std::int64_t day;
+    };
+    const Case cases[] = {{0, 0},
+                          {per_day - 1, 0},
+                          {-1, -1},
+                          {-per_day, -1},
+                          {-per_day - 1, -2},
+                          {INT64_MIN, INT64_MIN / per_day - 1},
+                          {INT64_MAX, INT64_MAX / per_day}};
+    for (const Case& c : cases) {
+        DateTime when;
+        when.ticks = c.ticks;
+        EXPECT_EQ(HistorySummary::day_of(when), c.day) << c.ticks;
+    }
+    // A store row stamped with either end is counted and left out of every window.
+    engine::Clock clock;
+    engine::AnswerHistory h(clock);
+    DateTime first;
+    first.ticks = INT64_MIN;
+    DateTime last;
+    last.ticks = INT64_MAX;
+    h.record_at(first, answer(1, "a", false, 1));
+    h.record_at(last, answer(1, "a", false, 1));
+    const HistorySummary s = HistorySummary::of(h, at(12, 23, 12));
+    EXPECT_EQ(s.total, 2);
+    EXPECT_EQ(s.operations[0].answers30, 0);
 }
 
 TEST(HistorySummary, MediansAndPercentsOfSmallCounts) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/history/AnswerHistory.h"
+#include "engine/platform/DateTime.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {
@@ -97,7 +99,7 @@ TEST_F(WonRunCommit, TheWholeWinReachesTheFileInTheCommitOfTheStoredExperience) 
     EXPECT_EQ(landed[0].count("max"), 1u);
 }
 
-TEST_F(WonRunCommit, LeavingTheSceneMidWinStillBooksItInOneCommit) {
+TEST_F(WonRunCommit, LeavingTheSceneMidWinStillBooksItWholeInOneCommit) {
     play_to_the_win();
     const std::size_t before = saves.size();
     frames(3, 1.0f / 60.0f);
@@ -108,25 +110,86 @@ TEST_F(WonRunCommit, LeavingTheSceneMidWinStillBooksItInOneCommit) {
     EXPECT_FALSE(prefs().held());
     const auto landed = win_saves(before);
     ASSERT_EQ(landed.size(), 1u);
-    for (const char* k : {"einfachadd", "-997add", "sterneadd", "3add"}) {
-        EXPECT_EQ(landed[0].count(k), 1u) << k;
-    }
+    for (const std::string& k : kWinKeys) EXPECT_EQ(landed[0].count(k), 1u) << k;
+    EXPECT_GT(prefs().get_int(game::keys::xp0), 100);
 }
 
-TEST_F(WonRunCommit, PauseAndQuitCommitWhatAHoldKeptBack) {
+TEST_F(WonRunCommit, APauseOnTheWonPanelCommitsTheWholeWinAndTheMenuAddsNothingToIt) {
     play_to_the_win();
     const std::size_t before = saves.size();
     frames(2, 1.0f / 60.0f);
-    EXPECT_TRUE(prefs().dirty());
     engine.application_pause(true);
     EXPECT_FALSE(prefs().dirty());
-    EXPECT_EQ(win_saves(before).size(), 1u);
+    const auto landed = win_saves(before);
+    ASSERT_EQ(landed.size(), 1u);
+    for (const std::string& k : kWinKeys) EXPECT_EQ(landed[0].count(k), 1u) << k;
+    const game::Experience booked = game::read_experience(prefs());
+    const std::int32_t stars = prefs().get_int("-997add");
+    EXPECT_GT(booked.xp, 100);
+    EXPECT_GT(stars, 0);
+
     engine.application_pause(false);
-    // The hold stays until the menu: later writes of the win wait again.
+    // The bar runs on and the menu stores the experience: the same figures, not twice.
     frames(60 * 12, 1.0f / 60.0f);
+    press(kWonAgain);
+    frames(5, 1.0f / 60.0f);
+    const game::Experience after = game::read_experience(prefs());
+    EXPECT_EQ(after.xp, booked.xp);
+    EXPECT_EQ(after.level, booked.level);
+    EXPECT_EQ(after.max, booked.max);
+    EXPECT_EQ(prefs().get_int("-997add"), stars);
+    EXPECT_EQ(prefs().get_int("einfachadd"), 1);
+}
+
+TEST_F(WonRunCommit, AQuitOnTheWonPanelKeepsTheWholeWin) {
+    // A win worth more than a bar: the level-up lands too.
+    play_to_the_win();
+    const std::size_t before = saves.size();
+    frames(2, 1.0f / 60.0f);
+    const float earned = multi->punktebonus;
+    engine.scenes().unload();
+    EXPECT_TRUE(prefs().commit_at_quit().empty());
+    const auto landed = win_saves(before);
+    ASSERT_EQ(landed.size(), 1u);
+    for (const std::string& k : kWinKeys) EXPECT_EQ(landed[0].count(k), 1u) << k;
+    const game::Experience e = game::read_experience(prefs());
+    EXPECT_EQ(e.xp, game::experience_after({100, 1000, 1}, earned).xp);
+}
+
+TEST_F(WonRunCommit, AStepWithoutAFinisherKeepsItsChangesFromAPause) {
+    auto hold = prefs().hold();
+    prefs().set_int("half", 1);
+    engine.application_pause(true);
     EXPECT_TRUE(prefs().dirty());
-    engine.commit_store();
+    engine.application_pause(false);
+    hold.release();
+    engine.frame(1.0f / 60.0f);
     EXPECT_FALSE(prefs().dirty());
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.back().count("half"), 1u);
+}
+
+TEST(Experience, ARunAddsItsPointsAndLevelsUpOncePerFullBar) {
+    struct Case {
+        game::Experience before;
+        float earned;
+        game::Experience after;
+    };
+    const Case cases[] = {
+        {{100, 1000, 1}, 250.5f, {350, 1000, 1}},   // halves go to the even neighbour
+        {{900, 1000, 1}, 100.0f, {0, 1500, 2}},     // exactly a full bar levels up
+        {{900, 1000, 1}, 1700.0f, {100, 2000, 3}},  // two bars in one run
+        {{0, 0, 1}, 10.0f, {10, 500, 2}},           // no cost yet: one level-up, then 500
+    };
+    for (const Case& c : cases) {
+        const game::Experience e = game::experience_after(c.before, c.earned);
+        EXPECT_EQ(e.xp, c.after.xp) << c.earned;
+        EXPECT_EQ(e.max, c.after.max) << c.earned;
+        EXPECT_EQ(e.level, c.after.level) << c.earned;
+    }
+    // An edited store's negative cost wraps round to a positive one in bounded time.
+    const game::Experience odd = game::experience_after({0, INT32_MIN, 1}, 1e30f);
+    EXPECT_GT(odd.level, 1);
 }
 
 // ---- SIGKILL around the win ---------------------------------------------------------------
@@ -158,7 +221,12 @@ bool play_to_the_last_question(engine::Engine& e) {
     return false;
 }
 
-[[noreturn]] void win_in_child(engine::Engine& e, const std::string& file, int ready_fd) {
+// How a child ends its win: as a player who plays on, one who sends the game to the
+// background on the won panel and comes back, or one who quits on the won panel.
+enum class WinEnd { PlayOn, PauseOnThePanel, QuitOnThePanel };
+
+[[noreturn]] void win_in_child(engine::Engine& e, const std::string& file, int ready_fd,
+                               WinEnd end) {
     // The store file only now: an SQLite connection must not cross a fork.
     auto store = PreferenceStore::open_file(file, e.log());
     if (!store) _exit(2);
@@ -167,9 +235,24 @@ bool play_to_the_last_question(engine::Engine& e) {
     char c = 'r';
     if (write(ready_fd, &c, 1) != 1) _exit(5);
     press_in(e, "Canvas/Antworten/Answer" + std::to_string(multi->h));
-    for (int i = 0; i < 120; ++i) e.frame(kDt);
-    press_in(e, kWonAgain);
-    for (int i = 0; i < 5; ++i) e.frame(kDt);
+    if (end == WinEnd::PlayOn) {
+        for (int i = 0; i < 120; ++i) e.frame(kDt);
+        press_in(e, kWonAgain);
+        for (int i = 0; i < 5; ++i) e.frame(kDt);
+    } else {
+        for (int i = 0; i < 12; ++i) e.frame(kDt);
+        if (end == WinEnd::PauseOnThePanel) {
+            e.application_pause(true);
+            for (int i = 0; i < 5; ++i) e.frame(kDt);
+            e.application_pause(false);
+            for (int i = 0; i < 110; ++i) e.frame(kDt);
+            press_in(e, kWonAgain);
+            for (int i = 0; i < 5; ++i) e.frame(kDt);
+        } else {
+            e.scenes().unload();
+            if (!e.prefs().commit_at_quit().empty()) _exit(7);
+        }
+    }
     c = 'd';
     if (write(ready_fd, &c, 1) != 1) _exit(6);
     // Waits to be killed, so every child ends the same way.
@@ -197,17 +280,29 @@ Outcome inspect(const std::string& file) {
     const std::int32_t total = store->get_int("sterneadd");
     const std::int32_t done = store->get_int("3add");
     const std::int32_t xp = store->get_int("xp0");
+    // The nine answers before the win land in the first commit of the child, the tenth
+    // belongs to the win.
+    engine::Clock clock;
+    engine::AnswerHistory history(clock);
+    history.attach(*store, log);
+    const std::size_t rows = history.size();
+    history.close();
     out.text = "tier " + std::to_string(tier) + " stars " + std::to_string(stars) + " total " +
                std::to_string(total) + " completion " + std::to_string(done) + " xp " +
-               std::to_string(xp);
-    const bool none = tier == 0 && stars == 0 && total == 0 && done == 0 && xp == kStartXp;
-    const bool all = tier == 1 && stars > 0 && total == stars && done == 3 && xp > kStartXp;
+               std::to_string(xp) + " rows " + std::to_string(rows);
+    const bool none = tier == 0 && stars == 0 && total == 0 && done == 0 && xp == kStartXp &&
+                      (rows == 0 || rows == 9);
+    const bool all =
+        tier == 1 && stars > 0 && total == stars && done == 3 && xp > kStartXp && rows == 10;
     out.won = all;
     out.half = !none && !all;
     return out;
 }
 
-TEST(WonRunKill, TwoHundredKillsAroundTheWinLeaveNoHalfWrittenWin) {
+class WonRunKill : public ::testing::TestWithParam<WinEnd> {};
+
+TEST_P(WonRunKill, TwoHundredKillsAroundTheWinLeaveNoHalfWrittenWin) {
+    const WinEnd end = GetParam();
     char pattern[] = "/tmp/starsums-win-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
@@ -248,7 +343,7 @@ TEST(WonRunKill, TwoHundredKillsAroundTheWinLeaveNoHalfWrittenWin) {
         pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
-            win_in_child(e, file, fds[1]);
+            win_in_child(e, file, fds[1], end);
         }
         close(fds[1]);
         char c = 0;
@@ -299,5 +394,9 @@ TEST(WonRunKill, TwoHundredKillsAroundTheWinLeaveNoHalfWrittenWin) {
     RecordProperty("not_won", none);
     std::filesystem::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(WinEnds, WonRunKill,
+                         ::testing::Values(WinEnd::PlayOn, WinEnd::PauseOnThePanel,
+                                           WinEnd::QuitOnThePanel));
 
 }  // namespace

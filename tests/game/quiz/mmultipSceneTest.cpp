@@ -69,6 +69,37 @@ TEST_F(MmultipScene, TheThirdWrongAnswerLosesWhicheverQuestionsTheyBelongTo) {
     EXPECT_FLOAT_EQ(multi->punkte, 0.0f);
 }
 
+TEST_F(MmultipScene, ARunWhoseTimeRanOutIsLostOnceAndThenStaysStill) {
+    select(1, 5, 0);
+    start();
+    run_countdown();
+    frames(64 * 62, 1.0f / 64.0f);
+    ASSERT_TRUE(clock->stoptimer);
+    EXPECT_TRUE(multi->lose->active_in_hierarchy());
+    // The lost sequence has run to its end: the panel stays as it is from here on.
+    frames(64 * 6, 1.0f / 64.0f);
+    const float rrr = multi->rrr;
+    const std::int32_t kkk = multi->kkk;
+    engine.log().take_lines();
+    frames(64 * 10, 1.0f / 64.0f);
+    EXPECT_EQ(multi->rrr, rrr);
+    EXPECT_EQ(multi->kkk, kkk);
+    EXPECT_EQ(kkk, 1);
+    EXPECT_TRUE(engine.log().take_lines().empty());
+    EXPECT_TRUE(multi->lose->active_in_hierarchy());
+    EXPECT_EQ(clock->timertext->text(), "0:00");
+}
+
+TEST_F(MmultipScene, AWrongAnswerOnACounterAtItsLimitWraps) {
+    select(1, 5, 0);
+    start();
+    run_countdown();
+    multi->eee = INT32_MAX;
+    answer_wrong();
+    EXPECT_EQ(multi->eee, INT32_MIN);
+    EXPECT_EQ(multi->herz, 1);
+}
+
 // Stored values no level map writes: the run plays as the rules say, never crashes and
 // writes no key outside its own bookkeeping.
 TEST_F(MmultipScene, OddStoredValuesStartRunsThatPlayToTheEnd) {
@@ -93,6 +124,8 @@ TEST_F(MmultipScene, OddStoredValuesStartRunsThatPlayToTheEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The last case's run ends first (booking its win) and the store starts afresh.
+        engine.scenes().unload();
         prefs().clear();
         prefs().set_int("sentinel", 77);
         for (const auto& [k, v] : c.keys) prefs().set_int(k, v);

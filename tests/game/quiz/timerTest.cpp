@@ -88,7 +88,7 @@ TEST_F(TimerTest, TimeLabelCases) {
     }
 }
 
-TEST_F(TimerTest, TimeUpShowsZeroAndLosesInEveryFrame) {
+TEST_F(TimerTest, TimeUpShowsZeroAndLosesTheRunOnce) {
     start_addition();
     run_countdown();
     frames(237, 0.25f);  // 59.75 s have run
@@ -104,14 +104,16 @@ TEST_F(TimerTest, TimeUpShowsZeroAndLosesInEveryFrame) {
     // The slider keeps the last time it showed.
     EXPECT_EQ(clock->timerSlider->value(), 0.25f);
 
-    // The loss is reported again in every later frame: a panel hidden in between is shown
-    // again at once.
-    for (int i = 0; i < 5; ++i) {
-        object("Canvas/lose").set_active(false);
-        engine.frame(1.0f / 60.0f);
-        EXPECT_TRUE(shown("Canvas/lose"));
-        EXPECT_EQ(text("Canvas/Oben/timertext"), "0:00");
-    }
+    // The clock asks for the loss again in every later frame; the run is lost once, so its
+    // lost sequence runs to its end and the panel and the 0:00 stay.
+    frames(40, 0.25f);
+    EXPECT_EQ(multi->kkk, 1);
+    const float rrr = multi->rrr;
+    frames(5, 0.25f);
+    EXPECT_EQ(multi->rrr, rrr);
+    EXPECT_EQ(multi->kkk, 1);
+    EXPECT_TRUE(shown("Canvas/lose"));
+    EXPECT_EQ(text("Canvas/Oben/timertext"), "0:00");
 }
 
 TEST_F(TimerTest, ZeroBudgetEndsTheRunAtTheFirstRunningFrame) {
