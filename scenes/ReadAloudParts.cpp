@@ -37,6 +37,10 @@ game::ReadAloud& read_aloud(Scene& scene, Object& root, const QuestionCard& card
         reader.tasten[i] = answers.buttons[i]->get<engine::Button>();
     }
     game::ReadAloud* r = &reader;
+    // A long press on an answer reads it instead of answering.
+    for (std::int32_t k = 1; k <= 4; ++k) {
+        reader.tasten[static_cast<std::size_t>(k - 1)]->on_hold([r, k] { r->read_answer(k); });
+    }
     reader.lautsprecher = &speaker_button(scene, *card.card, "Vorlesen", {530, 0}, kTouch,
                                           [r] { r->read_question(); });
     if (hint != nullptr) {

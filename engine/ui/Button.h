@@ -25,6 +25,15 @@ class Button : public Component {
     void set_interactable(bool i) { m_interactable = i; }
     /// Seconds left of the pressed look (set by press, run down by the front end).
     float pressed_glow = 0.0f;
+    /// Binds a handler to a long press (held at least kHoldSeconds, then let go over the
+    /// button): a button with one takes a long press instead of a press.
+    void on_hold(std::function<void()> handler) { m_hold_handlers.push_back(std::move(handler)); }
+    [[nodiscard]] bool holdable() const { return !m_hold_handlers.empty(); }
+    /// Long-presses the button as the player would; like press(), only while it can be
+    /// pressed.
+    void hold();
+    static constexpr float kHoldSeconds = 0.5f;
+
     /// Holds the keyboard's focus (drawn with a ring; see FocusRing).
     bool focused = false;
 
@@ -36,6 +45,7 @@ class Button : public Component {
 
   private:
     std::vector<std::function<void()>> m_handlers;
+    std::vector<std::function<void()>> m_hold_handlers;
     bool m_interactable = true;
 };
 

@@ -24,11 +24,11 @@ inline constexpr const char* read_aloud = "read_aloud";
 [[nodiscard]] bool read_aloud_on(engine::PreferenceStore& prefs);
 
 /// Reads a quiz screen aloud in the game's language: the question at a press of the card's
-/// speaker (shown only while a voice of the language exists), an answer when its button takes
-/// the keyboard's focus, the instruction at a press of its own speaker, and, with reading switched
-/// on, every new question by itself. A new question stops the sentence in progress, and so do the
-/// pause menu and a volume of 0. While reading is switched on, the run's clock waits for the
-/// question being read (holds_time()).
+/// speaker (shown only while a voice of the language exists), an answer at a long press on its
+/// button or when the button takes the keyboard's focus, the instruction at a press of its own
+/// speaker, and, with reading switched on, every new question by itself. A new question stops the
+/// sentence in progress, and so do the pause menu and a volume of 0. While reading is switched on,
+/// the run's clock waits for the question being read (holds_time()).
 class ReadAloud : public engine::Component {
   public:
     engine::Label* aufgabe = nullptr;

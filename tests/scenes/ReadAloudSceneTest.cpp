@@ -152,6 +152,19 @@ TEST_F(ReadAloudRun, AFocusedAnswerIsReadAndTheSpeakerShowsOnlyWithAVoice) {
     // Staying on it reads it once.
     frames(3, 0.05f);
     EXPECT_TRUE(said().empty());
+    // A long press on an answer reads it and does not answer.
+    const std::int32_t open = multi->o;
+    const float points = multi->punkte;
+    object("Canvas/Antworten/Answer" + std::to_string(multi->h)).get<engine::Button>()->hold();
+    EXPECT_EQ(said(), std::vector<std::string>{
+                          "speak de \"" +
+                          game::spoken_answer(1, text("Canvas/Antworten/Answer" +
+                                                      std::to_string(multi->h) + "/Text")) +
+                          "\""});
+    engine.frame(0.05f);
+    EXPECT_EQ(multi->o, open);
+    EXPECT_EQ(multi->punkte, points);
+    EXPECT_EQ(multi->z, 0);
     EXPECT_TRUE(shown("Canvas/Aufgabenkarte/Vorlesen"));
 
     voice->finish();
