@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/mmultip.h"
 #include "game/state/Progress.h"

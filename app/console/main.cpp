@@ -15,6 +15,7 @@
 #include "app/console/Console.h"
 #include "app/console/StoreOpening.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/Catalogue.h"
 
 namespace {

@@ -20,7 +20,9 @@
 #include "app/desktop/Renderer.h"
 #include "app/desktop/Services.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Paths.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/Catalogue.h"
 #include "scenes/StoreNotice.h"
 

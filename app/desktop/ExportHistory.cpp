@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/history/AnswerHistory.h"
 #include "engine/platform/Paths.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/menus/HistoryExport.h"

@@ -11,6 +11,7 @@
 #include "app/desktop/Renderer.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 
 namespace desktop {
 

@@ -11,6 +11,7 @@
 
 #include "app/desktop/Renderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Paths.h"
 
 namespace desktop {

@@ -13,9 +13,11 @@
 #include "app/desktop/App.h"
 #include "app/desktop/Display.h"
 #include "app/desktop/Platform.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/espeak_SpeechBackend.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Random.h"
 
 #ifndef STARSUMS_SOURCE_DIR
 #define STARSUMS_SOURCE_DIR ""

@@ -79,6 +79,12 @@ double Clip::still_for(float t) const {
 void Animator::add_state(std::string name, Clip clip) {
     if (m_default.empty()) m_default = name;
     m_clips[std::move(name)] = std::move(clip);
+    declare_need();
+}
+
+void Animator::add_transition(Transition t) {
+    m_transitions.push_back(std::move(t));
+    declare_need();
 }
 
 void Animator::play(const std::string& state) {
@@ -86,14 +92,17 @@ void Animator::play(const std::string& state) {
     enter(state);
     // A disabled animator stays frozen, but remembers the state it was told to play.
     if (enabled()) apply_pose();
+    declare_need();
 }
 
 void Animator::set_integer(const std::string& name, std::int32_t value) {
     m_ints[name] = value;
+    declare_need();
 }
 
 void Animator::set_bool(const std::string& name, bool value) {
     m_bools[name] = value;
+    declare_need();
 }
 
 std::int32_t Animator::integer(const std::string& name) const {
@@ -109,11 +118,13 @@ bool Animator::boolean(const std::string& name) const {
 void Animator::awake() {
     if (m_state.empty() && !m_default.empty()) enter(m_default);
     if (enabled()) apply_pose();
+    declare_need();
 }
 
 void Animator::on_enable() {
     if (!m_default.empty()) enter(m_default);
     apply_pose();
+    declare_need();
 }
 
 void Animator::enter(const std::string& state) {
@@ -154,19 +165,21 @@ void Animator::update() {
     if (const Transition* t = due_transition()) enter(t->to);
     m_time += delta_time();
     apply_pose();
+    declare_need();
 }
 
-double Animator::next_update_in() const {
-    if (due_transition() != nullptr) return 0.0;
+void Animator::declare_need() {
+    if (due_transition() != nullptr) return wake();
     auto it = m_clips.find(m_state);
-    if (it == m_clips.end()) return never;
+    if (it == m_clips.end()) return sleep();
     const Clip& clip = it->second;
     // Past its end a clip holds its last pose; a clip of one pose never moves.
     const bool moving = clip.length() > 0.0f && (clip.loop || m_time < clip.length());
-    if (!moving) return never;
+    if (!moving) return sleep();
     const double still = clip.still_for(m_time);
-    if (still == never) return never;
-    return still > 0.0 ? scaled_wait(still) : (engine().time().time_scale() > 0.0f ? 0.0 : never);
+    if (still == never) return sleep();
+    if (still > 0.0) return wake_in(still);
+    animate();
 }
 
 void Animator::apply_pose() {

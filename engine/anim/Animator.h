@@ -60,7 +60,7 @@ class Animator : public Component {
 
     /// Adds a state; the first one added is the default state.
     void add_state(std::string name, Clip clip);
-    void add_transition(Transition t) { m_transitions.push_back(std::move(t)); }
+    void add_transition(Transition t);
 
     /// Plays a state from its beginning.
     void play(const std::string& state);
@@ -75,12 +75,13 @@ class Animator : public Component {
     void awake() override;
     void on_enable() override;
     void update() override;
-    /// 0 while a clip moves or a transition's conditions hold; the wait through a stretch
-    /// of the clip where the pose holds still; never once the clip has come to rest (a
-    /// finished clip, or the time scale at 0).
-    [[nodiscard]] double next_update_in() const override;
 
   private:
+    /// Declares what the animator needs after each change of its state: the next frame
+    /// while a transition's conditions hold, frames while a clip moves, the wait through a
+    /// stretch of the clip where the pose holds still, and sleep once the clip has come to
+    /// rest (a finished clip; a moving one also rests while the time scale is 0).
+    void declare_need();
     [[nodiscard]] const Transition* due_transition() const;
     void enter(const std::string& state);
     void apply_pose();

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 
 namespace engine {

@@ -20,6 +20,28 @@ float Component::delta_time() const {
     return engine().time().delta_time();
 }
 
+double Component::next_update_in() const {
+    switch (m_need) {
+        case Need::Frame:
+            return 0.0;
+        case Need::Animate:
+            return engine().time().time_scale() > 0.0f ? 0.0 : never;
+        case Need::Wait:
+            return scaled_wait(m_wait - (engine().time().time() - m_wait_from));
+        case Need::Sleep:
+            return never;
+        case Need::Undeclared:
+            break;
+    }
+    return m_has_update ? 0.0 : never;
+}
+
+void Component::wake_in(double scaled) {
+    m_need = Need::Wait;
+    m_wait = scaled;
+    m_wait_from = m_object != nullptr ? engine().time().time() : 0.0;
+}
+
 double Component::scaled_wait(double scaled) const {
     if (!(scaled > 0.0)) return 0.0;
     const double scale = engine().time().time_scale();

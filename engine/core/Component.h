@@ -65,10 +65,12 @@ class Component {
     /// Seconds of real time from the end of this frame until update() could next change
     /// anything observable: 0 when it may in the very next frame, a finite wait when nothing
     /// it does changes before then, never when only input, a field set from outside or
-    /// another component can wake it. Asked after every frame, so the answer may rely on the
-    /// current state of the scene. The default is honest for every class: 0 for one that
-    /// overrides update(), never for one whose update() is the base's (known once it ran).
-    [[nodiscard]] virtual double next_update_in() const { return m_has_update ? 0.0 : never; }
+    /// another component can wake it. Asked after every frame. The default answers from what
+    /// the component last declared (animate(), wake_in(), sleep(), wake()); before any
+    /// declaration it is honest for every class: 0 for one that overrides update(), never for
+    /// one whose update() is the base's (known once it ran). A class whose need is a question
+    /// about other objects' state (a value it mirrors) may answer it here itself instead.
+    [[nodiscard]] virtual double next_update_in() const;
 
     [[nodiscard]] Object& object() const { return *m_object; }
     [[nodiscard]] Engine& engine() const;
@@ -90,6 +92,18 @@ class Component {
   protected:
     explicit Component(Kind kind) : m_kind(kind) {}
 
+    // What the component needs next, declared where its state changes (it holds until the
+    // next declaration).
+    /// Every frame while the time runs (an animation, a count in scaled time): 0 while the
+    /// time scale is above 0, never while it is 0.
+    void animate() { m_need = Need::Animate; }
+    /// A frame once `scaled` seconds of scaled time have passed from now (see scaled_wait).
+    void wake_in(double scaled);
+    /// No frame until input, an outside call or another component wakes it.
+    void sleep() { m_need = Need::Sleep; }
+    /// The very next frame.
+    void wake() { m_need = Need::Frame; }
+
   private:
     friend class Object;
     friend class Scene;
@@ -98,6 +112,11 @@ class Component {
     bool m_awoken = false;
     bool m_started = false;
     bool m_has_update = true;
+    enum class Need : unsigned char { Undeclared, Frame, Animate, Wait, Sleep };
+    Need m_need = Need::Undeclared;
+    // A declared wait: its scaled seconds, from the scaled time of the declaration.
+    double m_wait = 0.0;
+    double m_wait_from = 0.0;
     Kind m_kind = Kind::Other;
 };
 

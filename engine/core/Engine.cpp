@@ -2,32 +2,54 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/history/AnswerHistory.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 
 Engine::Engine()
-    : m_prefs(std::make_unique<PreferenceStore>()),
-      m_audio(m_events),
+    : m_input(std::make_unique<Input>()),
+      m_prefs(std::make_unique<PreferenceStore>()),
+      m_random(std::make_unique<Random>()),
+      m_fx_random(std::make_unique<Random>(20240607u)),
+      m_clock(std::make_unique<Clock>()),
+      m_history(std::make_unique<AnswerHistory>(*m_clock)),
+      m_device(std::make_unique<Device>()),
+      m_audio(std::make_unique<AudioSystem>(m_events)),
       m_browser(std::make_unique<RecordingBrowser>()),
       m_screenshot(std::make_unique<RecordingScreenshot>()),
-      m_scenes(*this) {}
+      m_scenes(std::make_unique<SceneManager>(*this)) {}
 
 Engine::~Engine() {
     // Scenes go first: their components may still stop sounds or write to the store.
-    m_scenes.unload();
+    m_scenes->unload();
     commit_store();
     // The history's statements live on the store's database, so they go before it closes.
-    m_history.close();
+    m_history->close();
+}
+
+void Engine::set_browser(std::unique_ptr<Browser> b) {
+    m_browser = std::move(b);
+}
+
+void Engine::set_screenshot(std::unique_ptr<Screenshot> s) {
+    m_screenshot = std::move(s);
 }
 
 void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
     if (!prefs) return;
-    m_history.detach();
+    m_history->detach();
     m_prefs = std::move(prefs);
-    m_history.attach(*m_prefs, m_log);
+    m_history->attach(*m_prefs, m_log);
 }
 
 bool Engine::open_url(const std::string& url) {
@@ -46,11 +68,11 @@ void Engine::save_screenshot(const std::string& file_name, int multiplier) {
 
 void Engine::frame(float real_dt) {
     m_time.begin_frame(real_dt);
-    if (m_clock.manual()) m_clock.advance(TimeSpan::from_seconds(m_time.unscaled_delta_time()));
-    m_input.deliver();
-    if (Scene* s = m_scenes.active()) s->update();
-    m_scenes.end_of_frame();
-    m_audio.update();
+    if (m_clock->manual()) m_clock->advance(TimeSpan::from_seconds(m_time.unscaled_delta_time()));
+    m_input->deliver();
+    if (Scene* s = m_scenes->active()) s->update();
+    m_scenes->end_of_frame();
+    m_audio->update();
     commit_at_frame_end();
 }
 
@@ -65,14 +87,14 @@ void Engine::frame(float real_dt) {
 // end asks only for its own work (a play that waits for its samples, letting go of an idle
 // device).
 double Engine::next_frame_in() const {
-    if (m_input.pending()) return 0.0;
-    if (m_scenes.has_pending() || m_scenes.loading()) return 0.0;
-    double wait = m_audio.next_update_in();
+    if (m_input->pending()) return 0.0;
+    if (m_scenes->has_pending() || m_scenes->loading()) return 0.0;
+    double wait = m_audio->next_update_in();
     if (m_prefs->dirty() && !m_prefs->held()) {
         if (!m_store_failing) return 0.0;
         wait = std::min(wait, std::max(0.0, static_cast<double>(m_store_retry_in)));
     }
-    const Scene* s = m_scenes.active();
+    const Scene* s = m_scenes->active();
     if (s == nullptr) return wait;
     s->each<Component>([&wait](const Component& c) {
         if (wait <= 0.0 || !c.enabled() || !c.object().active_in_hierarchy()) return;
@@ -105,13 +127,13 @@ void Engine::commit_store() {
     }
     // One line when writing starts failing (or fails for another reason), not one per try.
     const PreferenceStore::Problem problem = m_prefs->problem();
-    if (!m_store_failing || problem != m_store_problem) {
+    if (!m_store_failing || static_cast<int>(problem) != m_store_problem) {
         const std::string why = m_prefs->problem_text();
         m_log.error("could not save the progress" + (why.empty() ? std::string() : ": " + why) +
                     "; trying again every second");
     }
     m_store_failing = true;
-    m_store_problem = problem;
+    m_store_problem = static_cast<int>(problem);
     m_store_retry_in = store_retry_seconds;
 }
 
@@ -119,7 +141,7 @@ void Engine::application_pause(bool paused) {
     if (paused == m_app_paused) return;
     m_app_paused = paused;
     if (paused) commit_store();
-    Scene* s = m_scenes.active();
+    Scene* s = m_scenes->active();
     if (!s) return;
     for (Component* c : s->components()) {
         if (c->enabled() && c->object().active_in_hierarchy()) c->on_application_pause(paused);

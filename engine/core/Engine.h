@@ -3,19 +3,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
-#include "engine/history/AnswerHistory.h"
-#include "engine/platform/DateTime.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Random.h"
-#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
+
+class AnswerHistory;
+class AudioSystem;
+class Clock;
+class Device;
+class Input;
+class PreferenceStore;
+class Random;
+class SceneManager;
 
 /// Values the player's family or the packager may configure (command line, environment).
 struct Settings {
@@ -31,7 +32,9 @@ struct Settings {
 };
 
 /// The engine context: every service a component may use, reached through its object's scene.
-/// There are no singletons; a test builds an Engine, registers scenes and steps frames.
+/// There are no singletons; a test builds an Engine, registers scenes and steps frames. The
+/// services are held behind pointers, so this header names them without bringing them in: a
+/// file includes the header of each service it uses.
 ///
 /// One frame (frame()): deliver queued input -> per-frame pass of the active scene -> apply a
 /// pending direct load / advance a background load -> commit the store if it changed and no
@@ -46,27 +49,27 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     Time& time() { return m_time; }
-    Input& input() { return m_input; }
+    Input& input() { return *m_input; }
     Log& log() { return m_log; }
     EventLog& events() { return m_events; }
     PreferenceStore& prefs() { return *m_prefs; }
     /// The answers the child gave, kept in the store's file with the keys (see AnswerHistory).
-    AnswerHistory& history() { return m_history; }
+    AnswerHistory& history() { return *m_history; }
     /// The source of every draw of the game's own rules.
-    Random& random() { return m_random; }
+    Random& random() { return *m_random; }
     /// A separate source for decorative effects, so that queued draws stay exact.
-    Random& fx_random() { return m_fx_random; }
-    Clock& clock() { return m_clock; }
-    Device& device() { return m_device; }
-    AudioSystem& audio() { return m_audio; }
-    SceneManager& scenes() { return m_scenes; }
+    Random& fx_random() { return *m_fx_random; }
+    Clock& clock() { return *m_clock; }
+    Device& device() { return *m_device; }
+    AudioSystem& audio() { return *m_audio; }
+    SceneManager& scenes() { return *m_scenes; }
     Browser& browser() { return *m_browser; }
     Screenshot& screenshot() { return *m_screenshot; }
     Settings& settings() { return m_settings; }
 
     void set_prefs(std::unique_ptr<PreferenceStore> prefs);
-    void set_browser(std::unique_ptr<Browser> b) { m_browser = std::move(b); }
-    void set_screenshot(std::unique_ptr<Screenshot> s) { m_screenshot = std::move(s); }
+    void set_browser(std::unique_ptr<Browser> b);
+    void set_screenshot(std::unique_ptr<Screenshot> s);
 
     /// Opens a web address: recorded as an event, then handed to the browser. Returns false
     /// when no browser took it; the failure is counted and its address kept.
@@ -109,27 +112,28 @@ class Engine {
     void commit_at_frame_end();
 
     Time m_time;
-    Input m_input;
+    std::unique_ptr<Input> m_input;
     Log m_log;
     EventLog m_events;
     std::unique_ptr<PreferenceStore> m_prefs;
-    Random m_random;
-    Random m_fx_random{20240607u};
-    Clock m_clock;
-    AnswerHistory m_history{m_clock};
-    Device m_device;
-    AudioSystem m_audio;
+    std::unique_ptr<Random> m_random;
+    std::unique_ptr<Random> m_fx_random;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<AnswerHistory> m_history;
+    std::unique_ptr<Device> m_device;
+    std::unique_ptr<AudioSystem> m_audio;
     std::unique_ptr<Browser> m_browser;
     std::unique_ptr<Screenshot> m_screenshot;
     Settings m_settings;
     bool m_store_failing = false;
-    PreferenceStore::Problem m_store_problem = PreferenceStore::Problem::None;
+    // The PreferenceStore::Problem of the last failed commit, by its number.
+    int m_store_problem = 0;
     float m_store_retry_in = 0.0f;
     bool m_app_paused = false;
     bool m_game_paused = false;
     int m_failed_opens = 0;
     std::string m_last_failed_url;
-    SceneManager m_scenes;
+    std::unique_ptr<SceneManager> m_scenes;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Device.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 

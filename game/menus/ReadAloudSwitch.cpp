@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/ReadAloud.h"
 #include "game/quiz/SpokenQuestion.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/mmultip.h"

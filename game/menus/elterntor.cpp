@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Label.h"
 #include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/shell/istablet.h"
 #include "game/state/Progress.h"

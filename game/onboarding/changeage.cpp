@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Numbers.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"

@@ -1,6 +1,7 @@
 #include "game/onboarding/menueui.h"
 
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"

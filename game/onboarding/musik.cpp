@@ -1,7 +1,9 @@
 #include "game/onboarding/musik.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
 

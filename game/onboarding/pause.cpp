@@ -2,7 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneIndex.h"

@@ -1,6 +1,7 @@
 #include "game/onboarding/pressdaily.h"
 
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 
 namespace game {

@@ -1,7 +1,9 @@
 #include "game/quiz/ReadAloud.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/SpokenQuestion.h"

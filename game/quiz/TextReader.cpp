@@ -1,6 +1,8 @@
 #include "game/quiz/TextReader.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/SpokenQuestion.h"
 #include "game/state/Progress.h"

@@ -43,10 +43,6 @@ bool contains(const std::string& text, const char* piece) {
 
 }  // namespace
 
-std::int32_t mmultip::draw(std::int32_t a, std::int32_t b) {
-    return engine().random().range(a, b);
-}
-
 // --- repairs -----------------------------------------------------------------------------
 
 void mmultip::lift(std::int32_t& v) {
@@ -117,15 +113,7 @@ void mmultip::neu2a() {
         }
     }
 
-    vonxzahl = wrap_add(vonxzahl, 1);
-    set_text(vonx, std::to_string(vonxzahl) + "/10");
-    if (vonxzahl == 10) nextlev();
-
-    hide(i1);
-    hide(i2);
-    hide(i3);
-    hide(i4);
-    set_text(titel, "");
+    count_question();
 
     zufallx = draw(1, 4);
     if (modus == kSquares || modus == kRoots) zufallx = draw(1, 3);
@@ -434,21 +422,6 @@ std::string mmultip::answer_text(std::int32_t which) const {
             return pairs ? std::to_string(q) + zeichen + std::to_string(ee) : std::to_string(e3);
         default:
             return pairs ? std::to_string(x) + zeichen + std::to_string(y) : std::to_string(e4);
-    }
-}
-
-engine::Label* mmultip::answer_label(std::int32_t button) const {
-    switch (button) {
-        case 1:
-            return t1;
-        case 2:
-            return t2;
-        case 3:
-            return t3;
-        case 4:
-            return t4;
-        default:
-            return nullptr;
     }
 }
 

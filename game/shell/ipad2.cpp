@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Device.h"
 #include "game/shell/DeviceClass.h"
 
 namespace game {

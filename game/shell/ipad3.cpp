@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Canvas.h"
 #include "game/shell/DeviceClass.h"

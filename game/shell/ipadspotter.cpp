@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Device.h"
 #include "game/shell/DeviceClass.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Numbers.h"
 #include "game/shell/DeviceClass.h"
 #include "game/state/SceneIndex.h"

@@ -1,6 +1,8 @@
 #include "game/state/changelanguage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneIndex.h"

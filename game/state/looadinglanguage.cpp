@@ -1,6 +1,7 @@
 #include "game/state/looadinglanguage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"
 

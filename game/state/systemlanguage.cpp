@@ -1,6 +1,8 @@
 #include "game/state/systemlanguage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Device.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 
 namespace game {

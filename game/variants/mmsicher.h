@@ -2,58 +2,17 @@
 
 #include <cstdint>
 
-#include "engine/core/Component.h"
-
-namespace engine {
-class Object;
-class Label;
-class Animator;
-}  // namespace engine
+#include "game/variants/Drill.h"
 
 namespace game {
 
 /// Endless multiplication drill in the chosen level's factor range: three kinds of question,
 /// three hearts, marks on the buttons and a short pause after a correct answer. It keeps no
 /// score and stores nothing but its answers in the answer history.
-class mmsicher : public engine::Component {
+class mmsicher : public Drill {
   public:
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t yplus1 = 0;
-    std::int32_t e1 = 0;
-    std::int32_t e2 = 0;
-    std::int32_t e3 = 0;
-    std::int32_t e4 = 0;
-    std::int32_t z1 = 0;
-    std::int32_t u1 = 0;
-    std::int32_t u2 = 0;
-    std::int32_t u3 = 0;
-    std::int32_t h = 0;
-    std::int32_t s1 = 0;
-    std::int32_t s2 = 0;
-    std::int32_t zufallx = 0;
-    std::int32_t ergebnis = 0;
-    std::int32_t vonxzahl = 0;
-    std::int32_t herz = 0;
-    float richtig = 0.0f;
-    float zl = 0.0f;
     std::int32_t uu = 0;
     std::int32_t gg = 0;
-
-    engine::Label* titel = nullptr;
-    engine::Label* t1 = nullptr;
-    engine::Label* t2 = nullptr;
-    engine::Label* t3 = nullptr;
-    engine::Label* t4 = nullptr;
-    engine::Label* aufgabe = nullptr;
-    engine::Label* vonx = nullptr;
-    engine::Animator* ah1 = nullptr;
-    engine::Animator* ah2 = nullptr;
-    engine::Animator* ah3 = nullptr;
-    engine::Object* i1 = nullptr;
-    engine::Object* i2 = nullptr;
-    engine::Object* i3 = nullptr;
-    engine::Object* i4 = nullptr;
     engine::Object* r1 = nullptr;
     engine::Object* r2 = nullptr;
     engine::Object* r3 = nullptr;
@@ -71,22 +30,15 @@ class mmsicher : public engine::Component {
     /// Per-frame hook: the pause after a correct answer, then the next question.
     void update() override;
 
-    // Answer buttons 1 to 4.
-    void eins();
-    void zwei();
-    void drei();
-    void vier();
+    void neu2a() override;
 
-    /// Makes and places the next question.
-    void neu2a();
-
-  private:
-    void answer(std::int32_t k);
-    void falsch();
-    std::int32_t draw(std::int32_t a, std::int32_t b);
-
-    // For the answer history: the seconds the open question has been waiting for an answer.
-    float m_answer_seconds = 0.0f;
+  protected:
+    std::int32_t operation() const override { return 1; }
+    // A press during the pause after a correct answer answers no new question, so the
+    // history leaves it out. Presses are never locked, not even then.
+    bool counts_press() const override { return zl != 1.0f; }
+    void on_right(std::int32_t k) override;
+    void on_wrong(std::int32_t k) override;
 };
 
 }  // namespace game

@@ -1,17 +1,11 @@
 #include "game/variants/mmultip1.h"
 
-#include <array>
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Object.h"
 #include "engine/platform/Numbers.h"
-#include "engine/ui/Label.h"
 #include "game/state/SceneRefs.h"
-#include "game/variants/AnswerPlacement.h"
-#include "game/variants/DrillAnswer.h"
 
 namespace game {
 
@@ -24,51 +18,11 @@ using engine::wrap_sub;
 }  // namespace
 
 void mmultip1::declare(engine::Fields& f) {
-    f.add("x", x);
-    f.add("y", y);
-    f.add("yplus1", yplus1);
-    f.add("e1", e1);
-    f.add("e2", e2);
-    f.add("e3", e3);
-    f.add("e4", e4);
-    f.add("z1", z1);
-    f.add("u1", u1);
-    f.add("u2", u2);
-    f.add("u3", u3);
-    f.add("h", h);
-    f.add("s1", s1);
-    f.add("s2", s2);
-    f.add("zufallx", zufallx);
-    f.add("ergebnis", ergebnis);
-    f.add("vonxzahl", vonxzahl);
-    f.add("herz", herz);
-    f.add("richtig", richtig);
-    f.add("zl", zl);
-    f.add("titel", titel);
-    f.add("t1", t1);
-    f.add("t2", t2);
-    f.add("t3", t3);
-    f.add("t4", t4);
-    f.add("aufgabe", aufgabe);
-    f.add("vonx", vonx);
-    f.add("ah1", ah1);
-    f.add("ah2", ah2);
-    f.add("ah3", ah3);
-    f.add("i1", i1);
-    f.add("i2", i2);
-    f.add("i3", i3);
-    f.add("i4", i4);
+    declare_answers(f);
+    declare_marks(f);
+    declare_hearts(f);
     f.add("r1", r1);
     f.add("ar1", ar1);
-    f.op("eins", [this] { eins(); });
-    f.op("zwei", [this] { zwei(); });
-    f.op("drei", [this] { drei(); });
-    f.op("vier", [this] { vier(); });
-    f.op("neu2a", [this] { neu2a(); });
-}
-
-std::int32_t mmultip1::draw(std::int32_t a, std::int32_t b) {
-    return engine().random().range(a, b);
 }
 
 void mmultip1::start() {
@@ -93,13 +47,7 @@ void mmultip1::update() {
 void mmultip1::neu2a() {
     start_los(ar1);
     zl += 1.0f;
-    vonxzahl = wrap_add(vonxzahl, 1);
-    set_text(vonx, std::to_string(vonxzahl) + "/10");
-    hide(i1);
-    hide(i2);
-    hide(i3);
-    hide(i4);
-    set_text(titel, "");
+    count_question();
     zufallx = draw(1, 3);
     engine().log().info(std::to_string(zufallx));
     z1 = draw(1, 7);
@@ -126,59 +74,17 @@ void mmultip1::neu2a() {
         e3 = wrap_mul(m, yplus1);
         e4 = m;
     }
-    const AnswerSlots slots = place_answers(
-        engine().random(),
-        {std::to_string(e1), std::to_string(e2), std::to_string(e3), std::to_string(e4)},
-        {t1, t2, t3, t4});
-    u1 = slots.u1;
-    u2 = slots.u2;
-    u3 = slots.u3;
-    h = slots.h;
-    m_answer_seconds = 0.0f;
+    place();
 }
 
-void mmultip1::eins() {
-    answer(1);
-}
-void mmultip1::zwei() {
-    answer(2);
-}
-void mmultip1::drei() {
-    answer(3);
-}
-void mmultip1::vier() {
-    answer(4);
+void mmultip1::on_right(std::int32_t /*k*/) {
+    show(r1);
+    neu2a();
 }
 
-void mmultip1::answer(std::int32_t k) {
-    engine::Object* wrong_marks[] = {i1, i2, i3, i4};
-    // The one place where an answer is judged: only button h counts, even when another
-    // button shows the same number.
-    const bool right = k == h;
-    record_drill_answer(engine(), type_name(), 1, aufgabe ? aufgabe->text() : std::string(),
-                        {t1, t2, t3, t4}, k, right, m_answer_seconds);
-    // A wrong answer keeps the question open; the next answer's time counts from this one.
-    m_answer_seconds = 0.0f;
-    if (right) {
-        show(r1);
-        neu2a();
-        return;
-    }
-    falsch();
-    show(wrong_marks[k - 1]);
-}
-
-void mmultip1::falsch() {
-    set_text(titel, "falsch");
-    const std::int32_t h0 = herz;
-    herz = wrap_add(h0, 1);
-    if (h0 == 0) {
-        start_los(ah1);
-    } else if (h0 == 1) {
-        start_los(ah2);
-    } else if (h0 == 2) {
-        start_los(ah3);
-    }
+void mmultip1::on_wrong(std::int32_t k) {
+    lose_heart();
+    show_wrong_mark(k);
 }
 
 }  // namespace game

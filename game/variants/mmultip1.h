@@ -1,56 +1,13 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/core/Component.h"
-
-namespace engine {
-class Object;
-class Label;
-class Animator;
-}  // namespace engine
+#include "game/variants/Drill.h"
 
 namespace game {
 
 /// Endless drill of the small times tables (factors below 10): two kinds of question, three
 /// hearts, and the next question as soon as an answer is right. It stores nothing.
-class mmultip1 : public engine::Component {
+class mmultip1 : public Drill {
   public:
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t yplus1 = 0;
-    std::int32_t e1 = 0;
-    std::int32_t e2 = 0;
-    std::int32_t e3 = 0;
-    std::int32_t e4 = 0;
-    std::int32_t z1 = 0;
-    std::int32_t u1 = 0;
-    std::int32_t u2 = 0;
-    std::int32_t u3 = 0;
-    std::int32_t h = 0;
-    std::int32_t s1 = 0;
-    std::int32_t s2 = 0;
-    std::int32_t zufallx = 0;
-    std::int32_t ergebnis = 0;
-    std::int32_t vonxzahl = 0;
-    std::int32_t herz = 0;
-    float richtig = 0.0f;
-    float zl = 0.0f;
-
-    engine::Label* titel = nullptr;
-    engine::Label* t1 = nullptr;
-    engine::Label* t2 = nullptr;
-    engine::Label* t3 = nullptr;
-    engine::Label* t4 = nullptr;
-    engine::Label* aufgabe = nullptr;
-    engine::Label* vonx = nullptr;
-    engine::Animator* ah1 = nullptr;
-    engine::Animator* ah2 = nullptr;
-    engine::Animator* ah3 = nullptr;
-    engine::Object* i1 = nullptr;
-    engine::Object* i2 = nullptr;
-    engine::Object* i3 = nullptr;
-    engine::Object* i4 = nullptr;
     engine::Object* r1 = nullptr;
     engine::Animator* ar1 = nullptr;
 
@@ -62,22 +19,12 @@ class mmultip1 : public engine::Component {
     /// Per-frame hook: hides the correct mark 0.7 s after the first correct answer.
     void update() override;
 
-    // Answer buttons 1 to 4.
-    void eins();
-    void zwei();
-    void drei();
-    void vier();
+    void neu2a() override;
 
-    /// Makes and places the next question.
-    void neu2a();
-
-  private:
-    void answer(std::int32_t k);
-    void falsch();
-    std::int32_t draw(std::int32_t a, std::int32_t b);
-
-    // For the answer history: the seconds the open question has been waiting for an answer.
-    float m_answer_seconds = 0.0f;
+  protected:
+    std::int32_t operation() const override { return 1; }
+    void on_right(std::int32_t k) override;
+    void on_wrong(std::int32_t k) override;
 };
 
 }  // namespace game

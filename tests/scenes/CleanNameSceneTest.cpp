@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "scenes/Catalogue.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "game/menus/lauswahlalter.h"
 #include "game/menus/schloss.h"

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Image.h"
 #include "game/quiz/sounds.h"

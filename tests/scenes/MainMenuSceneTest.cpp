@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/level.h"
 #include "tests/scenes/support/MenuScenes.h"

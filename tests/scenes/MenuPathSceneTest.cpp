@@ -5,6 +5,7 @@
 
 #include "app/console/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "game/shell/load.h"
 #include "scenes/Catalogue.h"
 

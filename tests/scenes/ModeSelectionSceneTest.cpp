@@ -1,5 +1,7 @@
 #include <string>
 
+#include "engine/platform/Device.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/menus/modiauswahl.h"
 #include "game/shell/istablet.h"
 #include "tests/scenes/support/MenuScenes.h"

@@ -19,8 +19,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "game/menus/eltern.h"
 #include "game/menus/elterntor.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "engine/platform/Random.h"
 #include "game/menus/schloss.h"
 #include "game/quiz/slider.h"
 #include "game/quiz/timer.h"

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Slider.h"
 #include "game/onboarding/pause.h"
 #include "tests/scenes/support/LevelRunFixture.h"

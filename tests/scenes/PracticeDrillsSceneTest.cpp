@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
+#include "engine/history/AnswerHistory.h"
+#include "engine/platform/Random.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "game/variants/addieren.h"
 #include "game/variants/addierenl.h"

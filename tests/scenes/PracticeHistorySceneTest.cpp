@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/history/AnswerHistory.h"
+#include "engine/platform/Random.h"
 #include "game/variants/addierenmm.h"
 #include "tests/scenes/support/PracticeScenes.h"
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Image.h"
 #include "game/onboarding/pause.h"
 #include "game/quiz/timer.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "game/variants/uebung.h"
 #include "tests/scenes/support/PracticeScenes.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Speech.h"
 #include "game/quiz/ReadAloud.h"
 #include "game/quiz/SpokenQuestion.h"

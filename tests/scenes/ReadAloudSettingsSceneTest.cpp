@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "game/quiz/ReadAloud.h"
 #include "support/MenuScenes.h"

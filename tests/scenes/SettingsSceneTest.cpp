@@ -13,6 +13,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "game/onboarding/changeage.h"

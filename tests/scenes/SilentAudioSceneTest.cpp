@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/Catalogue.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "app/desktop/Presenter.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "scenes/Kit.h"

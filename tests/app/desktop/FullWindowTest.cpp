@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/app/desktop/Pictures.h"

@@ -22,6 +22,9 @@
 #include "app/desktop/Platform.h"
 #include "app/desktop/Renderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
@@ -112,7 +115,9 @@ TEST_F(WindowLoop, AnIdleMenuSleepsBetweenEventsAndAPressIsAnsweredAtOnce) {
     start(0);
     loop->set_game_wait([] { return std::numeric_limits<double>::infinity(); });
     loop->stop_after(3.0);
-    const auto [kx, ky] = display->pixel_scale();
+    // Plain copies, as a lambda captures them (clang 14 captures no structured binding).
+    const float kx = display->pixel_scale().first;
+    const float ky = display->pixel_scale().second;
 
     std::atomic<bool> ready{false};
     std::atomic<float> at_x{0.0f}, at_y{0.0f}, at_w{0.0f}, at_h{0.0f};

@@ -17,6 +17,7 @@
 #include "app/desktop/Fonts.h"
 #include "app/desktop/Renderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 
 namespace pictures {
 

@@ -9,6 +9,10 @@
 
 #include "app/desktop/Platform.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"

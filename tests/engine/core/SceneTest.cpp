@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace {
 

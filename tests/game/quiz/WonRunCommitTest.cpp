@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/SceneManager.h"
 #include "engine/history/AnswerHistory.h"
 #include "engine/platform/DateTime.h"
 #include "tests/scenes/support/LevelRunFixture.h"

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
 #include "game/quiz/zahlenanimation.h"
 #include "game/quiz/zahlenanimation1.h"

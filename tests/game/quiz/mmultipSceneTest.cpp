@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Random.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {

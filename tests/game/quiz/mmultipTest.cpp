@@ -10,9 +10,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Label.h"
 #include "game/quiz/mmultip.h"
 #include "game/quiz/slider.h"

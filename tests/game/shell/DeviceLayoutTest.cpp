@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Canvas.h"
 #include "game/shell/DeviceClass.h"

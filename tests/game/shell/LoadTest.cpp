@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/load.h"

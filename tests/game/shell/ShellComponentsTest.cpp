@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "game/shell/checkactive.h"
 #include "game/shell/screenshots.h"
 #include "game/shell/uebergang.h"
