@@ -20,14 +20,30 @@ void RecordingSpeechBackend::speak(const std::string&, const std::string&, float
     m_speaking = lasting;
 }
 
+namespace {
+
+// Text in double quotes for an event line, as a JSON string: quotes, backslashes and control
+// characters escaped, so a sentence is always one line.
 std::string quoted(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
     for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20 || u == 0x7f) {
+            out += "\\u00";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
     }
     return out + "\"";
 }
+
+}  // namespace
 
 Speech::Speech(EventLog& events)
     : m_events(&events), m_backend(std::make_unique<RecordingSpeechBackend>()) {}

@@ -85,7 +85,4 @@ class Speech {
     std::unique_ptr<SpeechBackend> m_backend;
 };
 
-/// Text in double quotes for an event line, with quotes and backslashes escaped.
-std::string quoted(const std::string& text);
-
 }  // namespace engine
