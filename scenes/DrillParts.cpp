@@ -1,6 +1,7 @@
 #include "scenes/DrillParts.h"
 
 #include "engine/core/Scene.h"
+#include "game/quiz/ReadAloud.h"
 #include "game/shell/antworttasten.h"
 #include "game/shell/istablet.h"
 #include "game/shell/screenshots.h"
@@ -49,17 +50,19 @@ PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& ru
     return area;
 }
 
-void finish(const Frame& frame, const PlayArea& area, float pause_x) {
+game::ReadAloud& finish(const Frame& frame, const PlayArea& area, float pause_x) {
     auto& tablet = frame.spiel->add<game::istablet>();
     tablet.v = area.answers.group;
     tablet.g = area.card.card;
     frame.spiel->add<game::screenshots>();
     // Keys 1 to 4 answer, as in every run.
     frame.spiel->add<game::antworttasten>();
-    run::read_aloud(frame.root->scene(), *frame.root, area.card, area.answers, area.hint);
+    game::ReadAloud& reader =
+        run::read_aloud(frame.root->scene(), *frame.root, area.card, area.answers, area.hint);
     // A drill plays no music and has no result panel: the pause menu hides the answers only.
     practice_pause_menu(frame.root->scene(), *frame.root, *frame.top, {pause_x, 6},
                         {area.answers.group, nullptr, {}}, frame.back);
+    return reader;
 }
 
 }  // namespace scenes::drill

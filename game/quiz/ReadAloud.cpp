@@ -30,9 +30,17 @@ void ReadAloud::declare(engine::Fields& fields) {
     fields.op_int("read_answer", [this](std::int32_t k) { read_answer(k); });
 }
 
+std::string ReadAloud::question() const {
+    if (aufgabe == nullptr) return {};
+    if (hochzahl == nullptr) return aufgabe->text();
+    const std::string& power = hochzahl->text();
+    if (aufgabe->text().empty()) return {};
+    return aufgabe->text() + (power == "2" ? "²" : power == "3" ? "³" : "") + " = ?";
+}
+
 std::string ReadAloud::shown() const {
     // The question with its answers: a question that comes again with new answers is new.
-    std::string out = aufgabe != nullptr ? aufgabe->text() : std::string();
+    std::string out = question();
     for (const engine::Label* a : antworten) out += "|" + (a != nullptr ? a->text() : "");
     return out;
 }
@@ -66,7 +74,7 @@ void ReadAloud::read_question() {
     if (aufgabe == nullptr || paused()) return;
     const std::int32_t language = engine().prefs().get_int(keys::sprache);
     const std::string an_answer = antworten[0] != nullptr ? antworten[0]->text() : "";
-    say(spoken_question(language, aufgabe->text(), an_answer));
+    say(spoken_question(language, question(), an_answer));
 }
 
 void ReadAloud::read_answer(std::int32_t which) {
@@ -109,7 +117,7 @@ void ReadAloud::update() {
         m_seen = now;
         if (speech.speaking()) speech.stop();
         m_reading_question = false;
-        if (read_aloud_on(engine().prefs()) && aufgabe != nullptr && !aufgabe->text().empty()) {
+        if (read_aloud_on(engine().prefs()) && !question().empty()) {
             read_question();
             m_reading_question = speech.speaking();
         }

@@ -32,6 +32,9 @@ inline constexpr const char* read_aloud = "read_aloud";
 class ReadAloud : public engine::Component {
   public:
     engine::Label* aufgabe = nullptr;
+    /// A raised exponent beside the question's number ("2" or "3" on the powers drill's card,
+    /// whose "= ?" is a label of its own); nullptr where the question is one label.
+    engine::Label* hochzahl = nullptr;
     std::array<engine::Label*, 4> antworten{};
     std::array<engine::Button*, 4> tasten{};
     engine::Object* lautsprecher = nullptr;
@@ -66,6 +69,8 @@ class ReadAloud : public engine::Component {
 
   private:
     [[nodiscard]] std::string shown() const;
+    /// The question as one text, as the card shows it.
+    [[nodiscard]] std::string question() const;
     [[nodiscard]] std::int32_t focused_answer() const;
     [[nodiscard]] bool paused() const;
     void say(const std::string& sentence);

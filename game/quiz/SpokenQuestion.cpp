@@ -31,6 +31,8 @@ struct Wording {
     const char* which_root;    // {c} = ?, answered with a root
     const char* square_of;     // the answer {a}²
     const char* root_of;       // the answer √{a}
+    const char* cube;          // {a}³ = ?
+    const char* cube_of;       // the answer {a}³
 };
 
 constexpr Wording kGerman{
@@ -55,6 +57,8 @@ constexpr Wording kGerman{
     "Die Wurzel aus welcher Zahl ist {c}?",
     "{a} zum Quadrat",
     "die Wurzel aus {a}",
+    "Wie viel ist {a} hoch 3?",
+    "{a} hoch 3",
 };
 
 constexpr Wording kEnglish{
@@ -79,6 +83,8 @@ constexpr Wording kEnglish{
     "The square root of which number is {c}?",
     "{a} squared",
     "the square root of {a}",
+    "What is {a} cubed?",
+    "{a} cubed",
 };
 
 constexpr Wording kSpanish{
@@ -103,6 +109,8 @@ constexpr Wording kSpanish{
     "¿La raíz cuadrada de qué número es {c}?",
     "{a} al cuadrado",
     "la raíz cuadrada de {a}",
+    "¿Cuánto es {a} al cubo?",
+    "{a} al cubo",
 };
 
 constexpr Wording kItalian{
@@ -127,6 +135,8 @@ constexpr Wording kItalian{
     "La radice quadrata di quale numero è {c}?",
     "{a} al quadrato",
     "la radice quadrata di {a}",
+    "Quanto fa {a} al cubo?",
+    "{a} al cubo",
 };
 
 constexpr Wording kRussian{
@@ -151,6 +161,8 @@ constexpr Wording kRussian{
     "Корень из какого числа равен {c}?",
     "{a} в квадрате",
     "корень из {a}",
+    "Сколько будет {a} в кубе?",
+    "{a} в кубе",
 };
 
 constexpr Wording kPortuguese{
@@ -175,6 +187,8 @@ constexpr Wording kPortuguese{
     "A raiz quadrada de qual número é {c}?",
     "{a} ao quadrado",
     "a raiz quadrada de {a}",
+    "Quanto é {a} ao cubo?",
+    "{a} ao cubo",
 };
 
 constexpr Wording kFrench{
@@ -199,6 +213,8 @@ constexpr Wording kFrench{
     "La racine carrée de quel nombre est {c} ?",
     "{a} au carré",
     "la racine carrée de {a}",
+    "Combien font {a} au cube ?",
+    "{a} au cube",
 };
 
 constexpr Wording kTurkish{
@@ -223,6 +239,8 @@ constexpr Wording kTurkish{
     "Hangi sayının karekökü {c} eder?",
     "{a} kare",
     "karekök {a}",
+    "{a} sayısının küpü kaçtır?",
+    "{a} küp",
 };
 
 constexpr Wording kSwedish{
@@ -247,6 +265,8 @@ constexpr Wording kSwedish{
     "Kvadratroten ur vilket tal är {c}?",
     "{a} i kvadrat",
     "kvadratroten ur {a}",
+    "Vad är {a} upphöjt till 3?",
+    "{a} upphöjt till 3",
 };
 
 const Wording& wording(std::int32_t language) {
@@ -274,7 +294,7 @@ const Wording& wording(std::int32_t language) {
 
 // --- reading a shown text -----------------------------------------------------------------
 
-enum class Kind { Number, Plus, Minus, Times, Divided, Square, Root, Equals, Unknown };
+enum class Kind { Number, Plus, Minus, Times, Divided, Square, Cube, Root, Equals, Unknown };
 
 struct Token {
     Kind kind;
@@ -300,8 +320,8 @@ std::vector<Token> tokens(const std::string& text) {
         {"+", Kind::Plus},         {"-", Kind::Minus},     {"\u2212", Kind::Minus},
         {"\u00d7", Kind::Times},   {"*", Kind::Times},     {"\u00b7", Kind::Times},
         {"\u00f7", Kind::Divided}, {":", Kind::Divided},   {"/", Kind::Divided},
-        {"\u00b2", Kind::Square},  {"\u221a", Kind::Root}, {"=", Kind::Equals},
-        {"?", Kind::Unknown},
+        {"\u00b2", Kind::Square},  {"\u00b3", Kind::Cube}, {"\u221a", Kind::Root},
+        {"=", Kind::Equals},       {"?", Kind::Unknown},
     };
     std::vector<Token> out;
     std::size_t i = 0;
@@ -398,6 +418,9 @@ std::string piece_by_piece(const Wording& w, const std::vector<Token>& t) {
                 if (i + 1 < t.size() && t[i + 1].kind == Kind::Square) {
                     add(fill(w.square_of, number_words(w, token.number)));
                     ++i;
+                } else if (i + 1 < t.size() && t[i + 1].kind == Kind::Cube) {
+                    add(fill(w.cube_of, number_words(w, token.number)));
+                    ++i;
                 } else {
                     add(number_words(w, token.number));
                 }
@@ -409,6 +432,7 @@ std::string piece_by_piece(const Wording& w, const std::vector<Token>& t) {
                 }
                 break;
             case Kind::Square:
+            case Kind::Cube:
                 break;
             case Kind::Equals:
                 add(w.equals);
@@ -458,6 +482,7 @@ std::string spoken_question(std::int32_t language, const std::string& question,
         return fill(w.missing_first, "", n(2), n(4), operation_words(w, t[1].kind));
     }
     if (shaped(t, {K::Number, K::Square, K::Equals, K::Unknown})) return fill(w.square, n(0));
+    if (shaped(t, {K::Number, K::Cube, K::Equals, K::Unknown})) return fill(w.cube, n(0));
     if (shaped(t, {K::Root, K::Number, K::Equals, K::Unknown})) return fill(w.root, n(1));
     if (shaped(t, {K::Number, K::Equals, K::Unknown}) || shaped(t, {K::Number})) {
         // A bare result: its answers say which kind of task makes it.

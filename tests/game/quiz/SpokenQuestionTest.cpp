@@ -130,6 +130,19 @@ TEST(SpokenQuestion, EveryLanguageSaysEveryFormInItsOwnWords) {
     }
 }
 
+// The powers drill also asks for cubes.
+TEST(SpokenQuestion, CubesAreSaidInEveryLanguage) {
+    EXPECT_EQ(spoken_question(kDe, "5³ = ?"), "Wie viel ist 5 hoch 3?");
+    EXPECT_EQ(spoken_question(kEn, "5³ = ?"), "What is 5 cubed?");
+    EXPECT_EQ(spoken_question(kEs, "5³ = ?"), "¿Cuánto es 5 al cubo?");
+    for (int language : {kIt, kRu, kPt, kFr, kTr, kSv}) {
+        const std::string s = spoken_question(language, "5³ = ?");
+        EXPECT_EQ(s.find("³"), std::string::npos) << s;
+        EXPECT_NE(s.find('5'), std::string::npos) << s;
+        EXPECT_NE(s, spoken_question(language, "5² = ?"));
+    }
+}
+
 TEST(SpokenQuestion, AnswersAreSaidAsTheirButtonsShowThem) {
     struct Case {
         int language;
@@ -148,6 +161,8 @@ TEST(SpokenQuestion, AnswersAreSaidAsTheirButtonsShowThem) {
         {kDe, "√49", "die Wurzel aus 49"},
         {kEs, "7²", "7 al cuadrado"},
         {kTr, "7²", "7 kare"},
+        {kEn, "2³", "2 cubed"},
+        {kDe, "2³", "2 hoch 3"},
         {kRu, "-3", "минус 3"},
     };
     for (const Case& c : cases) {
