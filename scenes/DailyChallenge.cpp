@@ -24,6 +24,7 @@
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/Mascot.h"
+#include "scenes/MoreBelow.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
@@ -127,6 +128,21 @@ Object& build_board(Scene& scene, Object& root, game::ChallengeBoard& board) {
     board.tileGroup = &grid;
     board.tileTemplate = [&scene](Object& parent) { return make_tile(scene, parent); };
 
+    // The week goes on below the fold: the foot of the list fades and an arrow points down
+    // until the last days are in view.
+    auto& more = kit::group(scene, card, "More", {0, 300}, {900, 140});
+    auto& fade =
+        kit::panel(scene, more, "Fade", {0, -15}, {900, 70}, Color::rgb(250, 250, 255), 0.0f);
+    fade.get<engine::Image>()->set_gradient(Color::rgb(250, 250, 255, 0),
+                                            Color::rgb(250, 250, 255));
+    fade.get<engine::Image>()->set_shadow(0.0f);
+    auto& arrow = kit::panel(scene, more, "Arrow", {0, 62}, {76, 76}, palette::sea, 38.0f);
+    arrow.get<engine::Image>()->set_shadow(4.0f);
+    kit::label(scene, arrow, "Text", "▼", {0, 2}, {70, 70}, 40.0f, palette::white);
+    auto& hint = card.add<MoreBelow>();
+    hint.view = &scroll;
+    hint.sign = &more;
+
     auto& close = kit::button(scene, card, "Close", "Fertig!", {0, 400}, {440, kTouch}, kGreenTop,
                               nullptr, 60.0f);
     close.get<engine::Image>()->set_gradient(kGreenTop, kGreenBottom);
@@ -147,6 +163,8 @@ void build_stage(Scene& scene, Object& root, game::ChallengeBoard& board, game::
                            54.0f, palette::white);
     board.textTimeDue = &due;
     kit::picture(scene, stage, "Gift", art::trophy, {0, -130}, {170, 170});
+    // Sumi beside the trophy, cheering for today's level.
+    mascot(scene, stage, {-300, -135}, 150).show(Mascot::Pose::Cheering);
 
     // The play control: an attempt after a lost one (grey while none can start). The claim
     // sits on the same spot and covers it while today's day is open.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/menus/eltern.h"
@@ -206,21 +207,35 @@ void build_empty_state(Scene& scene, Object& root, game::eltern& screen) {
 }
 
 void build_top_bar(Scene& scene, Object& root, game::eltern& screen) {
-    auto& back = kit::button(scene, root, "Back", "", {-840, -470}, {140, 135}, palette::sea,
+    auto& back = kit::button(scene, root, "Back", "", {-840, -468}, {140, 140}, palette::sea,
                              [&screen] { screen.zurueck(); });
     kit::picture(scene, back, "Arrow", art::back_arrow, {0, 0}, {70, 70});
     auto& title = text(scene, root, "Title", texts::grownups, {-300, -470}, {800, 100}, 72.0f,
                        palette::title);
     title.set_outline(5.0f, Color::rgb(255, 255, 255, 200));
     auto& save = kit::button(
-        scene, root, "Export", "Als CSV speichern", {680, -470}, {440, 135}, palette::grape,
+        scene, root, "Export", "Als CSV speichern", {680, -468}, {440, 140}, palette::grape,
         [&screen] { screen.exportieren(); }, 40.0f);
     translate(caption(save), texts::save_csv);
+
+    // What the save did, on a note over the screen with room for a long path; OK (or
+    // Escape) closes it.
+    auto& note = kit::panel(scene, root, "ExportNote", {0, 0}, {1920, 1080}, kDim, 0.0f);
+    note.set_layer(60);
+    auto& card = kit::panel(scene, note, "Card", {0, 0}, {1500, 500}, palette::white, 48.0f);
+    card.get<engine::Image>()->set_shadow(14.0f);
+    kit::picture(scene, card, "Icon", art::info, {0, -160}, {100, 100});
     auto& status =
-        kit::label(scene, root, "ExportStatus", "", {170, -470}, {520, 90}, 24.0f, palette::ink);
+        kit::label(scene, card, "ExportStatus", "", {0, -15}, {1400, 150}, 36.0f, palette::ink);
     status.set_bold(false);
-    status.set_align(engine::Align::Right);
     screen.exporttext = &status;
+    Object* n = &note;
+    auto& ok = kit::button(
+        scene, card, "Ok", "OK", {0, 160}, {360, 140}, palette::grass,
+        [n] { n->set_active(false); }, 56.0f);
+    ok.get<engine::Button>()->way_back = true;
+    note.set_active(false);
+    save.get<engine::Button>()->on_press([n] { n->set_active(true); });
 }
 
 }  // namespace
@@ -279,27 +294,28 @@ void add_grown_ups_entry(Scene& scene, Object& root) {
     again.set_bold(false);
     gate.nochmal = &again.object();
 
-    // A number pad of keys big enough for any finger (135 canvas units are 48 dp on the
+    // A number pad of keys big enough for any finger (140 canvas units are 48 dp on the
     // phone profiles): 1-9, then delete, 0 and OK.
+    constexpr float kKey = 140.0f;
     for (int digit = 1; digit <= 9; ++digit) {
         const float x = -155.0f + static_cast<float>((digit - 1) % 3) * 155.0f;
-        const float y = -40.0f + static_cast<float>((digit - 1) / 3) * 145.0f;
+        const float y = -45.0f + static_cast<float>((digit - 1) / 3) * 150.0f;
         kit::button(
-            scene, c, "Key" + std::to_string(digit), std::to_string(digit), {x, y}, {145, 135},
+            scene, c, "Key" + std::to_string(digit), std::to_string(digit), {x, y}, {145, kKey},
             palette::sea, [&gate, digit] { gate.ziffer(digit); }, 56.0f);
     }
     kit::button(
-        scene, c, "Delete", "⌫", {-155, 395}, {145, 135}, palette::grey,
+        scene, c, "Delete", "⌫", {-155, 405}, {145, kKey}, palette::grey,
         [&gate] { gate.loeschen(); }, 52.0f);
     kit::button(
-        scene, c, "Key0", "0", {0, 395}, {145, 135}, palette::sea, [&gate] { gate.ziffer(0); },
+        scene, c, "Key0", "0", {0, 405}, {145, kKey}, palette::sea, [&gate] { gate.ziffer(0); },
         56.0f);
     kit::button(
-        scene, c, "Ok", "OK", {155, 395}, {145, 135}, palette::grass, [&gate] { gate.pruefen(); },
+        scene, c, "Ok", "OK", {155, 405}, {145, kKey}, palette::grass, [&gate] { gate.pruefen(); },
         52.0f);
     Object* o = &overlay;
     kit::button(
-        scene, c, "Close", "✕", {395, -435}, {135, 135}, palette::grey,
+        scene, c, "Close", "✕", {395, -435}, {kKey, kKey}, palette::grey,
         [o] { o->set_active(false); }, 50.0f);
     gate.panel = &overlay;
     overlay.set_active(false);

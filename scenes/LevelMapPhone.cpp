@@ -1,6 +1,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LevelMap.h"
+#include "scenes/Mascot.h"
 
 namespace scenes {
 
@@ -20,13 +21,15 @@ void build_level_map_phone(engine::Scene& scene) {
     L.number_font = 72.0f;
     L.star_size = 44.0f;
     L.lock_size = 66.0f;
-    L.header_y = -455.0f;
-    L.header_height = 130.0f;
+    L.header_y = -445.0f;
+    L.header_height = 150.0f;
     L.title_font = 80.0f;
     L.small_font = 48.0f;
-    L.back_size = {420.0f, 96.0f};
-    L.arrow_size = {120.0f, 260.0f};
+    L.back_size = {440.0f, 140.0f};
+    L.arrow_size = {140.0f, 260.0f};
     build_level_map(scene, root, L);
+    // Sumi waits in the corner left of the last row, clear of the tier arrow above it.
+    mascot(scene, root, {-878, 410}, 150).show(Mascot::Pose::Waiting);
 }
 
 }  // namespace scenes

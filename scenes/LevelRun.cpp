@@ -96,13 +96,13 @@ engine::Label& caption(Object& button) {
 void build_won_choices(Scene& scene, const run::WonPanel& won, const Run& r) {
     game::auswahlmenue* menu = &r.won_menu;
     auto& m1 = kit::button(
-        scene, *won.left, "m1", "Menü", {-200, 0}, {360, 124}, palette::sea,
+        scene, *won.left, "m1", "Menü", {-200, 0}, {360, 140}, palette::sea,
         [menu] { menu->menu(); }, 54.0f);
     auto& m3 = kit::button(
-        scene, *won.right, "m3", "Nochmal", {-220, 0}, {360, 124}, palette::orange,
+        scene, *won.right, "m3", "Nochmal", {-220, 0}, {360, 140}, palette::orange,
         [menu] { menu->restart(); }, 54.0f);
     auto& m5 = kit::button(
-        scene, *won.panel, "m5", "Weiter", {420, 322}, {360, 124}, palette::grass,
+        scene, *won.panel, "m5", "Weiter", {420, 322}, {360, 140}, palette::grass,
         [menu] { menu->nextlevel(); }, 54.0f);
     menu->multi = &r.multi;
     menu->m1 = &m1;
@@ -123,10 +123,10 @@ void build_won_choices(Scene& scene, const run::WonPanel& won, const Run& r) {
 void build_lost_choices(Scene& scene, const run::LostPanel& lost, const Run& r) {
     game::auswahlmenue* menu = &r.lost_menu;
     auto& m1 = kit::button(
-        scene, *lost.left, "m1", "Menü", {0, 0}, {360, 124}, palette::sea, [menu] { menu->menu(); },
+        scene, *lost.left, "m1", "Menü", {0, 0}, {360, 140}, palette::sea, [menu] { menu->menu(); },
         54.0f);
     auto& m3 = kit::button(
-        scene, *lost.right, "m3", "Nochmal", {0, 0}, {360, 124}, palette::orange,
+        scene, *lost.right, "m3", "Nochmal", {0, 0}, {360, 140}, palette::orange,
         [menu] { menu->restart(); }, 54.0f);
     menu->multi = &r.multi;
     menu->m1 = &m1;

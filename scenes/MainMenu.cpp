@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -141,6 +143,9 @@ void build_reset_dialog(Scene& scene, Object& root, game::level& profile,
     auto& no = kit::button(
         scene, *card, "No", "NEIN", {200, 150}, {300, kTouch}, palette::grass,
         [&profile] { profile.nein(); }, 60.0f);
+    // Wiping every bit of progress is never where the keyboard starts, and Escape says no.
+    yes.get<engine::Button>()->destructive = true;
+    no.get<engine::Button>()->way_back = true;
     profile.sicher = &sure;
     onboarding.alles = &question;
     onboarding.ja = &caption(yes);
@@ -229,10 +234,19 @@ Object& build_age_dialog(Scene& scene, Object& root) {
     slider.interactive = true;
     slider.set_max(game::changeage::kOldest);
     slider.set_min(game::changeage::kYoungest);
-    // The dialog opens where the stored age is; an age outside the range shows at its end.
-    const auto stored = static_cast<float>(scene.engine().prefs().get_int(game::keys::spalter));
-    slider.set_value(stored - 3.0f);
     age.slider = &slider;
+    // The dialog opens where the stored age is (an age outside the range shows at its end),
+    // and where it was left when it was closed without storing; an age stored since it was
+    // last shown (by the first-run card, by its own done) moves it there before it opens.
+    engine::Engine* e = &scene.engine();
+    auto follow_stored_age = [e, s = &slider, seen = std::make_shared<std::int32_t>()] {
+        const std::int32_t stored = e->prefs().get_int(game::keys::spalter);
+        if (stored == *seen) return;
+        *seen = stored;
+        s->set_value(static_cast<float>(stored) - 3.0f);
+    };
+    follow_stored_age();
+    root.find("Profile/ChangeAge")->get<engine::Button>()->on_press(follow_stored_age);
     kit::label(scene, *card, "Min", "6", {-440, 165}, {80, 50}, 34.0f, kHintInk);
     kit::label(scene, *card, "Max", "60", {440, 165}, {80, 50}, 34.0f, kHintInk);
 
@@ -269,6 +283,8 @@ void build_volume_panel(Scene& scene, Object& root, game::menueui& volume) {
         scene, *card, "Fertig", texts::done.de, {0, 270}, {460, 150}, palette::grass,
         [&volume] { volume.close(); }, 64.0f);
     done.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
+    // The panel has no other way out: Escape closes it as done does, keeping the volume.
+    done.get<engine::Button>()->way_back = true;
     translate(caption(done), texts::done);
 }
 
@@ -316,18 +332,18 @@ void build_link_notice(Scene& scene, Object& root) {
     auto& ok = kit::button(
         scene, *card, "Ok", "OK", {0, 190}, {360, kTouch}, palette::grass,
         [&notice] { notice.ok(); }, 60.0f);
-    (void)ok;
+    ok.get<engine::Button>()->way_back = true;
 }
 
 // The name on the first-run card: caption, field, hint and the "n/10" counter.
 void build_name_row(Scene& scene, Object& root, Object& card, game::anfang& onboarding) {
-    auto& name_caption = kit::label(scene, card, "Spielername", "Dein Name", {0, -330}, {900, 70},
+    auto& name_caption = kit::label(scene, card, "Spielername", "Dein Name", {0, -345}, {900, 70},
                                     50.0f, palette::ink);
     name_caption.set_bold(true);
     onboarding.Spielernamet = &name_caption;
     onboarding.spielername = &words_on(name_caption.object(), texts::your_name);
 
-    auto& field_object = kit::group(scene, card, "NameInput", {0, -235}, {760, 110});
+    auto& field_object = kit::group(scene, card, "NameInput", {0, -240}, {760, kTouch});
     auto& field = field_object.add<engine::InputField>();
     field.set_character_limit(10);
     field.placeholder = "…";
@@ -338,13 +354,13 @@ void build_name_row(Scene& scene, Object& root, Object& card, game::anfang& onbo
     watcher.input = &field;
     onboarding.sname = &watcher;
 
-    auto& hint = kit::label(scene, card, "HierEingeben", "Hier eingeben", {-230, -155}, {420, 50},
+    auto& hint = kit::label(scene, card, "HierEingeben", "Hier eingeben", {-230, -147}, {420, 44},
                             32.0f, kHintInk);
     hint.set_align(engine::Align::Left);
     onboarding.hiereingebent = &hint;
     onboarding.hiersp = &words_on(hint.object(), texts::type_it_here);
     auto& counter =
-        kit::label(scene, card, "Vonzehn", "0/10", {300, -155}, {160, 50}, 32.0f, kHintInk);
+        kit::label(scene, card, "Vonzehn", "0/10", {300, -147}, {160, 44}, 32.0f, kHintInk);
     counter.set_align(engine::Align::Right);
     watcher.vonzehn = &counter;
 }
@@ -516,7 +532,8 @@ void build_main_menu(Scene& scene) {
         [&profile] { profile.spracheaendern(); }, 44.0f);
 
     kit::with_icon(scene, play, art::play);
-    mascot(scene, root, {790, 405}, 190);
+    // Below the language button, clear of it on every screen shape.
+    mascot(scene, root, {830, 445}, 165);
     kit::with_icon(scene, language, art::globe);
     onboarding.play = &caption(play);
     onboarding.daily = &caption(daily);

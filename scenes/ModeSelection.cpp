@@ -17,6 +17,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/Mascot.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
@@ -167,7 +168,7 @@ Object& build_backdrop(Scene& scene, Object& root) {
 // The way back to the menu at the top left and the age at the top right.
 void build_top_row(Scene& scene, Object& root, game::modiauswahl& modi) {
     auto& back = kit::button(
-        scene, root, "Back", "Zurück zum Menü", {-690, -455}, {460, 110}, palette::sea,
+        scene, root, "Back", "Zurück zum Menü", {-690, -455}, {460, 140}, palette::sea,
         [&modi] { modi.back(); }, 44.0f);
     modi.back2 = back.find("Text")->get<engine::Label>();
     kit::with_icon(scene, back, art::home);
@@ -246,6 +247,8 @@ void build_mode_selection(Scene& scene) {
     build_top_row(scene, root, modi);
     auto& modes = build_modes(scene, root, modi);
     build_practice_tile(scene, root, modes);
+    // Sumi between the title and the age, glad to see the child choose.
+    mascot(scene, root, {415, -452}, 150).show(Mascot::Pose::Happy);
     root.add<game::screenshots>();
 }
 

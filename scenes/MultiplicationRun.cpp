@@ -42,13 +42,13 @@ constexpr float kGameTime = 60.0f;
 void panel_choices(Scene& scene, Object& panel, Object& left, Object& right,
                    game::addierenmm& multi, game::uebung& way) {
     auto& menu = kit::button(
-        scene, left, "m1", "Menü", {-200, 0}, {360, 124}, palette::sea, [&multi] { multi.menu(); },
+        scene, left, "m1", "Menü", {-200, 0}, {360, 140}, palette::sea, [&multi] { multi.menu(); },
         54.0f);
     auto& again = kit::button(
-        scene, right, "m3", "Nochmal", {-220, 0}, {360, 124}, palette::orange,
+        scene, right, "m3", "Nochmal", {-220, 0}, {360, 140}, palette::orange,
         [&multi] { multi.restart(); }, 54.0f);
     auto& practice = kit::button(
-        scene, panel, "m5", "Üben", {420, 322}, {360, 124}, palette::grass, [&way] { way.liste(); },
+        scene, panel, "m5", "Üben", {420, 322}, {360, 140}, palette::grass, [&way] { way.liste(); },
         54.0f);
     translate(*menu.find("Text")->get<engine::Label>(), texts::menu);
     translate(*again.find("Text")->get<engine::Label>(), texts::again);
@@ -81,7 +81,7 @@ void build_top_bar(Scene& scene, Object& root, Screen& s, game::uebung& way) {
     s.leveltext = &run::level_badge(scene, *s.top, -700.0f);
     s.question = run::progress(scene, *s.top, -510.0f);
     s.points = run::score(scene, *s.top, -290.0f);
-    s.clock = run::clock(scene, *s.top, "5 s", 40.0f);
+    s.clock = run::clock(scene, *s.top, "5 s", -20.0f);
     s.hearts = run::hearts(scene, *s.top, 690.0f);
 }
 
@@ -146,11 +146,11 @@ void build_multiplication_run(Scene& scene) {
     run::result_icons(scene, root);
     watch_run(mascot(scene, root, {-800, -170}, 230), root);
     scenery(scene, root, game::kMultiplication);
-    // The bar is full up to the hearts: a smaller pause button fits between the clock's credit
-    // and the hearts, and its press area still grows to a finger's size.
-    practice_pause_menu(scene, root, *s.top, {595, 0},
+    // The bar is full up to the hearts: the clock sits a little left, so that a pause button
+    // of a finger's size fits between its credit and the hearts.
+    practice_pause_menu(scene, root, *s.top, {570, 0},
                         {s.answers.group, s.musik, {s.lost.panel, s.won.panel}},
-                        s.top->find("Zurueck"), 90.0f);
+                        s.top->find("Zurueck"), 140.0f);
 }
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
+#include "scenes/Mascot.h"
 #include "scenes/Texts.h"
 
 // The practice screen: five big tiles, one per practice scene, each with a picture made of its
@@ -144,7 +145,7 @@ void build_practice(Scene& scene) {
     translate(pick, texts::practice_pick);
 
     auto& back = kit::button(
-        scene, root, "Back", "Zurück", {-690, -455}, {400, 110}, palette::sea,
+        scene, root, "Back", "Zurück", {-690, -455}, {400, 140}, palette::sea,
         [&way] { way.zurueck(); }, 48.0f);
     translate(*back.find("Text")->get<engine::Label>(), texts::back);
     kit::with_icon(scene, back, art::back_arrow);
@@ -155,13 +156,15 @@ void build_practice(Scene& scene) {
     // The level the multiplication run will play, on a sun badge at its tile's corner.
     Object& run_tile = *tiles.find(kTiles[0].object_name);
     auto& badge =
-        kit::panel(scene, run_tile, "LevelBadge", {-190, -130}, {150, 100}, palette::sun, 30.0f);
+        kit::panel(scene, run_tile, "LevelBadge", {-200, -138}, {140, 96}, palette::sun, 30.0f);
     translate(
-        kit::label(scene, badge, "LevelCaption", "Level", {0, -26}, {140, 40}, 30.0f, palette::ink),
+        kit::label(scene, badge, "LevelCaption", "Level", {0, -24}, {130, 38}, 28.0f, palette::ink),
         texts::level_badge);
     way.leveltext =
-        &kit::label(scene, badge, "leveltext", "1", {0, 16}, {140, 60}, 54.0f, palette::ink);
+        &kit::label(scene, badge, "leveltext", "1", {0, 16}, {130, 56}, 50.0f, palette::ink);
 
+    // Sumi cheers beside the lower row, where the two tiles leave room.
+    mascot(scene, root, {-720, 330}, 230).show(Mascot::Pose::Cheering);
     root.add<game::screenshots>();
 }
 

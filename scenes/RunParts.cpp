@@ -113,20 +113,25 @@ Counter& counter(Scene& scene, Object& parent, const std::string& name, Vec2 pos
 // --- top bar -------------------------------------------------------------------------------
 
 Object& top_bar(Scene& scene, Object& root) {
-    return kit::panel(scene, root, "Oben", {0, -472}, {1880, 120}, kTopBar, 40.0f);
+    // As tall as a control a finger presses (48 dp on the phones), so the buttons in it fit.
+    return kit::panel(scene, root, "Oben", {0, -470}, {1880, 140}, kTopBar, 40.0f);
 }
 
 Object& back_button(Scene& scene, Object& top, std::function<void()> on_press, float x) {
-    auto& b = kit::button(scene, top, "Zurueck", "", {x, 0}, {120, 100}, palette::sea,
+    auto& b = kit::button(scene, top, "Zurueck", "", {x, 0}, {140, 140}, palette::sea,
                           std::move(on_press));
-    kit::picture(scene, b, "Pfeil", art::back_arrow, {0, 0}, {76, 76});
+    kit::picture(scene, b, "Pfeil", art::back_arrow, {0, 0}, {90, 90});
     return b;
 }
 
 void result_icons(Scene& scene, Object& root) {
     for (Object* child : root.children()) {
         const std::string& name = child->name();
-        if (name == "m1") kit::with_icon(scene, *child, art::home);
+        if (name == "m1") {
+            kit::with_icon(scene, *child, art::home);
+            // Escape leaves a result panel as its menu button does.
+            child->get<engine::Button>()->way_back = true;
+        }
         if (name == "m3") kit::with_icon(scene, *child, art::again);
         if (name == "m5") kit::with_icon(scene, *child, art::next_arrow);
         if (name != "m1" && name != "m3" && name != "m5") result_icons(scene, *child);
@@ -384,7 +389,7 @@ WonPanel won_panel(Scene& scene, Object& root) {
                          {1200, 56}, 40.0f, palette::grass);
     out.left = &kit::group(scene, geschafft, "LinksSlot", {-220, 322}, {400, 140});
     out.right = &kit::group(scene, geschafft, "RechtsSlot", {220, 322}, {400, 140});
-    out.text2 = &caption(scene, geschafft, "text2", "zum nächsten Level", {420, 404}, {400, 40},
+    out.text2 = &caption(scene, geschafft, "text2", "zum nächsten Level", {420, 414}, {400, 40},
                          28.0f, palette::grey);
     return out;
 }

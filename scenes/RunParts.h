@@ -71,7 +71,8 @@ Object& top_bar(Scene& scene, Object& root);
 Object& back_button(Scene& scene, Object& top, std::function<void()> on_press, float x = -860.0f);
 
 /// Pictures beside the words of the result panels' buttons under root: a house on "m1"
-/// (menu), a round arrow on "m3" (again) and an arrow on "m5" (next).
+/// (menu), a round arrow on "m3" (again) and an arrow on "m5" (next); "m1" is also the
+/// panels' way back, which Escape presses.
 void result_icons(Scene& scene, Object& root);
 
 /// The sun badge with "Level" and the level number.

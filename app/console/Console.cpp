@@ -689,7 +689,10 @@ std::string Console::cmd_key(const Tokens& t) {
 std::vector<std::string> Console::cmd_log() {
     std::vector<std::string> out;
     for (const auto& l : m_engine->log().take_lines()) {
-        out.push_back((l.level == engine::Log::Level::Error ? "error " : "") + l.text);
+        const char* level = l.level == engine::Log::Level::Error     ? "error "
+                            : l.level == engine::Log::Level::Warning ? "warning "
+                                                                     : "";
+        out.push_back(level + l.text);
     }
     out.push_back("end");
     return out;

@@ -32,7 +32,8 @@ StoreOpening open_store(engine::Engine& engine, const StoreRequest& request,
             return out;
         }
         if (out.lock->state() == engine::StoreLock::State::Unavailable) {
-            engine.log().info("No lock against a second copy of the game: " + out.lock->reason());
+            engine.log().warning("No lock against a second copy of the game: " +
+                                 out.lock->reason());
         }
     }
     if (request.echo_while_opening) engine.log().set_echo(*request.echo_while_opening);

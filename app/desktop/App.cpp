@@ -58,6 +58,9 @@ app::StoreOpening open_game_store(engine::Engine& engine, const Options& options
     request.make_folder = true;
     request.log_file = true;
     engine.log().set_echo(options.verbose ? engine::Log::Echo::All : engine::Log::Echo::Errors);
+    // The log file keeps errors, warnings and notable events; the diagnostic lines of every
+    // frame only when asked for.
+    engine.log().set_file_verbose(options.verbose);
     app::StoreOpening opened = app::open_store(engine, request, say);
     engine.settings().data_dir = opened.data_dir;
     // One copy of the game per store: a second one would bank its runs over the first's.

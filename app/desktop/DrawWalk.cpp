@@ -223,7 +223,8 @@ void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
         const Mark* mark = m_surveyed->find(&object);
         outside = mark != nullptr && !SDL_HasIntersection(&mark->bounds, m_area);
     }
-    const bool focused = button != nullptr && button->focused;
+    const bool focused = (button != nullptr && button->focused) ||
+                         (slider != nullptr && slider->interactive && slider->focused);
     // Surveying, an object made from what it was made from last time keeps its mark.
     Memo* memo = nullptr;
     std::uint64_t made_from = 0;
@@ -526,7 +527,7 @@ void DrawWalk::draw_slider(const engine::Slider& slider, const Xform& x) {
         float ox = vertical ? 0.0f : along;
         float oy = vertical ? -along : 0.0f;
         rotate(ox, oy, x.rotation);
-        float d = thick * 1.7f;
+        float d = thick * engine::Slider::kKnobScale;
         m_painter.fill_rounded(x.cx + ox, x.cy + oy + d * 0.08f, d, d, d * 0.5f, 0.0f,
                                Color{0.1f, 0.12f, 0.3f, 0.2f * x.alpha});
         Color ring = scaled(slider.fill_color, 0.85f);

@@ -222,12 +222,15 @@ void InputRouter::key_down(SDL_Keycode key, bool repeat) {
                 if (generation == m_generation) field->backspace();
             });
         } else if (!repeat && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
-            focus(nullptr);
             input.queue_key(engine::Key::Enter);
-        } else if (!repeat && (key == SDLK_ESCAPE || key == SDLK_TAB)) {
-            focus(nullptr);
+        } else if (!repeat && key == SDLK_ESCAPE) {
+            input.queue_key(engine::Key::Escape);
+        } else if (!repeat && key == SDLK_TAB) {
+            input.queue_key((SDL_GetModState() & KMOD_SHIFT) ? engine::Key::BackTab
+                                                             : engine::Key::Tab);
         }
-        // Everything else arrives as typed text.
+        // The screen's focus ring moves the keyboard on from the field (Tab, Enter) or takes
+        // the way back (Escape); everything else arrives as typed text.
         return;
     }
     if (repeat) return;

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -8,8 +9,31 @@ Log::~Log() {
     close_file();
 }
 
+namespace {
+
+const char* prefix_of(Log::Level level) {
+    switch (level) {
+        case Log::Level::Error:
+            return "error: ";
+        case Log::Level::Warning:
+            return "warning: ";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void Log::debug(const std::string& text) {
+    write(Level::Debug, text);
+}
+
 void Log::info(const std::string& text) {
     write(Level::Info, text);
+}
+
+void Log::warning(const std::string& text) {
+    write(Level::Warning, text);
 }
 
 void Log::error(const std::string& text) {
@@ -19,9 +43,9 @@ void Log::error(const std::string& text) {
 void Log::write(Level level, const std::string& text) {
     const bool echo = m_echo == Echo::All || (m_echo == Echo::Errors && level == Level::Error);
     if (echo) {
-        std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", text.c_str());
+        std::fprintf(stderr, "%s%s\n", prefix_of(level), text.c_str());
     }
-    if (m_file != nullptr) write_file(level, text);
+    if (m_file != nullptr && (level != Level::Debug || m_file_verbose)) write_file(level, text);
     // Dropping a whole batch at once keeps the cost per line constant.
     if (m_lines.size() >= max_kept_lines) {
         m_lines.erase(m_lines.begin(), m_lines.begin() + max_kept_lines / 10);
@@ -43,8 +67,8 @@ bool Log::open_file(const std::string& path, std::size_t max_bytes) {
 }
 
 void Log::write_file(Level level, const std::string& text) {
-    const char* prefix = level == Level::Error ? "error: " : "";
-    const std::size_t bytes = text.size() + (level == Level::Error ? 7 : 0) + 1;
+    const char* prefix = prefix_of(level);
+    const std::size_t bytes = text.size() + std::strlen(prefix) + 1;
     if (m_file_bytes > 0 && m_file_bytes + bytes > m_max_file_bytes) {
         // Keep the newest lines: the full file becomes the older half.
         std::fclose(m_file);

@@ -7,11 +7,13 @@
 
 namespace engine {
 
-/// The diagnostic log: ordinary and error lines, to a readable sink, to an optional log file
-/// and, as chosen, to standard error.
+/// The diagnostic log: lines to a readable sink, to an optional log file and, as chosen, to
+/// standard error. Four levels: diagnostic lines (the figures a developer traces, several a
+/// frame while a run rolls up), ordinary lines (notable events), warnings and errors. The
+/// sink keeps every line; the file keeps all but the diagnostic ones, unless it is verbose.
 class Log {
   public:
-    enum class Level { Info, Error };
+    enum class Level { Debug, Info, Warning, Error };
     struct Line {
         Level level;
         std::string text;
@@ -24,10 +26,17 @@ class Log {
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
-    /// Writes an ordinary line.
+    /// Writes a diagnostic line (the ordinary level for whoever reads the sink).
+    void debug(const std::string& text);
+    /// Writes an ordinary line: a notable event.
     void info(const std::string& text);
+    /// Writes a warning: something odd the game got over.
+    void warning(const std::string& text);
     /// Writes an error line.
     void error(const std::string& text);
+
+    /// Whether the log file also takes the diagnostic lines (off by default).
+    void set_file_verbose(bool all) { m_file_verbose = all; }
 
     /// Echoes every line to standard error (true, the default) or none (false).
     void set_echo(bool echo) { m_echo = echo ? Echo::All : Echo::None; }
@@ -60,6 +69,7 @@ class Log {
     void close_file();
 
     Echo m_echo = Echo::All;
+    bool m_file_verbose = false;
     std::vector<Line> m_lines;
     std::FILE* m_file = nullptr;
     std::string m_file_path;

@@ -25,6 +25,9 @@ class Button : public Component {
     void set_interactable(bool i) { m_interactable = i; }
     /// Seconds left of the pressed look (set by press, run down by the front end).
     float pressed_glow = 0.0f;
+    /// Whether anything is bound to the press (a button without handlers only catches
+    /// presses, as the catcher behind a result panel does).
+    [[nodiscard]] bool has_handlers() const { return !m_handlers.empty(); }
     /// Binds a handler to a long press (held at least kHoldSeconds, then let go over the
     /// button): a button with one takes a long press instead of a press.
     void on_hold(std::function<void()> handler) { m_hold_handlers.push_back(std::move(handler)); }
@@ -36,6 +39,10 @@ class Button : public Component {
 
     /// Holds the keyboard's focus (drawn with a ring; see FocusRing).
     bool focused = false;
+    /// Escape presses it while it can be reached: the way back of a screen or a dialog.
+    bool way_back = false;
+    /// Its press cannot be undone (a data reset): the keyboard's focus never starts on it.
+    bool destructive = false;
 
     /// The smallest press area of a control, in canvas units, centred on it: a finger that
     /// lands just beside a small control still presses it. 140 units are 48 dp on the densest

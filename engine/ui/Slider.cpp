@@ -40,6 +40,12 @@ void Slider::set_whole_numbers(bool w) {
     apply(m_value);
 }
 
+float Slider::key_step() const {
+    if (m_whole) return 1.0f;
+    const float range = m_max - m_min;
+    return range > 0.0f ? range / 20.0f : 0.0f;
+}
+
 float Slider::normalized() const {
     float range = m_max - m_min;
     if (!(range > 0.0f)) return 0.0f;

@@ -40,6 +40,14 @@ class Slider : public Component {
     Color back_color = Color::rgb(255, 255, 255, 200);
     /// Vertical bars fill from the bottom.
     bool vertical = false;
+    /// The knob of an interactive slider, what a finger takes, is this many times as wide as
+    /// the bar is thick.
+    static constexpr float kKnobScale = 1.7f;
+    /// Holds the keyboard's focus: the arrow keys move it (see FocusRing).
+    bool focused = false;
+    /// How far one arrow key moves the value: one for whole numbers, else a twentieth of
+    /// the range.
+    [[nodiscard]] float key_step() const;
 
   private:
     float clamp(float v) const;

@@ -143,7 +143,7 @@ void level::link() {
     const std::string& address = engine().settings().web_address;
     // With nothing configured there is nothing a browser could show.
     if (address.empty()) {
-        engine().log().info("No web address configured for the link button");
+        engine().log().warning("No web address configured for the link button");
         return;
     }
     engine().open_url(address);

@@ -97,8 +97,8 @@ void ChallengeClock::CheckRewards() {
     // Only the claim writes "LastReward", always a day of the list; anything else came from
     // outside and starts the cycle over instead of leaving no day to claim.
     if (lastReward < 0 || lastReward > prize_count()) {
-        engine().log().info("LastReward " + std::to_string(lastReward) +
-                            " is no prize day; the prize days start over at day 1");
+        engine().log().warning("LastReward " + std::to_string(lastReward) +
+                               " is no prize day; the prize days start over at day 1");
         lastReward = 0;
     }
     if (text.empty()) {
@@ -110,9 +110,10 @@ void ChallengeClock::CheckRewards() {
         // Only an outside edit writes such a text. The day window cannot be known, so the
         // challenge starts afresh as for a first visit; the text is kept under a key of its
         // own and taken out of the way, so this is reported once and nothing is lost.
-        engine().log().info("LastRewardTime \"" + text + "\" is no date-time; kept as " +
-                            keys::LastRewardTimeBroken + ", the prize days start over from day " +
-                            std::to_string(lastReward));
+        engine().log().warning("LastRewardTime \"" + text + "\" is no date-time; kept as " +
+                               keys::LastRewardTimeBroken +
+                               ", the prize days start over from day " +
+                               std::to_string(lastReward));
         prefs.set_string(keys::LastRewardTimeBroken, text);
         prefs.remove(keys::LastRewardTime);
         prefs.set_int(keys::LastReward, 0);

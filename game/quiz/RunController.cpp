@@ -200,7 +200,7 @@ void RunController::begin_level(const std::string& suffix) {
     auto& prefs = engine().prefs();
     level2 = prefs.get_int(keys::splevel(suffix));
     richtigpunkte = engine::wrap_add(level2, 100);
-    engine().log().info(std::to_string(richtigpunkte));
+    engine().log().debug(std::to_string(richtigpunkte));
     einmal = true;
     einmal25 = true;
     einmal2 = true;
@@ -237,7 +237,7 @@ void RunController::result_sequences() {
 
 void RunController::lost_frame() {
     punktebonus2 = punkte + bonus();
-    engine().log().info(engine::float_text(bonus()));
+    engine().log().debug(engine::float_text(bonus()));
 }
 
 void RunController::lost_count_bonus() {

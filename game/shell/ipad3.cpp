@@ -15,7 +15,7 @@ void ipad3::declare(engine::Fields& fields) {
 
 float ipad3::DeviceDiagonalSizeInInches(engine::Engine& engine) {
     const float inches = device_class::diagonal_inches(engine.device().info());
-    engine.log().info("Getting device inches: " + engine::float_text(inches));
+    engine.log().debug("Getting device inches: " + engine::float_text(inches));
     return inches;
 }
 

@@ -19,7 +19,7 @@ void istablet::declare(engine::Fields& fields) {
 
 float istablet::DeviceDiagonalSizeInInches(engine::Engine& engine) {
     const float inches = device_class::diagonal_inches(engine.device().info());
-    engine.log().info("Getting device inches: " + engine::float_text(inches));
+    engine.log().debug("Getting device inches: " + engine::float_text(inches));
     return inches;
 }
 

@@ -44,7 +44,7 @@ const std::string& sprache::text_for(std::int32_t language) const {
 
 void sprache::awake() {
     const std::int32_t language = engine().prefs().get_int(keys::sprache);
-    engine().log().info(std::to_string(language) + "spraache");
+    engine().log().debug(std::to_string(language) + "spraache");
     endwort = text_for(language);
 }
 

@@ -64,7 +64,7 @@ void mmsicher::update() {
 void mmsicher::neu2a() {
     count_question();
     zufallx = draw(1, 4);
-    engine().log().info(std::to_string(zufallx));
+    engine().log().debug(std::to_string(zufallx));
     x = draw(s1, s2);
     y = draw(s1, s2);
     yplus1 = wrap_add(y, 1);

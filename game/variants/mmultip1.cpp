@@ -49,7 +49,7 @@ void mmultip1::neu2a() {
     zl += 1.0f;
     count_question();
     zufallx = draw(1, 3);
-    engine().log().info(std::to_string(zufallx));
+    engine().log().debug(std::to_string(zufallx));
     z1 = draw(1, 7);
     if (zufallx == 1) {
         x = draw(s1 / 2, s2 / 2);

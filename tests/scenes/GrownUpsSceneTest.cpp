@@ -272,7 +272,8 @@ TEST_F(GrownUpsScene, TheExportButtonWritesTheCsvIntoTheDataFolder) {
     press("Canvas/Export");
     const std::string file = dir + "/starsums-history-2026-12-23.csv";
     EXPECT_EQ(screen().exportiert, file);
-    EXPECT_EQ(text("Canvas/ExportStatus"), "Saved: " + file);
+    EXPECT_EQ(text("Canvas/ExportNote/Card/ExportStatus"), "Saved: " + file);
+    EXPECT_TRUE(object("Canvas/ExportNote").active_in_hierarchy());
     std::ifstream in(file, std::ios::binary);
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(content, game::history_csv(engine.history()));
@@ -283,7 +284,7 @@ TEST_F(GrownUpsScene, TheExportButtonWritesTheCsvIntoTheDataFolder) {
     press("Canvas/Export");
     EXPECT_TRUE(screen().exportiert.empty());
     EXPECT_FALSE(screen().exportfehler.empty());
-    EXPECT_EQ(text("Canvas/ExportStatus"), "Could not save the file.");
+    EXPECT_EQ(text("Canvas/ExportNote/Card/ExportStatus"), "Could not save the file.");
     std::filesystem::remove_all(dir);
 }
 

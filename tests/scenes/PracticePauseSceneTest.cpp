@@ -239,14 +239,16 @@ TEST_F(PracticePause, AFinishedMultiplicationRunIsNotPaused) {
     for (int i = 0; i < 3; ++i) press_answer(run.h == 1 ? 2 : 1);
     frames(1);
     ASSERT_TRUE(shown("Canvas/lose"));
-    key(engine::Key::Escape);
-    EXPECT_FALSE(paused());
     engine.application_pause(true);
     EXPECT_FALSE(paused());
     engine.application_pause(false);
     press("Canvas/Oben/PauseButton");
     EXPECT_FALSE(paused());
     EXPECT_EQ(engine.time().time_scale(), 1.0f);
+    // Escape leaves the panel as its menu button does, without pausing on the way.
+    key(engine::Key::Escape);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(engine.scenes().active_index(), scenes::kMainMenu);
 }
 
 // The pause button shares the top bar with what each scene shows there, now or later (the

@@ -289,16 +289,18 @@ std::string file_text(const std::string& path) {
     return text;
 }
 
-TEST_F(Executable, LogLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+// The diagnostic lines (the language number of every translated label, say) reach the
+// terminal and the log file only with --verbose; the file keeps the rest either way.
+TEST_F(Executable, DiagnosticLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
     Outcome quiet = run(kHeadless, "--frames 3 --prefs " + prefs);
     EXPECT_EQ(quiet.status, 0) << quiet.output;
     EXPECT_EQ(quiet.output.find("spraache"), std::string::npos) << quiet.output;
-    const std::string log = file_text(dir + "/starsums.log");
-    EXPECT_NE(log.find("spraache"), std::string::npos) << log;
+    EXPECT_EQ(file_text(dir + "/starsums.log").find("spraache"), std::string::npos);
 
     Outcome verbose = run(kHeadless, "--verbose --frames 3 --prefs " + prefs);
     EXPECT_EQ(verbose.status, 0) << verbose.output;
     EXPECT_NE(verbose.output.find("spraache"), std::string::npos) << verbose.output;
+    EXPECT_NE(file_text(dir + "/starsums.log").find("spraache"), std::string::npos);
 }
 
 TEST_F(Executable, WithoutABrowserProgramThePageIsNamedInTheGame) {

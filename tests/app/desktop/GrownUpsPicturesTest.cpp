@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -89,6 +93,30 @@ TEST_F(GrownUpsPictures, AfterAWeekTheChartsShowTheFigures) {
 }  // namespace
 
 namespace {
+
+// The line that says where the file went fits its note however long the folder's path is,
+// in the language with the longest words.
+TEST_F(GrownUpsPictures, TheSavedFileLineFitsItsNote) {
+    char pattern[] = "/tmp/starsums-a-folder-with-a-rather-long-name-for-pictures-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = std::string(pattern) + "/and-one-more-folder-inside-it";
+    ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+    engine.settings().data_dir = dir;
+    engine.prefs().set_int("sprache", 5);
+    ASSERT_TRUE(engine.scenes().load_now(scenes::kGrownUps));
+    object("Canvas/Export").get<engine::Button>()->press();
+    engine.frame(1.0f / 60.0f);
+    ASSERT_TRUE(object("Canvas/ExportNote").active_in_hierarchy());
+    pictures::Canvas c(1280, 720);
+    c.draw(*engine.scenes().active());
+    c.save("grown_ups_saved_file");
+    // The text is drawn, on the card and inside its margins.
+    EXPECT_GT(c.count(0, -15, 1400, 150, pictures::inky), 200);
+    EXPECT_EQ(c.count(-725, 0, 40, 380, pictures::inky), 0);
+    EXPECT_EQ(c.count(725, 0, 40, 380, pictures::inky), 0);
+    EXPECT_TRUE(inside(c, "Canvas/ExportNote/Card"));
+    std::filesystem::remove_all(pattern);
+}
 
 TEST_F(GrownUpsPictures, TheGateCoversTheMenuWithABigNumberPad) {
     ASSERT_TRUE(engine.scenes().load_now(scenes::kMainMenu));

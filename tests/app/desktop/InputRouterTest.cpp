@@ -197,6 +197,22 @@ TEST_F(InputRouterTest, AClickedFieldTakesTypingAndBackspaceUntilFocusMovesAway)
     EXPECT_EQ(field->text(), "Zoë1");
 }
 
+// Tab in a field goes to the screen's focus ring, which moves the keyboard on to the next
+// control; typing then no longer lands in the field.
+TEST_F(InputRouterTest, TabInAFieldMovesTheFocusOnToTheNextControl) {
+    click(-400, -150);
+    ASSERT_EQ(router->focused(), field);
+    router->text("Li");
+    router->key_down(SDLK_TAB, false);
+    engine.frame(1.0f / 60.0f);
+    EXPECT_FALSE(field->focused);
+    EXPECT_TRUE(listed->get<engine::Button>()->focused);
+    router->text("x");
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(router->focused(), nullptr);
+    EXPECT_EQ(field->text(), "Li");
+}
+
 TEST_F(InputRouterTest, InteractiveSlidersFollowThePointer) {
     SDL_FPoint p = at(-400, -350);  // the middle of the bar
     router->pointer_down(p.x, p.y);

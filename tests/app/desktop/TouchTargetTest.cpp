@@ -1,5 +1,6 @@
-// Every control a child can press is big enough for a finger on the phones: its press area
-// (what it draws, or the area around a small one) is at least 48 x 48 dp.
+// Every control a child can press is big enough for a finger on the phones, and looks it: its
+// press area (what it draws, or the area around a small one) and what it draws are both at
+// least 48 x 48 dp.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ bool pressable(const engine::Object& o) {
     return s != nullptr && s->enabled() && s->interactive;
 }
 
-TEST(TouchTargets, EveryControlIsAtLeast48DpOnThePhones) {
+TEST(TouchTargets, EveryControlIsAndLooksAtLeast48DpOnThePhones) {
     for (const char* name : {"android-phone", "notched-phone"}) {
         SCOPED_TRACE(name);
         const desktop::DeviceProfile* device = desktop::find_profile(name);
@@ -62,11 +63,26 @@ TEST(TouchTargets, EveryControlIsAtLeast48DpOnThePhones) {
                 if (dp < smallest.dp) smallest = Smallest{dp, walk::path_of(*o), s.name};
                 SDL_FRect d;
                 canvas.renderer().drawn_rect(o, d);
-                const float drawn_dp = std::min(d.w, d.h) * dp_per_pixel;
-                if (drawn_dp < drawn.dp) drawn = Smallest{drawn_dp, walk::path_of(*o), s.name};
+                float drawn_dp = std::min(d.w, d.h) * dp_per_pixel;
+                // What a finger takes on a slider is its knob, wider than the bar is thick.
+                if (o->get<engine::Slider>() != nullptr) {
+                    drawn_dp = std::min(std::max(d.w, d.h),
+                                        engine::Slider::kKnobScale * std::min(d.w, d.h)) *
+                               dp_per_pixel;
+                }
                 EXPECT_GE(dp + 0.01f, 48.0f)
                     << walk::path_of(*o) << " in " << s.name << ": " << r.w * dp_per_pixel << " x "
                     << r.h * dp_per_pixel << " dp";
+                // A press catcher behind a panel draws nothing and is not a control to look at.
+                const auto* b = o->get<engine::Button>();
+                if (b != nullptr && !b->has_handlers()) continue;
+                // The tablets' map never shows on a phone (the device decides the map).
+                if (s.index == scenes::kLevelMapTablet) continue;
+                if (drawn_dp < drawn.dp) drawn = Smallest{drawn_dp, walk::path_of(*o), s.name};
+                // Half a pixel of the halved canvas is the rounding of the drawn rectangle.
+                EXPECT_GE(drawn_dp + dp_per_pixel * 0.5f, 48.0f)
+                    << walk::path_of(*o) << " drawn in " << s.name << ": " << d.w * dp_per_pixel
+                    << " x " << d.h * dp_per_pixel << " dp";
             }
         });
         EXPECT_GT(checked, 100);

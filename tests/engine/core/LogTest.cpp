@@ -54,6 +54,30 @@ TEST_F(LogFile, KeepsEveryLineAndMarksErrors) {
     EXPECT_EQ(read(path), "2spraache\nerror: could not open file:///x\n110\n5spraache\n");
 }
 
+// The file keeps notable events, warnings and errors; the diagnostic lines stay readable in
+// the sink (where the console reads them, at the ordinary level) and reach the file only
+// when it is verbose.
+TEST_F(LogFile, DiagnosticLinesReachTheFileOnlyWhenVerbose) {
+    engine::Log log;
+    log.set_echo(false);
+    ASSERT_TRUE(log.open_file(path.string()));
+    log.debug("678.4398");
+    log.info("Answer history exported to a.csv");
+    log.warning("LastReward 9 is no prize day");
+    log.error("could not save");
+    log.set_file_verbose(true);
+    log.debug("110");
+    log.flush();
+    EXPECT_EQ(read(path),
+              "Answer history exported to a.csv\nwarning: LastReward 9 is no prize day\n"
+              "error: could not save\n110\n");
+    const auto lines = log.take_lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].text, "678.4398");
+    EXPECT_EQ(lines[0].level, engine::Log::Level::Debug);
+    EXPECT_EQ(lines[2].level, engine::Log::Level::Warning);
+}
+
 TEST_F(LogFile, StaysBoundedKeepingTheNewestLines) {
     const std::size_t bound = 4096;
     engine::Log log;

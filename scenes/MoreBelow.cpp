@@ -1,0 +1,27 @@
+#include "scenes/MoreBelow.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/ScrollView.h"
+
+namespace scenes {
+
+void MoreBelow::declare(engine::Fields& fields) {
+    fields.add("sign", sign);
+}
+
+bool MoreBelow::wanted() const {
+    if (view == nullptr || view->content == nullptr) return false;
+    const float below = view->content->size().y - view->object().size().y;
+    // Scrolled to within a few units of the bottom counts as there.
+    return below > 0.0f && view->vertical_position() * below > 4.0f;
+}
+
+void MoreBelow::update() {
+    if (sign != nullptr && sign->active_self() != wanted()) sign->set_active(wanted());
+}
+
+double MoreBelow::next_update_in() const {
+    return sign == nullptr || sign->active_self() == wanted() ? never : 0.0;
+}
+
+}  // namespace scenes

@@ -1,0 +1,87 @@
+// Sumi stands on every children's screen, in a pose of its own, and never on a control: on
+// the phones and in a desktop window, in German and in Russian.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "scenes/Catalogue.h"
+#include "scenes/Mascot.h"
+#include "tests/app/desktop/Pictures.h"
+#include "tests/app/desktop/ScreenWalk.h"
+
+namespace {
+
+bool meet(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(MascotPlace, SumiIsOnEveryChildrensScreenAndOnNoControl) {
+    struct Screen {
+        int index;
+        scenes::Mascot::Pose pose;
+    };
+    const Screen screens[] = {
+        {scenes::kMainMenu, scenes::Mascot::Pose::Waiting},
+        {scenes::kModeSelection, scenes::Mascot::Pose::Happy},
+        {scenes::kLevelMapPhone, scenes::Mascot::Pose::Waiting},
+        {scenes::kPractice, scenes::Mascot::Pose::Cheering},
+        {scenes::kDailyChallenge, scenes::Mascot::Pose::Cheering},
+    };
+    const std::vector<const desktop::DeviceProfile*> devices = {
+        nullptr, desktop::find_profile("android-phone"), desktop::find_profile("notched-phone")};
+    for (const desktop::DeviceProfile* device : devices) {
+        for (int language : {1, 5}) {
+            for (const Screen& screen : screens) {
+                SCOPED_TRACE(std::string(device ? device->name : "desktop") + " lang " +
+                             std::to_string(language) + " scene " + std::to_string(screen.index));
+                engine::Engine engine;
+                engine.log().set_echo(false);
+                scenes::register_all(engine.scenes());
+                engine.device().set(desktop::device_info(nullptr, device));
+                walk::settled_player(engine, language);
+                ASSERT_TRUE(engine.scenes().load_now(screen.index));
+                engine.frame(1.0f / 60.0f);
+                engine::Scene& scene = *engine.scenes().active();
+                scenes::Mascot* sumi = scene.first<scenes::Mascot>();
+                ASSERT_NE(sumi, nullptr);
+                EXPECT_EQ(sumi->pose(), screen.pose);
+
+                pictures::Canvas canvas(device ? device->width / 2 : 1280,
+                                        device ? device->height / 2 : 720);
+                if (device != nullptr) {
+                    const desktop::SafeFractions safe =
+                        desktop::safe_fractions(desktop::device_info(nullptr, device));
+                    canvas.renderer().set_safe_area(SDL_FRect{safe.x, safe.y, safe.w, safe.h});
+                }
+                canvas.draw(scene);
+                SDL_FRect at;
+                ASSERT_TRUE(canvas.renderer().drawn_rect(&sumi->object(), at));
+                // Wholly in the picture...
+                EXPECT_GE(at.x, 0.0f);
+                EXPECT_GE(at.y, 0.0f);
+                EXPECT_LE(at.x + at.w, static_cast<float>(canvas.width()));
+                EXPECT_LE(at.y + at.h, static_cast<float>(canvas.height()));
+                // ...and on none of the screen's controls.
+                for (engine::Object* o : walk::objects(scene)) {
+                    const auto* b = o->get<engine::Button>();
+                    if (b == nullptr || !b->has_handlers() || !o->active_in_hierarchy()) continue;
+                    SDL_FRect r;
+                    if (!canvas.renderer().drawn_rect(o, r)) continue;
+                    EXPECT_FALSE(meet(at, r)) << walk::path_of(*o);
+                }
+                if (device == devices.back() && language == 5) {
+                    canvas.save("sumi_" + std::to_string(screen.index));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
