@@ -37,7 +37,7 @@ void add_grown_ups_read_aloud(engine::Scene& scene, engine::Object& root) {
     dialog.set_active(false);
 
     engine::Object* d = &dialog;
-    auto& open = kit::button(scene, root, "Vorlesen", "", {-690, -470}, {140, 135}, palette::sun,
+    auto& open = kit::button(scene, root, "Vorlesen", "", {-690, -470}, {140, 140}, palette::sun,
                              [d] { d->set_active(true); });
     kit::picture(scene, open, "Icon", art::speaker, {0, 0}, {90, 90});
 
