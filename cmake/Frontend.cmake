@@ -13,14 +13,12 @@ target_link_libraries(starsums_frontend PUBLIC starsums_console_lib PkgConfig::S
 # source tree it was built from.
 target_compile_definitions(starsums_frontend PRIVATE
   STARSUMS_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-  STARSUMS_INSTALL_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/starsums")
+  STARSUMS_INSTALL_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/starsums"
+  STARSUMS_VERSION="${PROJECT_VERSION}")
 starsums_warnings(starsums_frontend)
 
 add_executable(starsums app/desktop/main.cpp)
 target_link_libraries(starsums PRIVATE starsums_frontend)
 starsums_warnings(starsums)
 
-install(TARGETS starsums RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/about.html)
-  install(FILES data/about.html DESTINATION ${CMAKE_INSTALL_DATADIR}/starsums)
-endif()
+include(cmake/Install.cmake)

@@ -13,6 +13,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/GrownUpsReadAloud.h"
+#include "scenes/GrownUpsFamily.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -266,6 +267,7 @@ void build_grown_ups(Scene& scene) {
     build_week(scene, root, screen);
     build_levels(scene, root, screen);
     add_grown_ups_read_aloud(scene, root);
+    add_family_panel(scene, root);
     root.add<game::screenshots>();
 }
 

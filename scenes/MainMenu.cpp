@@ -33,6 +33,7 @@
 #include "scenes/Kit.h"
 #include "scenes/Mascot.h"
 #include "scenes/ReadAloudParts.h"
+#include "scenes/Picker.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
@@ -559,6 +560,7 @@ void build_main_menu(Scene& scene) {
     settings.panel2 = &build_language_panel(scene, root);
     build_onboarding(scene, root, onboarding);
     add_grown_ups_entry(scene, root);
+    add_player_switch(scene, root);
     build_link_notice(scene, root);
     root.add<game::screenshots>();
 }

@@ -198,13 +198,14 @@ build_site() {
   sed -E "s/\"package_uuid\": ?\"[0-9a-f-]{36}\"/\"package_uuid\":\"$data_id\"/" \
     "$web_build/cmake/starsums.js" >"$site/starsums.js"
   grep -q "\"package_uuid\":\"$data_id\"" "$site/starsums.js" || fail "the loader's package id was not found"
-  cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg data/about.html "$site/"
+  cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg \
+    app/web/site/icon-*.png data/about.html "$site/"
   # The offline copy is named after what it holds, so a new build replaces the old one.
   version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
   sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
   # What a first visit does not fetch before its first frame: the offline worker and what it
-  # alone fetches.
-  printf '%s\n' sw.js about.html >"$site/later.txt"
+  # alone fetches (the about page, and the icons an installation takes).
+  printf '%s\n' sw.js about.html icon-192.png icon-512.png icon-maskable-512.png >"$site/later.txt"
 }
 build_site
 say "site in $site ($(du -sh "$site" | cut -f1), version $version)"

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/console/ChildCommands.h"
 #include "app/console/FieldText.h"
 #include "app/console/JsonText.h"
 #include "engine/core/Component.h"
@@ -308,6 +309,12 @@ std::vector<std::string> Console::dispatch(const std::string& line, const Tokens
     if (cmd == "clock") return {cmd_clock(t)};
     if (cmd == "device") return {cmd_device(t)};
     if (cmd == "prefs") return cmd_prefs(t);
+    if (cmd == "child") {
+        std::string why;
+        std::string answer = child_command(*m_engine, t, why);
+        if (!why.empty()) fail(why);
+        return {answer};
+    }
     if (cmd == "load") return {cmd_load(t)};
     if (cmd == "frame") return {cmd_frame(t)};
     if (cmd == "call") return {cmd_call(t)};

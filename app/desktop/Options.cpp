@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/desktop/Platform.h"
+#include "engine/platform/Paths.h"
 
 namespace desktop {
 
@@ -54,6 +55,21 @@ std::string profile_list() {
 
 }  // namespace
 
+bool plays_family(const Options& options) {
+    if (!options.family.empty() || !options.child.empty()) return true;
+    if (!options.prefs.empty()) return false;
+    const char* env = std::getenv("STARSUMS_PREFS");
+    return env == nullptr || *env == '\0';
+}
+
+std::string family_dir(const Options& options) {
+    return options.family.empty() ? engine::default_data_dir() : options.family;
+}
+
+const char* version() {
+    return STARSUMS_VERSION;
+}
+
 const char* usage() {
     return "usage: starsums [OPTIONS]\n"
            "\n"
@@ -64,6 +80,10 @@ const char* usage() {
            "$STARSUMS_PREFS,\n"
            "                      else $XDG_DATA_HOME/starsums/prefs.sqlite, else\n"
            "                      ~/.local/share/starsums/prefs.sqlite)\n"
+           "  --family DIR        keep the family (the children and a store for each) in DIR\n"
+           "                      instead of the data directory\n"
+           "  --child NAME        play as the child called NAME (with --export-history: only\n"
+           "                      that child's answers)\n"
            "  --scene N           start at scene N (0 main menu, 1 level run, 2 level map,\n"
            "                      3 mode selection, 4 daily challenge, 5 tablet level map)\n"
            "  --device PROFILE    behave like a device: android-phone, android-tablet, ipad,\n"
@@ -96,6 +116,7 @@ const char* usage() {
            "                      (it always keeps errors, warnings and notable events; errors\n"
            "                      are printed anyway)\n"
            "  --help              show this text\n"
+           "  --version           print the version of the game\n"
            "\n"
            "Keys: Tab, Shift+Tab and the arrows move the focus ring, Enter or Space press, Esc\n"
            "goes back (pauses in a level), 1-4 answer, A screenshot (with --developer, into the\n"
@@ -138,11 +159,18 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             return true;
         };
         std::string v;
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--version") {
+            if (!flag()) return false;
+            o.version = true;
+        } else if (arg == "--help" || arg == "-h") {
             if (!flag()) return false;
             o.help = true;
         } else if (arg == "--prefs") {
             if (!take(o.prefs)) return false;
+        } else if (arg == "--family") {
+            if (!take(o.family)) return false;
+        } else if (arg == "--child") {
+            if (!take(o.child)) return false;
         } else if (arg == "--scene") {
             long n = 0;
             if (!take(v)) return false;
@@ -151,6 +179,7 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
                 return false;
             }
             o.scene = static_cast<int>(n);
+            o.scene_given = true;
         } else if (arg == "--device") {
             if (!take(o.device)) return false;
             if (!find_profile(o.device)) {
@@ -224,6 +253,11 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             error = "unknown option \"" + args[i] + "\" (see --help)";
             return false;
         }
+    }
+    if (!o.prefs.empty() && (!o.family.empty() || !o.child.empty())) {
+        error =
+            "--prefs plays on one store without a family: it cannot go with --family or --child";
+        return false;
     }
     if (o.console && !o.script.empty()) {
         error = "--console and --script cannot be used together";

@@ -9,9 +9,17 @@ namespace desktop {
 /// What the command line of the game asks for.
 struct Options {
     bool help = false;
+    /// Print the game's version and quit.
+    bool version = false;
     /// The store file; empty for the default place in the user's data directory.
     std::string prefs;
+    /// The family's folder (registry and one store per child); empty for the data directory.
+    std::string family;
+    /// Start as the child of this name (none is created).
+    std::string child;
     int scene = 0;
+    /// Whether --scene was given (a family with several children otherwise opens on the picker).
+    bool scene_given = false;
     /// A device profile name (see device_profiles()), or empty for this computer.
     std::string device;
     /// Quit after this many frames (0: run until the window is closed).
@@ -51,8 +59,17 @@ struct Options {
     bool verbose = false;
 };
 
+/// Whether the game keeps a family (several children, a store each) rather than one store:
+/// unless --prefs or $STARSUMS_PREFS names the one store.
+bool plays_family(const Options& options);
+/// The family's folder: --family, else the data directory.
+std::string family_dir(const Options& options);
+
 /// The text of --help.
 const char* usage();
+
+/// The game's version, as the build's project declares it ("0.1").
+const char* version();
 
 /// Reads the arguments after the program name. Returns false with a one-line reason in error
 /// for an unknown option, a missing or malformed value, or an unknown device profile.

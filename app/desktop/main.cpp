@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::cout << desktop::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "starsums " << desktop::version() << "\n";
+        return 0;
+    }
     if (!options.export_history.empty()) return desktop::export_history(options);
     return desktop::run_game(options);
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
+#include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
@@ -50,6 +51,21 @@ void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
     m_history->detach();
     m_prefs = std::move(prefs);
     m_history->attach(*m_prefs, m_log);
+}
+
+void Engine::replace_prefs(std::unique_ptr<PreferenceStore> prefs) {
+    if (!prefs) return;
+    commit_store();
+    m_history->forget();
+    m_prefs = std::move(prefs);
+    m_store_failing = false;
+    m_store_problem = static_cast<int>(PreferenceStore::Problem::None);
+    m_store_retry_in = 0.0f;
+    m_history->attach(*m_prefs, m_log);
+}
+
+void Engine::set_family(std::unique_ptr<Family> family) {
+    m_family = std::move(family);
 }
 
 bool Engine::open_url(const std::string& url) {

@@ -13,6 +13,7 @@ class AnswerHistory;
 class AudioSystem;
 class Clock;
 class Device;
+class Family;
 class Input;
 class PreferenceStore;
 class Random;
@@ -68,6 +69,12 @@ class Engine {
     Settings& settings() { return m_settings; }
 
     void set_prefs(std::unique_ptr<PreferenceStore> prefs);
+    /// Plays on another child's store from now on: the current store commits first, and the
+    /// answer history follows the new store alone.
+    void replace_prefs(std::unique_ptr<PreferenceStore> prefs);
+    /// The family whose children play here, or nullptr for a single store (--prefs).
+    Family* family() { return m_family.get(); }
+    void set_family(std::unique_ptr<Family> family);
     void set_browser(std::unique_ptr<Browser> b);
     void set_screenshot(std::unique_ptr<Screenshot> s);
 
@@ -115,6 +122,8 @@ class Engine {
     std::unique_ptr<Input> m_input;
     Log m_log;
     EventLog m_events;
+    // Before the store, so the lock on a child's store outlives the store's last commit.
+    std::unique_ptr<Family> m_family;
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Random> m_random;
     std::unique_ptr<Random> m_fx_random;

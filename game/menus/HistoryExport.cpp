@@ -85,13 +85,16 @@ std::string csv_cell(std::string_view text) {
     return quoted;
 }
 
-std::string history_csv(const engine::AnswerHistory& history) {
-    std::string out = "\xEF\xBB\xBF";
-    out += kHistoryCsvHeader;
-    out += "\r\n";
+namespace {
+
+// One row per answer, each beginning with first_cells (the child's cell and its comma, or
+// nothing).
+void append_rows(std::string& out, const engine::AnswerHistory& history,
+                 const std::string& first_cells) {
     for (std::size_t i = 0; i < history.size(); ++i) {
         const engine::AnswerHistory::Entry& e = history.entry(i);
         const bool drill = e.kind == engine::RunKind::Drill;
+        out += first_cells;
         out += e.when.format_o();
         out += ',';
         out += run_name(e.kind);
@@ -115,16 +118,39 @@ std::string history_csv(const engine::AnswerHistory& history) {
         out += seconds_text(e.seconds);
         out += "\r\n";
     }
+}
+
+}  // namespace
+
+std::string history_csv(const engine::AnswerHistory& history) {
+    std::string out = "\xEF\xBB\xBF";
+    out += kHistoryCsvHeader;
+    out += "\r\n";
+    append_rows(out, history, std::string());
+    return out;
+}
+
+std::string family_history_csv(const std::vector<ChildHistory>& children) {
+    std::string out = "\xEF\xBB\xBF";
+    out += "child,";
+    out += kHistoryCsvHeader;
+    out += "\r\n";
+    for (const ChildHistory& child : children) {
+        append_rows(out, *child.history, csv_cell(child.name) + ",");
+    }
     return out;
 }
 
 bool export_history(const engine::AnswerHistory& history, const std::string& path,
                     std::string& error) {
+    return write_csv_file(history_csv(history), path, error);
+}
+
+bool write_csv_file(const std::string& text, const std::string& path, std::string& error) {
     if (path.empty()) {
         error = "no file name given";
         return false;
     }
-    const std::string text = history_csv(history);
     const std::string part = path + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class AnswerHistory;
@@ -23,6 +24,19 @@ inline constexpr const char* kHistoryCsvHeader =
 
 /// The whole history as CSV text, oldest answer first.
 [[nodiscard]] std::string history_csv(const engine::AnswerHistory& history);
+
+/// One child's answers for the family's CSV.
+struct ChildHistory {
+    std::string name;
+    const engine::AnswerHistory* history = nullptr;
+};
+
+/// Every child's answers as CSV text: a first column "child" with the child's name, then the
+/// columns of history_csv; the children in the order given, each one's answers oldest first.
+[[nodiscard]] std::string family_history_csv(const std::vector<ChildHistory>& children);
+
+/// Writes CSV text to path through a temporary file next to it (see export_history).
+bool write_csv_file(const std::string& text, const std::string& path, std::string& error);
 
 /// Writes history_csv to path (through a temporary file next to it, so a failed export never
 /// leaves half a file). Returns false with a one-line reason in error.

@@ -10,6 +10,7 @@ import path from 'path';
 const require = createRequire(process.env.PLAYWRIGHT_DIR + '/');
 const { chromium, devices } = require('playwright-core');
 const [base, browserPath, out] = process.argv.slice(2);
+const browserArgs = ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage'];
 
 class Failure extends Error {}
 const check = (ok, what) => { if (!ok) throw new Failure(what); };
@@ -419,6 +420,32 @@ const cases = {
     await context.close();
   },
 
+  async 'two children keep a store each in the browser\'s storage and the game opens on the picker'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await open(context);
+    for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set name string "Ada"',
+                        'child add "Ben"', 'child use "Ben"', 'prefs set anfang int 2',
+                        'prefs set anfang3 int 2', 'prefs set name string "Ben"']) {
+      check((await cmd(page, line)) === 'ok', line);
+    }
+    check((await cmd(page, 'child list')) === '["Ada","Ben"]', 'the children: ' + await cmd(page, 'child list'));
+    await waitFrames(page, 2);
+    await synced(page);
+    page.problems = [];
+    await page.reload({ waitUntil: 'load' });
+    await startedUp(page, 3);
+    check((await value(page, 'scene')) === '13', 'the game did not open on the picker');
+    const stores = (await page.evaluate(() => Module.FS.readdir('/store')))
+      .filter((f) => f === 'prefs.sqlite' || /^child-[0-9a-f]{32}\.sqlite$/.test(f));
+    check(stores.length === 2, 'not one store per child: ' + stores.join(' '));
+    check((await cmd(page, 'child use "Ada"')) === 'ok', 'child use Ada');
+    check((await value(page, 'prefs get name')) === '"Ada"', 'Ada\'s store');
+    check((await cmd(page, 'child use "Ben"')) === 'ok', 'child use Ben');
+    check((await value(page, 'prefs get name')) === '"Ben"', 'Ben\'s store');
+    clean(page);
+    await context.close();
+  },
+
   async 'two fresh visits meet different first questions'(browser) {
     const first = async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -523,15 +550,71 @@ const cases = {
       await context.close();
     }
   },
+  async 'the page installs as an app, with no installability errors, and the installed app starts offline'() {
+    // A private window offers no installation ("in-incognito"), so this case has a profile of
+    // its own.
+    const profile = fs.mkdtempSync(path.join(out, 'profile-'));
+    const context = await chromium.launchPersistentContext(profile, {
+      executablePath: browserPath, args: browserArgs, timeout: 60000, viewport: { width: 1280, height: 720 },
+    });
+    try {
+      let page = await open(context);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const cdp = await context.newCDPSession(page);
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      check(installabilityErrors.length === 0, 'installability errors: ' + JSON.stringify(installabilityErrors));
+      const manifest = await cdp.send('Page.getAppManifest');
+      check(manifest.errors.length === 0, 'manifest errors: ' + JSON.stringify(manifest.errors));
+      // Every icon the manifest names is served as the picture it says it is.
+      const icons = JSON.parse(manifest.data).icons;
+      for (const size of ['192x192', '512x512']) {
+        check(icons.some((i) => i.sizes === size && i.type === 'image/png' && (i.purpose || 'any').includes('any')),
+              'no ' + size + ' PNG icon in the manifest');
+      }
+      check(icons.some((i) => (i.purpose || '').includes('maskable')), 'no maskable icon in the manifest');
+      for (const icon of icons) {
+        const got = await page.evaluate(async (src) => {
+          const blob = await (await fetch(src)).blob();
+          if (blob.type === 'image/svg+xml') return { type: blob.type };
+          const bitmap = await createImageBitmap(blob);
+          return { type: blob.type, size: bitmap.width + 'x' + bitmap.height };
+        }, icon.src);
+        check(got.type === icon.type, icon.src + ' is served as ' + got.type);
+        if (icon.type === 'image/png') check(got.size === icon.sizes, icon.src + ' is ' + got.size);
+      }
+      clean(page);
+      await page.close();
+
+      // Installed as the browser installs it, then started from the installation with no network.
+      const chrome = await context.browser().newBrowserCDPSession();
+      const manifestId = base + 'index.html';
+      await chrome.send('PWA.install', { manifestId, installUrlOrBundleUrl: manifestId });
+      await chrome.send('PWA.getOsAppState', { manifestId });  // fails for an app not installed
+      await context.setOffline(true);
+      const [app] = await Promise.all([context.waitForEvent('page', { timeout: 30000 }),
+                                       chrome.send('PWA.launch', { manifestId })]);
+      app.problems = [];
+      app.on('pageerror', (e) => app.problems.push('page error: ' + e.message));
+      app.on('console', (m) => { if (m.type() === 'error') app.problems.push('console error: ' + m.text()); });
+      await startedUp(app, 3);
+      check(app.url() === manifestId, 'the installed app started at ' + app.url());
+      check(await app.evaluate(() => !!navigator.serviceWorker.controller), 'the installed app did not start from its offline copy');
+      // The welcome card of a first start, drawn (the app's address has no ?console to ask).
+      await waitFrames(app, 5);
+      const shot = await picture(context, app, 'installed-app', { card: { x: 240, y: 120, w: 800, h: 480 } });
+      check(shot.card.white > 0.4, 'the installed app shows no welcome card: ' + JSON.stringify(shot.card));
+      clean(app);
+      await chrome.send('PWA.uninstall', { manifestId });
+    } finally {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  },
 };
 
 // --- running ----------------------------------------------------------------------------------
 
-const browser = await chromium.launch({
-  executablePath: browserPath,
-  args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage'],
-  timeout: 60000,
-});
+const browser = await chromium.launch({ executablePath: browserPath, args: browserArgs, timeout: 60000 });
 let passed = 0, failed = 0;
 for (const [name, run] of Object.entries(cases)) {
   if (process.env.WEB_TEST_ONLY && !name.includes(process.env.WEB_TEST_ONLY)) continue;

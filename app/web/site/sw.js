@@ -2,7 +2,8 @@
 // served from that copy (and a new build, with a new version, replaces it).
 const CACHE = 'starsums-@VERSION@';
 const FILES = ['index.html', 'starsums.js', 'starsums.wasm', 'starsums.data',
-               'about.html', 'manifest.webmanifest', 'icon.svg'];
+               'about.html', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
+               'icon-maskable-512.png'];
 
 // The page has just loaded these files itself: they are taken from the browser's own cache
 // where it kept them (even without validators from the host), so a first visit downloads

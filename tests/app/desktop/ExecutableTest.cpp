@@ -75,6 +75,12 @@ TEST_F(Executable, HelpAndBadCommandLinesAnswerClearly) {
     EXPECT_NE(help.output.find("usage: starsums"), std::string::npos);
     EXPECT_NE(help.output.find("--device PROFILE"), std::string::npos);
 
+    // The version is the build's project version, and nothing else starts.
+    Outcome version = run("", "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("starsums ") + STARSUMS_VERSION + "\n");
+    EXPECT_EQ(run("", "--version=2").status, 2);
+
     Outcome bad = run("", "--frobnicate");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.output, "starsums: unknown option \"--frobnicate\" (see --help)\n");

@@ -60,6 +60,30 @@ class Countdown : public Component {
     float left = 0.0f;
 };
 
+// Says what it needs, as the test tells it to in its next update.
+class Declaring : public Component {
+  public:
+    enum class Say { Animate, WaitAFifth, Sleep, Wake };
+    const char* type_name() const override { return "Declaring"; }
+    void update() override {
+        switch (say) {
+            case Say::Animate:
+                animate();
+                break;
+            case Say::WaitAFifth:
+                wake_in(0.2);
+                break;
+            case Say::Sleep:
+                sleep();
+                break;
+            case Say::Wake:
+                wake();
+                break;
+        }
+    }
+    Say say = Say::Sleep;
+};
+
 struct NextFrame : ::testing::Test {
     NextFrame() {
         engine.log().set_echo(false);
@@ -94,6 +118,37 @@ TEST_F(NextFrame, AComponentWithoutItsOwnUpdateNeedsFramesOnlyUntilThatIsKnown) 
     EXPECT_EQ(engine.next_frame_in(), 0.0);  // an update of its own, and no word on it
     busy.set_enabled(false);
     EXPECT_EQ(engine.next_frame_in(), kNever);
+}
+
+TEST_F(NextFrame, AComponentIsAnsweredForFromWhatItLastDeclared) {
+    engine.frame(kFrame);
+    Declaring& d = still->object().add<Declaring>();
+    using Say = Declaring::Say;
+    engine.frame(kFrame);
+    EXPECT_EQ(engine.next_frame_in(), kNever);  // asleep
+
+    d.say = Say::WaitAFifth;
+    engine.frame(kFrame);
+    EXPECT_DOUBLE_EQ(engine.next_frame_in(), 0.2);
+    // The wait is in scaled time: at half speed it takes twice as long, and it stands still
+    // while the time does.
+    engine.time().set_time_scale(0.5f);
+    EXPECT_DOUBLE_EQ(engine.next_frame_in(), 0.4);
+    engine.time().set_time_scale(0.0f);
+    EXPECT_EQ(engine.next_frame_in(), kNever);
+
+    // Frames while the time runs, and none while it stands still.
+    d.say = Say::Animate;
+    engine.time().set_time_scale(1.0f);
+    engine.frame(kFrame);
+    EXPECT_EQ(engine.next_frame_in(), 0.0);
+    engine.time().set_time_scale(0.0f);
+    EXPECT_EQ(engine.next_frame_in(), kNever);
+
+    // The next frame, whatever the time does.
+    d.say = Say::Wake;
+    engine.frame(kFrame);
+    EXPECT_EQ(engine.next_frame_in(), 0.0);
 }
 
 TEST_F(NextFrame, TheEarliestAnswerOfTheComponentsThatRunWins) {

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# The class server with a PostgreSQL of its own:
+#   scripts/server.sh [--port N] [--data DIR]   installs what is missing, builds the server,
+#       creates a database cluster in DIR (initdb; no system service), starts it, applies the
+#       schema and serves on http://127.0.0.1:N/ (default 8070) in the foreground until Ctrl-C,
+#       then stops the database with it. DIR defaults to ~/.local/share/starsums-server.
+#   scripts/server.sh --test                    the same in a temporary folder, running the
+#       server's tests against it, the teacher's page in headless Chromium, and a campaign of
+#       kills of the server and of PostgreSQL while devices sync.
+#   scripts/server.sh --bench                   1,000 simulated devices syncing a school day each
+#       (bench/server.sh).
+# PostgreSQL refuses to run as root: as root, the database and the server run as the system user
+# "starsums-server", made on first use.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+say() { echo "server: $*" >&2; }
+fail() {
+  echo "server: FAILED: $*" >&2
+  exit 1
+}
+
+port=8070
+data=${XDG_DATA_HOME:-$HOME/.local/share}/starsums-server
+mode=serve
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --port) port=${2:?--port needs a number}; shift 2 ;;
+    --data) data=${2:?--data needs a folder}; shift 2 ;;
+    --test) mode=test; shift ;;
+    --bench) mode=bench; shift ;;
+    *) fail "unknown option $1 (try --port N, --data DIR or --test)" ;;
+  esac
+done
+
+# --- Debian packages -------------------------------------------------------------------------
+need=(g++ cmake make pkg-config curl python3 postgresql-15 libpqxx-dev libcpp-httplib-dev libsodium-dev nlohmann-json3-dev
+  libgtest-dev)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  say "installing ${missing[*]}"
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  # The package's own cluster and service are not used: the server keeps one in its folder.
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}" >/dev/null
+fi
+pg_bin=/usr/lib/postgresql/15/bin
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+
+# --- The server --------------------------------------------------------------------------------
+werror=OFF
+[ -n "${STARSUMS_WERROR:-${CI:-}}" ] && werror=ON
+cmake -S server -B build/server -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTARSUMS_WERROR=$werror >/dev/null
+cmake --build build/server -j"${STARSUMS_JOBS:-$(nproc)}" >build/server/build.log 2>&1 || {
+  grep -E "error" build/server/build.log | head -20 >&2
+  fail "building the server (see build/server/build.log)"
+}
+
+# --- Its database --------------------------------------------------------------------------------
+as_owner=()
+if [ "$(id -u)" -eq 0 ]; then
+  id starsums-server >/dev/null 2>&1 ||
+    useradd --system --no-create-home --shell /usr/sbin/nologin starsums-server
+  as_owner=(runuser -u starsums-server --)
+fi
+if [ "$mode" != serve ]; then
+  data=$(mktemp -d /tmp/starsums-server-test.XXXXXX)
+fi
+mkdir -p "$data"
+[ ${#as_owner[@]} -gt 0 ] && chown starsums-server "$data"
+chmod 700 "$data"
+cluster=$data/pg
+sockets=$data/run
+# The database's own user is the system user it runs as (peer authentication on its socket).
+db_user=$("${as_owner[@]}" id -un)
+if [ ! -f "$cluster/PG_VERSION" ]; then
+  "${as_owner[@]}" mkdir -p "$sockets"
+  "${as_owner[@]}" "$pg_bin/initdb" -D "$cluster" -U "$db_user" --auth=peer --auth-host=reject -E UTF8 \
+    --locale=C.UTF-8 >"$data/initdb.log" 2>&1 || fail "initdb (see $data/initdb.log)"
+fi
+# Only a socket in the folder: the database is reached by no address at all.
+"${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster" -l "$data/postgres.log" -w -t 60 \
+  -o "-c listen_addresses='' -k $sockets" start >/dev/null || fail "starting PostgreSQL (see $data/postgres.log)"
+stop_database() {
+  "${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster" -m fast -w stop >/dev/null 2>&1 || true
+  if [ "$mode" != serve ]; then rm -rf "$data"; fi
+}
+trap stop_database EXIT
+conninfo="host=$sockets user=$db_user"
+"${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d postgres -tAc \
+  "SELECT 1 FROM pg_database WHERE datname = 'starsums'" | grep -q 1 ||
+  "${as_owner[@]}" "$pg_bin/createdb" -h "$sockets" -U "$db_user" starsums
+
+# A server on a free port in the background ($server_pid), once it answers its health check.
+start_server() {
+  "${as_owner[@]}" build/server/starsums-server --port "$server_port" --db "$conninfo dbname=starsums" \
+    >>"$data/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 300); do
+    curl -fs "http://127.0.0.1:$server_port/health" >/dev/null 2>&1 && return 0
+    kill -0 "$server_pid" 2>/dev/null || fail "the server did not start (see $data/server.log)"
+    sleep 0.1
+  done
+  fail "the server did not answer within 30 s (see $data/server.log)"
+}
+start_database() {
+  "${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster" -l "$data/postgres.log" -w -t 60 \
+    -o "-c listen_addresses='' -k $sockets" start >/dev/null || fail "starting PostgreSQL (see $data/postgres.log)"
+}
+
+# Devices sync while the server and the database are killed at random moments: every answer a
+# device was told is stored must be there once, and a device that got no answer sends again.
+kill_campaign() {
+  local devices=40 answers=200 kills=0
+  build/server/starsums-server-load "$server_port" --devices $devices --answers $answers --batch 25 --threads 8 \
+    --patient >"$data/load.log" 2>&1 &
+  local load=$!
+  while kill -0 "$load" 2>/dev/null && [ $kills -lt 12 ]; do
+    sleep "0.$((RANDOM % 9 + 1))"
+    kill -0 "$load" 2>/dev/null || break
+    if [ $((RANDOM % 2)) -eq 0 ]; then
+      kill -9 "$server_pid" 2>/dev/null || true
+      wait "$server_pid" 2>/dev/null || true
+      start_server
+    else
+      # The database dies whole, its backends with it, as in a crash.
+      local pm
+      pm=$(head -1 "$cluster/postmaster.pid" 2>/dev/null || true)
+      if [ -n "$pm" ]; then
+        pkill -9 -P "$pm" 2>/dev/null || true
+        kill -9 "$pm" 2>/dev/null || true
+      fi
+      for _ in $(seq 100); do [ -f "$cluster/postmaster.pid" ] || break; sleep 0.1; done
+      "${as_owner[@]}" rm -f "$cluster/postmaster.pid"
+      start_database
+    fi
+    kills=$((kills + 1))
+  done
+  wait "$load" || fail "the devices did not finish (see $data/load.log)"
+  local klass acknowledged stored
+  klass=$(awk '/rows acknowledged/ {sub(":", "", $2); print $2}' "$data/load.log")
+  acknowledged=$(awk '/rows acknowledged/ {print $3}' "$data/load.log")
+  stored=$("${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d starsums -tAc \
+    "SELECT count(*) FROM answers WHERE class_id = $klass")
+  [ "$acknowledged" = $((devices * answers)) ] || fail "kills: only $acknowledged of $((devices * answers)) answers acknowledged"
+  [ "$stored" = "$acknowledged" ] || fail "kills: $stored answers stored for $acknowledged acknowledged"
+  echo "ok   $kills kills of the server or PostgreSQL during $devices devices' syncs: $stored answers stored, each once"
+}
+
+server_port=$(free_port)
+case "$mode" in
+  test)
+    STARSUMS_TEST_PG="$conninfo" "${as_owner[@]}" build/server/server_tests
+    # The teacher's page, played in headless Chromium against a server on a free port.
+    for p in chromium nodejs npm; do
+      dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || command -v "${p%js}" >/dev/null ||
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$p" >/dev/null
+    done
+    cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
+    pw_version=$(awk -F= '/^pw_version=/ {print $2}' tests/web/run.sh)
+    node_dir="$cache/playwright-core-$pw_version"
+    if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
+      mkdir -p "$node_dir"
+      npm install --prefix "$node_dir" --no-audit --no-fund --silent --no-save "playwright-core@$pw_version" >/dev/null ||
+        fail "cannot install playwright-core $pw_version from npm"
+    fi
+    start_server
+    browser=/usr/lib/chromium/chromium
+    [ -x "$browser" ] || browser=$(command -v chromium)
+    mkdir -p build/server/test
+    PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/server/teacher.mjs "http://127.0.0.1:$server_port/" "$browser" \
+      build/server/test
+    kill_campaign
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    ;;
+  bench)
+    start_server
+    build/server/starsums-server-load "$server_port" --devices 1000 --answers 200 --batch 100 --threads 32
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    ;;
+  serve)
+    say "database in $cluster; serving on http://127.0.0.1:$port/ (Ctrl-C stops both)"
+    "${as_owner[@]}" build/server/starsums-server --port "$port" --db "$conninfo dbname=starsums" || true
+    ;;
+esac
