@@ -12,8 +12,8 @@
 #include "game/shell/screenshots.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
-#include "scenes/GrownUpsReadAloud.h"
 #include "scenes/GrownUpsFamily.h"
+#include "scenes/GrownUpsReadAloud.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -266,8 +266,8 @@ void build_grown_ups(Scene& scene) {
     build_empty_state(scene, root, screen);
     build_week(scene, root, screen);
     build_levels(scene, root, screen);
-    add_grown_ups_read_aloud(scene, root);
     add_family_panel(scene, root);
+    add_grown_ups_read_aloud(scene, root);
     root.add<game::screenshots>();
 }
 

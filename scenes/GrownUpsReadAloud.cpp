@@ -23,9 +23,16 @@ constexpr Color kDim = Color::rgb(20, 24, 60, 170);
 }  // namespace
 
 void add_grown_ups_read_aloud(engine::Scene& scene, engine::Object& root) {
+    // Beside the back arrow, or beside the family's control when there is one.
+    float x = -690.0f;
+    float title_shift = 130.0f;
+    if (engine::Object* family = root.find("Family")) {
+        x = family->local_position().x + family->size().x / 2.0f + 90.0f;
+        title_shift = 160.0f;
+    }
     if (engine::Object* title = root.find("Title")) {
         engine::Vec3 at = title->local_position();
-        at.x += 130.0f;
+        at.x += title_shift;
         title->set_local_position(at);
     }
 
@@ -37,7 +44,7 @@ void add_grown_ups_read_aloud(engine::Scene& scene, engine::Object& root) {
     dialog.set_active(false);
 
     engine::Object* d = &dialog;
-    auto& open = kit::button(scene, root, "Vorlesen", "", {-690, -470}, {140, 140}, palette::sun,
+    auto& open = kit::button(scene, root, "Vorlesen", "", {x, -470}, {140, 140}, palette::sun,
                              [d] { d->set_active(true); });
     kit::picture(scene, open, "Icon", art::speaker, {0, 0}, {90, 90});
 
