@@ -32,8 +32,8 @@
 #include "scenes/GrownUps.h"
 #include "scenes/Kit.h"
 #include "scenes/Mascot.h"
-#include "scenes/ReadAloudParts.h"
 #include "scenes/Picker.h"
+#include "scenes/ReadAloudParts.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
