@@ -12,6 +12,7 @@
 #include "game/shell/screenshots.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
+#include "scenes/FactMapParts.h"
 #include "scenes/GrownUpsFamily.h"
 #include "scenes/GrownUpsReadAloud.h"
 #include "scenes/Kit.h"
@@ -211,7 +212,7 @@ void build_top_bar(Scene& scene, Object& root, game::eltern& screen) {
     auto& back = kit::button(scene, root, "Back", "", {-840, -468}, {140, 140}, palette::sea,
                              [&screen] { screen.zurueck(); });
     kit::picture(scene, back, "Arrow", art::back_arrow, {0, 0}, {70, 70});
-    auto& title = text(scene, root, "Title", texts::grownups, {-300, -470}, {800, 100}, 72.0f,
+    auto& title = text(scene, root, "Title", texts::grownups, {-140, -470}, {640, 100}, 72.0f,
                        palette::title);
     title.set_outline(5.0f, Color::rgb(255, 255, 255, 200));
     auto& save = kit::button(
@@ -267,6 +268,7 @@ void build_grown_ups(Scene& scene) {
     build_week(scene, root, screen);
     build_levels(scene, root, screen);
     add_family_panel(scene, root);
+    add_grown_up_facts(scene, root);
     add_grown_ups_read_aloud(scene, root);
     root.add<game::screenshots>();
 }
@@ -295,6 +297,10 @@ void add_grown_ups_entry(Scene& scene, Object& root) {
     auto& again = text(scene, c, "Again", texts::gate_wrong, {0, -145}, {800, 44}, 30.0f, kDeepRed);
     again.set_bold(false);
     gate.nochmal = &again.object();
+    auto& wait = text(scene, c, "Wait", texts::gate_wait, {0, -145}, {800, 44}, 30.0f, kDeepRed);
+    wait.set_bold(false);
+    gate.wartehinweis = &wait.object();
+    wait.object().set_active(false);
 
     // A number pad of keys big enough for any finger (140 canvas units are 48 dp on the
     // phone profiles): 1-9, then delete, 0 and OK.

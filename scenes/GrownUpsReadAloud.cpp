@@ -1,5 +1,7 @@
 #include "scenes/GrownUpsReadAloud.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -23,16 +25,21 @@ constexpr Color kDim = Color::rgb(20, 24, 60, 170);
 }  // namespace
 
 void add_grown_ups_read_aloud(engine::Scene& scene, engine::Object& root) {
-    // Beside the back arrow, or beside the family's control when there is one.
+    // Beside the back arrow, or right of the other controls of the top bar's left (the
+    // family's, the facts'); the title moves over to the right of it.
     float x = -690.0f;
-    float title_shift = 130.0f;
-    if (engine::Object* family = root.find("Family")) {
-        x = family->local_position().x + family->size().x / 2.0f + 90.0f;
-        title_shift = 160.0f;
+    for (const char* other : {"Family", "Fakten-Knopf"}) {
+        if (engine::Object* o = root.find(other)) {
+            x = std::max(x, o->local_position().x + o->size().x / 2.0f + 90.0f);
+        }
     }
-    if (engine::Object* title = root.find("Title")) {
+    if (engine::Object* title = root.find("Title"); title != nullptr && x > -690.0f) {
+        title->set_size({520, 100});
+        title->set_local_position({x + 90.0f + 260.0f, -470, 0});
+        if (auto* l = title->get<engine::Label>()) l->set_font_size(60.0f);
+    } else if (title != nullptr) {
         engine::Vec3 at = title->local_position();
-        at.x += title_shift;
+        at.x += 130.0f;
         title->set_local_position(at);
     }
 

@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 namespace app {
@@ -671,6 +672,16 @@ std::string Console::cmd_set(const Tokens& t) {
             // The player selects what is there, deletes it and types the new text.
             if (!in->text().empty()) in->set_text(std::string());
             in->type(text);
+            break;
+        }
+        case engine::FieldKind::Enum:
+            f->write(int_value(value));
+            break;
+        case engine::FieldKind::ScrollRef: {
+            auto* v = static_cast<engine::ScrollView*>(f->component());
+            const float p = float_value(value);
+            if (!v) fail("field " + name + " refers to no scroll view");
+            v->set_vertical_position(p);
             break;
         }
         case engine::FieldKind::LabelRef:

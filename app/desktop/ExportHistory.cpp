@@ -67,7 +67,8 @@ int export_family(const Options& options, engine::Engine& engine, const std::str
         child.name = c.name;
         child.history = std::make_unique<engine::AnswerHistory>(engine.clock());
         if (const std::string path = family->store_path(c); exists(path)) {
-            child.store = engine::PreferenceStore::open_file(path, engine.log());
+            // An export only reads: a damaged store stays where it is for the game to deal with.
+            child.store = engine::PreferenceStore::open_file_for_reading(path, engine.log());
             if (!child.store) {
                 std::cerr << "starsums: cannot read the store " << path << "\n";
                 return 1;
@@ -113,8 +114,10 @@ int export_history(const Options& options) {
             ? (plays_family(options) ? family_dir(options) + "/" + engine::Family::single_store_file
                                      : engine::default_store_path())
             : options.prefs;
-    if (exists(store_path)) {
-        auto store = engine::PreferenceStore::open_file(store_path, engine.log());
+    struct stat info {};
+    if (stat(store_path.c_str(), &info) == 0) {
+        // An export only reads: a damaged store stays where it is for the game to deal with.
+        auto store = engine::PreferenceStore::open_file_for_reading(store_path, engine.log());
         if (!store) {
             std::cerr << "starsums: cannot read the store " << store_path << "\n";
             return 1;

@@ -22,6 +22,7 @@ Engine::Engine()
       m_prefs(std::make_unique<PreferenceStore>()),
       m_random(std::make_unique<Random>()),
       m_fx_random(std::make_unique<Random>(20240607u)),
+      m_gate_random(std::make_unique<Random>(20240608u)),
       m_clock(std::make_unique<Clock>()),
       m_history(std::make_unique<AnswerHistory>(*m_clock)),
       m_device(std::make_unique<Device>()),
@@ -66,6 +67,10 @@ void Engine::replace_prefs(std::unique_ptr<PreferenceStore> prefs) {
 
 void Engine::set_family(std::unique_ptr<Family> family) {
     m_family = std::move(family);
+}
+
+void Engine::seed_gate(std::uint64_t entropy) {
+    m_gate_random->seed(entropy);
 }
 
 bool Engine::open_url(const std::string& url) {

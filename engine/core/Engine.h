@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,10 @@ class Engine {
     Random& random() { return *m_random; }
     /// A separate source for decorative effects, so that queued draws stay exact.
     Random& fx_random() { return *m_fx_random; }
+    /// The parental gate's own source: a fixed seed (repeatable in tests and scripts) until a
+    /// front end hands it the system's entropy with seed_gate, so no start asks the same sum.
+    Random& gate_random() { return *m_gate_random; }
+    void seed_gate(std::uint64_t entropy);
     Clock& clock() { return *m_clock; }
     Device& device() { return *m_device; }
     AudioSystem& audio() { return *m_audio; }
@@ -127,6 +132,7 @@ class Engine {
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Random> m_random;
     std::unique_ptr<Random> m_fx_random;
+    std::unique_ptr<Random> m_gate_random;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<AnswerHistory> m_history;
     std::unique_ptr<Device> m_device;
