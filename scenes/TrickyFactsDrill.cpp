@@ -85,8 +85,8 @@ void build_tricky_facts(Scene& scene) {
     answers.buttons[3]->get<engine::Button>()->on_press([&facts] { facts.vier(); });
 
     // "Try again!" stands where the other drills write their feedback.
-    auto& oops = words_label(scene, *frame.root, "Nochmal", texts::try_again, {0, -14}, {800, 70},
-                             60.0f, Color::rgb(168, 18, 28));
+    auto& oops = words_label(scene, *frame.root, "Nochmal", texts::try_again_cheer, {0, -14},
+                             {800, 70}, 60.0f, Color::rgb(168, 18, 28));
     oops.set_outline(4.0f, palette::white);
     oops.object().set_active(false);
 
