@@ -130,6 +130,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     engine.settings().web_address = "about.html";
     engine.device().set(device);
     engine.random().seed(options.seed);
+    if (options.fresh_gate) engine.seed_gate(options.gate_seed);
     engine.audio().speech().set_backend(std::make_unique<web::WebSpeechBackend>());
 
     game->m_persistent = store_persistent();

@@ -30,6 +30,10 @@ struct WebOptions {
     bool software = false;
     /// The question draws' seed: fresh from the browser's entropy unless ?seed=N fixes it.
     std::uint64_t seed = 0;
+    /// The parental gate's own seed, used when fresh_gate is set (otherwise the gate keeps its
+    /// fixed seed, as in the console and with ?seed=N).
+    std::uint64_t gate_seed = 0;
+    bool fresh_gate = false;
 };
 
 /// The game in the page's canvas: the desktop's renderer, fonts and input router over the same

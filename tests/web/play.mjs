@@ -446,7 +446,7 @@ const cases = {
     await context.close();
   },
 
-  async 'two fresh visits meet different first questions'(browser) {
+  async 'fresh visits meet different first questions and gate products'(browser) {
     const first = async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
       const page = await open(context);
@@ -458,12 +458,20 @@ const cases = {
       const fields = ['x', 'y', 'ergebnis', 'h', 'e1', 'e2', 'e3', 'e4'];
       const seen = [];
       for (const f of fields) seen.push(await value(page, 'get mmultip.' + f));
+      // The grown-ups' gate asks its first product of the visit.
+      for (const line of ['load 0']) check((await cmd(page, line)) === 'ok', line);
+      await waitScene(page, 0);
+      check((await cmd(page, 'call elterntor.oeffnen')) === 'ok', 'the gate did not open');
+      const gate = (await value(page, 'get elterntor.a')) + ' × ' + (await value(page, 'get elterntor.b'));
       clean(page);
       await context.close();
-      return seen.join(' ');
+      return { question: seen.join(' '), gate };
     };
-    const a = await first(), b = await first();
-    check(a !== b, 'both visits began with the same question and answers: ' + a);
+    // Two visits may meet one question or one product by chance, but hardly three visits.
+    const visits = [await first(), await first(), await first()];
+    const questions = new Set(visits.map((v) => v.question)), gates = new Set(visits.map((v) => v.gate));
+    check(questions.size > 1, 'every visit began with the same question and answers: ' + visits[0].question);
+    check(gates.size > 1, 'every visit\'s gate asked ' + visits[0].gate);
   },
 
   async 'a first visit downloads the game\'s files once'(browser) {
