@@ -14,6 +14,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/FactMapParts.h"
 #include "scenes/GrownUpsFamily.h"
+#include "scenes/GrownUpsReadAloud.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -268,6 +269,7 @@ void build_grown_ups(Scene& scene) {
     build_levels(scene, root, screen);
     add_family_panel(scene, root);
     add_grown_up_facts(scene, root);
+    add_grown_ups_read_aloud(scene, root);
     root.add<game::screenshots>();
 }
 

@@ -9,6 +9,7 @@ packages=(
   libfontconfig-dev fonts-dejavu-core
   libharfbuzz-dev libfribidi-dev libunistring-dev libharfbuzz-bin
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  libespeak-ng-dev espeak-ng-data
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format
 )

@@ -12,6 +12,7 @@
 #include "app/desktop/MascotArtwork.h"
 #include "app/desktop/Platform.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSpeech.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl_AudioBackend.h"
@@ -130,6 +131,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     engine.device().set(device);
     engine.random().seed(options.seed);
     if (options.fresh_gate) engine.seed_gate(options.gate_seed);
+    engine.audio().speech().set_backend(std::make_unique<web::WebSpeechBackend>());
 
     game->m_persistent = store_persistent();
     bool show_picker = false;

@@ -376,6 +376,47 @@ const cases = {
     await context.close();
   },
 
+  async 'questions are read with the browser\'s voice, and without one no speaker shows'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+    // The browser's speech synthesis stood in for: one English voice, each sentence heard for
+    // a moment, and a way to take the voices away.
+    await context.addInitScript(() => {
+      const spoken = [];
+      let voices = [{ lang: 'en-US', name: 'Test voice', localService: true }];
+      let changed = null;
+      window.spokenSentences = spoken;
+      window.takeVoicesAway = () => { voices = []; if (changed) changed(); };
+      window.SpeechSynthesisUtterance = function (text) { this.text = text; };
+      Object.defineProperty(window, 'speechSynthesis', { configurable: true, value: {
+        getVoices: () => voices,
+        addEventListener: (name, fn) => { if (name === 'voiceschanged') changed = fn; },
+        cancel: () => {},
+        speak: (u) => {
+          spoken.push({ text: u.text, lang: u.lang, volume: u.volume });
+          setTimeout(() => { if (u.onend) u.onend(); }, 400);
+        },
+      } });
+    });
+    const page = await open(context);
+    for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set spalter int 11',
+                        'prefs set sprache int 2', 'prefs set volume float 0.7', 'prefs set read_aloud int 1',
+                        'prefs set modus int 2', 'load 2', 'press Canvas/Tiers/Easy/Levels/1']) {
+      check((await cmd(page, line)) === 'ok', line);
+    }
+    await until('the first question', async () => (await value(page, 'get mmultip.o')) === '2');
+    await until('the question read aloud', () => page.evaluate(() => window.spokenSentences.length > 0));
+    const said = await page.evaluate(() => window.spokenSentences[0]);
+    check(said.lang === 'en-US', 'the sentence was not given the English voice: ' + JSON.stringify(said));
+    check(/^(What is \d+ plus \d+\?|\d+ plus what number makes \d+\?|Which addition makes \d+\?)$/.test(said.text),
+          'the question was not said in words: ' + JSON.stringify(said));
+    check(Math.abs(said.volume - 0.7) < 0.01, 'the sentence was not said at the volume: ' + said.volume);
+    check((await value(page, 'get ReadAloud.lautsprecher')) === 'active', 'no speaker on the card');
+    await page.evaluate(() => window.takeVoicesAway());
+    await until('the speaker gone', async () => (await value(page, 'get ReadAloud.lautsprecher')) === 'inactive');
+    clean(page);
+    await context.close();
+  },
+
   async 'a corrupt stored state is kept aside and the game starts afresh'(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await open(context);
