@@ -749,6 +749,27 @@ inline constexpr Words picks_by_age{
     "Le jeu choisit selon l'âge.",     "Oyun yaşa göre seçer.",
     "Spelet väljer efter ålder."};
 
+// Reading aloud.
+inline constexpr Words read_questions_aloud{"Fragen vorlesen",
+                                            "Read questions aloud",
+                                            "Leer las preguntas en voz alta",
+                                            "Leggi le domande ad alta voce",
+                                            "Читать вопросы вслух",
+                                            "Ler as perguntas em voz alta",
+                                            "Lire les questions à voix haute",
+                                            "Soruları sesli oku",
+                                            "Läs upp frågorna"};
+inline constexpr Words read_aloud_explained{
+    "Jede neue Frage wird vorgelesen, die Zeit läuft erst danach.",
+    "Each new question is read out; the time starts once it is read.",
+    "Cada pregunta nueva se lee en voz alta; el tiempo empieza después.",
+    "Ogni nuova domanda viene letta; il tempo parte dopo.",
+    "Каждый новый вопрос читается вслух, время идёт после этого.",
+    "Cada nova pergunta é lida em voz alta; o tempo começa depois.",
+    "Chaque nouvelle question est lue ; le temps démarre ensuite.",
+    "Her yeni soru sesli okunur; süre ondan sonra başlar.",
+    "Varje ny fråga läses upp; tiden startar efteråt."};
+
 }  // namespace scenes::texts
 
 // The grown-ups' pace and help panel.

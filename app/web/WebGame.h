@@ -54,6 +54,8 @@ class WebGame : public desktop::FrontEvents {
     /// The page was hidden (true) or shown again (false): time stops, sound pauses and the
     /// store is committed and written back, as when a phone app goes to the background.
     void page_hidden(bool hidden);
+    /// A script face the page fetched has arrived: texts are drawn again with it.
+    void faces_arrived();
     /// Runs one console line (only with ?console) and returns its answer lines.
     std::string console(const std::string& line);
     /// Text the page's own text box took (a phone's on-screen keyboard types there): it goes

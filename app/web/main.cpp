@@ -94,6 +94,11 @@ EMSCRIPTEN_KEEPALIVE void starsums_tap(float x, float y) {
     if (g_game) g_game->tap(x, y);
 }
 
+/// A script face the page fetched is in its files now.
+EMSCRIPTEN_KEEPALIVE void starsums_faces_arrived() {
+    if (g_game) g_game->faces_arrived();
+}
+
 /// A finger on the canvas at (x, y) in CSS pixels: phase 0 down, 1 moved, 2 up (the page
 /// passes touches itself, as SDL's would be off by the canvas's pixel ratio).
 EMSCRIPTEN_KEEPALIVE void starsums_touch(int phase, float x, float y) {
