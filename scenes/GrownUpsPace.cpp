@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/menus/PacePanel.h"
+#include "scenes/Art.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -103,10 +104,10 @@ void add_pace_panel(Scene& scene, Object& root) {
     ok.get<engine::Button>()->way_back = true;
     note.set_active(false);
 
-    auto& open = kit::button(
-        scene, root, "Pace", "Tempo und Hilfe", {292, -468}, {320, 140}, palette::sea,
-        [n] { n->set_active(true); }, 34.0f);
-    translate(caption(open), texts::pace_and_help);
+    // A clock on the top bar, right of the title and left of the export.
+    auto& open = kit::button(scene, root, "Pace", "", {380, -468}, {140, 140}, palette::sea,
+                             [n] { n->set_active(true); });
+    kit::picture(scene, open, "Icon", art::countdown, {0, 0}, {90, 90});
 }
 
 }  // namespace scenes
