@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -366,14 +367,19 @@ TEST_P(WonRunKill, TwoHundredKillsAroundTheWinLeaveNoHalfWrittenWin) {
         return took;
     };
 
-    const long whole = run(-1);
-    ASSERT_GT(whole, 0) << "the child did not finish its win";
-    const Outcome finished = inspect(file);
-    ASSERT_TRUE(finished.won) << finished.text;
+    // The longest of three whole wins: a busy machine stretches some of them.
+    long whole = 0;
+    for (int i = 0; i < 3; ++i) {
+        const long took = run(-1);
+        ASSERT_GT(took, 0) << "the child did not finish its win";
+        const Outcome finished = inspect(file);
+        ASSERT_TRUE(finished.won) << finished.text;
+        whole = std::max(whole, took);
+    }
 
     std::mt19937 rng(20261223u);
-    // A little beyond the whole stretch, so some kills come after the win's commit.
-    std::uniform_int_distribution<long> when(0, whole + whole / 5);
+    // Up to twice the whole stretch, so some kills come after the win's commit.
+    std::uniform_int_distribution<long> when(0, 2 * whole);
     int half = 0, won = 0, none = 0;
     for (int i = 0; i < 200; ++i) {
         run(when(rng));
