@@ -43,4 +43,8 @@ inline constexpr const char* play_face = "play_face";            // glossy green
 inline constexpr const char* ring = "ring";                      // glowing ring (streak step)
 inline constexpr const char* sunburst = "sunburst";              // soft sun rays
 
+// The family's pictures of a child: Sumi in eight coats ("child_0" to "child_7").
+inline constexpr const char* child_pictures[8] = {"child_0", "child_1", "child_2", "child_3",
+                                                  "child_4", "child_5", "child_6", "child_7"};
+
 }  // namespace art

@@ -23,6 +23,7 @@ inline constexpr int kAdditionDrill = game::scene::kAdditionDrill;
 inline constexpr int kPowersDrill = game::scene::kPowersDrill;
 inline constexpr int kPractice = game::scene::kPractice;
 inline constexpr int kGrownUps = game::scene::kGrownUps;
+inline constexpr int kPicker = game::scene::kPicker;
 
 /// Registers every scene of the game under its build index.
 void register_all(engine::SceneManager& scenes);
@@ -41,5 +42,6 @@ void build_addition_drill(engine::Scene& scene);
 void build_powers_drill(engine::Scene& scene);
 void build_practice(engine::Scene& scene);
 void build_grown_ups(engine::Scene& scene);
+void build_picker(engine::Scene& scene);
 
 }  // namespace scenes

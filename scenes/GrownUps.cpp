@@ -12,6 +12,7 @@
 #include "game/shell/screenshots.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
+#include "scenes/GrownUpsFamily.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -264,6 +265,7 @@ void build_grown_ups(Scene& scene) {
     build_empty_state(scene, root, screen);
     build_week(scene, root, screen);
     build_levels(scene, root, screen);
+    add_family_panel(scene, root);
     root.add<game::screenshots>();
 }
 
@@ -291,6 +293,10 @@ void add_grown_ups_entry(Scene& scene, Object& root) {
     auto& again = text(scene, c, "Again", texts::gate_wrong, {0, -145}, {800, 44}, 30.0f, kDeepRed);
     again.set_bold(false);
     gate.nochmal = &again.object();
+    auto& wait = text(scene, c, "Wait", texts::gate_wait, {0, -145}, {800, 44}, 30.0f, kDeepRed);
+    wait.set_bold(false);
+    gate.wartehinweis = &wait.object();
+    wait.object().set_active(false);
 
     // A number pad of keys big enough for any finger (140 canvas units are 48 dp on the
     // phone profiles): 1-9, then delete, 0 and OK.

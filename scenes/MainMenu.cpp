@@ -31,6 +31,7 @@
 #include "scenes/GrownUps.h"
 #include "scenes/Kit.h"
 #include "scenes/Mascot.h"
+#include "scenes/Picker.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
@@ -548,6 +549,7 @@ void build_main_menu(Scene& scene) {
     settings.panel2 = &build_language_panel(scene, root);
     build_onboarding(scene, root, onboarding);
     add_grown_ups_entry(scene, root);
+    add_player_switch(scene, root);
     build_link_notice(scene, root);
     root.add<game::screenshots>();
 }

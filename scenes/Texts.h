@@ -512,4 +512,137 @@ inline constexpr Words web_wider_window{
     "Allarga la finestra!",      "Сделай окно шире!",      "Alarga a janela!",
     "Élargis la fenêtre !",      "Pencereyi genişlet!",    "Gör fönstret bredare!"};
 
+// Several children on one device: the picker, its card for a new child, the main menu's
+// player line.
+inline constexpr Words who_is_playing{"Wer spielt?", "Who is playing?", "¿Quién juega?",
+                                      "Chi gioca?",  "Кто играет?",     "Quem vai jogar?",
+                                      "Qui joue ?",  "Kim oynuyor?",    "Vem spelar?"};
+inline constexpr Words new_player{"Neu dabei!",      "New player",  "Nuevo jugador",
+                                  "Nuovo giocatore", "Новый игрок", "Novo jogador",
+                                  "Nouveau joueur",  "Yeni oyuncu", "Ny spelare"};
+inline constexpr Words your_picture{"Dein Bild",       "Your picture",  "Tu imagen",
+                                    "La tua immagine", "Твоя картинка", "A tua imagem",
+                                    "Ton image",       "Resmin",        "Din bild"};
+inline constexpr Words playing_elsewhere{"{0} spielt schon in einem anderen Fenster.",
+                                         "{0} is already playing in another window.",
+                                         "{0} ya está jugando en otra ventana.",
+                                         "{0} sta già giocando in un'altra finestra.",
+                                         "{0} уже играет в другом окне.",
+                                         "{0} já está a jogar noutra janela.",
+                                         "{0} joue déjà dans une autre fenêtre.",
+                                         "{0} zaten başka bir pencerede oynuyor.",
+                                         "{0} spelar redan i ett annat fönster."};
+inline constexpr Words name_taken{
+    "Diesen Namen gibt es schon.", "That name is taken already.", "Ese nombre ya existe.",
+    "Questo nome c'è già.",        "Такое имя уже есть.",         "Esse nome já existe.",
+    "Ce prénom existe déjà.",      "Bu isim zaten var.",          "Det namnet finns redan."};
+inline constexpr Words type_a_name{
+    "Schreib zuerst deinen Namen.", "Type your name first.",    "Escribe primero tu nombre.",
+    "Scrivi prima il tuo nome.",    "Сначала напиши своё имя.", "Escreve primeiro o teu nome.",
+    "Écris d'abord ton prénom.",    "Önce adını yaz.",          "Skriv ditt namn först."};
+inline constexpr Words try_again{"Das hat nicht geklappt. Versuch es noch einmal.",
+                                 "That did not work. Please try again.",
+                                 "No ha funcionado. Inténtalo otra vez.",
+                                 "Non ha funzionato. Riprova.",
+                                 "Не получилось. Попробуй ещё раз.",
+                                 "Não funcionou. Tenta outra vez.",
+                                 "Ça n'a pas marché. Réessaie.",
+                                 "Olmadı. Bir daha dene.",
+                                 "Det gick inte. Försök igen."};
+inline constexpr Words switch_player{"Spieler wechseln",  "Switch player",   "Cambiar jugador",
+                                     "Cambia giocatore",  "Сменить игрока",  "Trocar jogador",
+                                     "Changer de joueur", "Oyuncu değiştir", "Byt spelare"};
+
+// The grown-ups' family panel: one child at a time with a switcher, and the overview.
+inline constexpr Words family{"Familie", "Family",  "Familia", "Famiglia", "Семья",
+                              "Família", "Famille", "Aile",    "Familj"};
+inline constexpr Words family_minutes{"Minuten (Woche)",    "Minutes (week)",  "Minutos (semana)",
+                                      "Minuti (settimana)", "Минуты (неделя)", "Minutos (semana)",
+                                      "Minutes (semaine)",  "Dakika (hafta)",  "Minuter (vecka)"};
+inline constexpr Words family_right{"Richtig", "Right",  "Aciertos", "Giuste", "Верно",
+                                    "Certas",  "Justes", "Doğru",    "Rätt"};
+inline constexpr Words family_streak{"Serie", "Streak", "Racha", "Serie", "Серия",
+                                     "Série", "Série",  "Seri",  "Svit"};
+inline constexpr Words family_stars{"Sterne",   "Stars",   "Estrellas", "Stelle",  "Звёзды",
+                                    "Estrelas", "Étoiles", "Yıldız",    "Stjärnor"};
+inline constexpr Words show_child{"Anzeigen", "Show",     "Mostrar", "Mostra", "Показать",
+                                  "Mostrar",  "Afficher", "Göster",  "Visa"};
+inline constexpr Words rename_child{"Umbenennen", "Rename",           "Renombrar",
+                                    "Rinomina",   "Переименовать",    "Renomear",
+                                    "Renommer",   "Yeniden adlandır", "Byt namn"};
+inline constexpr Words move_up{"Nach vorn", "Move up", "Subir",  "Sposta su", "Выше",
+                               "Subir",     "Monter",  "Yukarı", "Flytta upp"};
+inline constexpr Words remove_child{"Entfernen", "Remove",  "Quitar", "Rimuovi", "Удалить",
+                                    "Remover",   "Retirer", "Kaldır", "Ta bort"};
+inline constexpr Words save_progress{
+    "Fortschritt speichern",      "Save progress to a file", "Guardar progreso",
+    "Salva i progressi",          "Сохранить прогресс",      "Guardar progresso",
+    "Enregistrer la progression", "İlerlemeyi kaydet",       "Spara framsteg"};
+inline constexpr Words remove_ask{"{0} entfernen?", "Remove {0}?",         "¿Quitar a {0}?",
+                                  "Rimuovere {0}?", "Удалить {0}?",        "Remover {0}?",
+                                  "Retirer {0} ?",  "{0} kaldırılsın mı?", "Ta bort {0}?"};
+inline constexpr Words remove_sure{
+    "Wirklich? Der Fortschritt von {0} wird beiseitegelegt, nicht gelöscht.",
+    "Really? {0}'s progress is put aside, not deleted.",
+    "¿Seguro? El progreso de {0} se guarda aparte, no se borra.",
+    "Davvero? I progressi di {0} vengono messi da parte, non cancellati.",
+    "Точно? Прогресс {0} будет отложен, а не удалён.",
+    "A sério? O progresso de {0} fica guardado à parte, não é apagado.",
+    "Vraiment ? La progression de {0} est mise de côté, pas effacée.",
+    "Emin misin? {0} için ilerleme silinmez, kenara konur.",
+    "Säkert? {0}s framsteg läggs undan, raderas inte."};
+inline constexpr Words show_another_first{
+    "Zeig zuerst ein anderes Kind an.", "Show another child first.",
+    "Muestra primero a otro niño.",     "Mostra prima un altro bambino.",
+    "Сначала покажи другого ребёнка.",  "Mostra primeiro outra criança.",
+    "Affiche d'abord un autre enfant.", "Önce başka bir çocuğu göster.",
+    "Visa ett annat barn först."};
+inline constexpr Words open_progress{
+    "Fortschritt öffnen", "Open progress from a file", "Abrir progreso",         "Apri i progressi",
+    "Открыть прогресс",   "Abrir progresso",           "Ouvrir une progression", "İlerleme aç",
+    "Öppna framsteg"};
+inline constexpr Words add_as_new{"Als neues Kind",      "As a new child",     "Como niño nuevo",
+                                  "Come nuovo bambino",  "Как нового ребёнка", "Como nova criança",
+                                  "Comme nouvel enfant", "Yeni çocuk olarak",  "Som nytt barn"};
+inline constexpr Words replace_child{"{0} ersetzen",    "Replace {0}",    "Reemplazar a {0}",
+                                     "Sostituisci {0}", "Заменить {0}",   "Substituir {0}",
+                                     "Remplacer {0}",   "{0} yerine koy", "Ersätt {0}"};
+inline constexpr Words replace_sure{"Den Fortschritt von {0} durch die Datei ersetzen?",
+                                    "Replace {0}'s progress with the file?",
+                                    "¿Reemplazar el progreso de {0} por el archivo?",
+                                    "Sostituire i progressi di {0} con il file?",
+                                    "Заменить прогресс {0} файлом?",
+                                    "Substituir o progresso de {0} pelo ficheiro?",
+                                    "Remplacer la progression de {0} par le fichier ?",
+                                    "{0} için ilerleme dosyayla değiştirilsin mi?",
+                                    "Ersätta {0}s framsteg med filen?"};
+inline constexpr Words no_progress_files{"Keine Fortschritt-Datei im Datenordner.",
+                                         "No progress file in the data folder.",
+                                         "No hay archivo de progreso en la carpeta de datos.",
+                                         "Nessun file di progressi nella cartella dei dati.",
+                                         "В папке данных нет файла прогресса.",
+                                         "Não há ficheiro de progresso na pasta de dados.",
+                                         "Aucun fichier de progression dans le dossier.",
+                                         "Veri klasöründe ilerleme dosyası yok.",
+                                         "Ingen framstegsfil i datamappen."};
+inline constexpr Words bad_progress_file{"Diese Datei ist kein Starsums-Fortschritt.",
+                                         "This file is not a Starsums progress.",
+                                         "Este archivo no es un progreso de Starsums.",
+                                         "Questo file non è un progresso di Starsums.",
+                                         "Этот файл — не прогресс Starsums.",
+                                         "Este ficheiro não é um progresso do Starsums.",
+                                         "Ce fichier n'est pas une progression de Starsums.",
+                                         "Bu dosya bir Starsums ilerlemesi değil.",
+                                         "Den här filen är inte framsteg från Starsums."};
+inline constexpr Words yes{"Ja", "Yes", "Sí", "Sì", "Да", "Sim", "Oui", "Evet", "Ja"};
+inline constexpr Words no{"Nein", "No", "No", "No", "Нет", "Não", "Non", "Hayır", "Nej"};
+
+// The parental gate's wait after several wrong products.
+inline constexpr Words gate_wait{
+    "Zu viele Versuche. Bitte kurz warten.",     "Too many tries. Please wait a moment.",
+    "Demasiados intentos. Espere un momento.",   "Troppi tentativi. Attenda un momento.",
+    "Слишком много попыток. Подождите немного.", "Tentativas demais. Aguarde um momento.",
+    "Trop d'essais. Patientez un instant.",      "Çok fazla deneme. Lütfen biraz bekleyin.",
+    "För många försök. Vänta en stund."};
+
 }  // namespace scenes::texts

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/console/ChildCommands.h"
 #include "app/console/FieldText.h"
 #include "app/console/JsonText.h"
 #include "engine/core/Component.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 namespace app {
@@ -308,6 +310,12 @@ std::vector<std::string> Console::dispatch(const std::string& line, const Tokens
     if (cmd == "clock") return {cmd_clock(t)};
     if (cmd == "device") return {cmd_device(t)};
     if (cmd == "prefs") return cmd_prefs(t);
+    if (cmd == "child") {
+        std::string why;
+        std::string answer = child_command(*m_engine, t, why);
+        if (!why.empty()) fail(why);
+        return {answer};
+    }
     if (cmd == "load") return {cmd_load(t)};
     if (cmd == "frame") return {cmd_frame(t)};
     if (cmd == "call") return {cmd_call(t)};
@@ -664,6 +672,16 @@ std::string Console::cmd_set(const Tokens& t) {
             // The player selects what is there, deletes it and types the new text.
             if (!in->text().empty()) in->set_text(std::string());
             in->type(text);
+            break;
+        }
+        case engine::FieldKind::Enum:
+            f->write(int_value(value));
+            break;
+        case engine::FieldKind::ScrollRef: {
+            auto* v = static_cast<engine::ScrollView*>(f->component());
+            const float p = float_value(value);
+            if (!v) fail("field " + name + " refers to no scroll view");
+            v->set_vertical_position(p);
             break;
         }
         case engine::FieldKind::LabelRef:

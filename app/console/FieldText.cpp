@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 namespace app {
@@ -56,6 +57,13 @@ std::string field_text(const engine::FieldInfo& f, bool raw) {
             if (!s) return "null";
             return engine::float_text(s->value()) + "/" + engine::float_text(s->min()) + "/" +
                    engine::float_text(s->max());
+        }
+        case engine::FieldKind::Enum:
+            return std::to_string(f.read());
+        case engine::FieldKind::ScrollRef: {
+            const auto* v = static_cast<const engine::ScrollView*>(f.component());
+            if (!v) return "null";
+            return engine::float_text(v->vertical_position());
         }
         case engine::FieldKind::ObjectRef:
         case engine::FieldKind::InputRef:

@@ -40,7 +40,8 @@ struct StoreOpening {
     State state = State::InMemory;
     /// The folder that holds the store.
     std::string data_dir;
-    /// Held for as long as the front end plays on the store (empty without a lock).
+    /// A lock that was not taken (or one taken for a store that could not be opened); a lock
+    /// taken for the opened store lives with that store.
     std::unique_ptr<engine::StoreLock> lock;
 };
 

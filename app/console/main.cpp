@@ -1,6 +1,6 @@
 // starsums-console: runs console commands against the game's real scenes, headless.
 //
-//   starsums-console [--prefs PATH [--shared-store]] [--verbose] [SCRIPT]
+//   starsums-console [--prefs PATH [--shared-store] | --family DIR] [--verbose] [SCRIPT]
 //
 // Reads the commands from SCRIPT, or from standard input when no SCRIPT (or "-") is given,
 // and writes the answers to standard output. Exit status: 0 when every command succeeded,
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/console/Console.h"
+#include "app/console/FamilyOpening.h"
 #include "app/console/StoreOpening.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -21,7 +22,8 @@
 namespace {
 
 const char* const kUsage =
-    "usage: starsums-console [--prefs PATH [--shared-store]] [--verbose] [SCRIPT]\n"
+    "usage: starsums-console [--prefs PATH [--shared-store] | --family DIR] [--verbose]\n"
+    "                        [SCRIPT]\n"
     "\n"
     "Runs console commands (one per line) from SCRIPT, or standard input, against the\n"
     "game's scenes without a window, and answers each on standard output.\n"
@@ -30,6 +32,9 @@ const char* const kUsage =
     "                end); without it the run starts with an empty in-memory store\n"
     "  --shared-store  open the store even while a game (or another console) uses it;\n"
     "                the two then write the same keys over each other\n"
+    "  --family DIR  keep a family in DIR (made when missing): `child add`, `child use`,\n"
+    "                `child list`, `child remove` manage the children; no child plays (an\n"
+    "                empty in-memory store) until `child use NAME`\n"
     "  --verbose     echo the game's log lines to standard error as they are written\n"
     "  --help        show this text\n"
     "\n"
@@ -41,6 +46,7 @@ const char* const kUsage =
 int main(int argc, char** argv) {
     std::string prefs_path;
     bool have_prefs = false;
+    std::string family_dir;
     bool verbose = false;
     bool shared_store = false;
     std::string script;
@@ -62,6 +68,14 @@ int main(int argc, char** argv) {
             }
             prefs_path = argv[++i];
             have_prefs = true;
+        } else if (arg == "--family") {
+            if (i + 1 >= argc) {
+                std::cerr << "starsums-console: --family needs a DIR\n" << kUsage;
+                return 2;
+            }
+            family_dir = argv[++i];
+        } else if (arg.rfind("--family=", 0) == 0) {
+            family_dir = arg.substr(9);
         } else if (arg.rfind("--prefs=", 0) == 0) {
             prefs_path = arg.substr(8);
             have_prefs = true;
@@ -77,8 +91,20 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (have_prefs && !family_dir.empty()) {
+        std::cerr << "starsums-console: --prefs and --family cannot be used together\n" << kUsage;
+        return 2;
+    }
+
     engine::Engine engine;
     bool store_failed = false;
+    if (!family_dir.empty()) {
+        const app::FamilyOpening family = app::open_family(engine, family_dir, {}, false);
+        if (family.state == app::FamilyOpening::State::Failed) {
+            std::cerr << "starsums-console: error: " << family.message << "\n";
+            return 1;
+        }
+    }
     app::StoreOpening opened;
     if (have_prefs) {
         app::StoreRequest request;

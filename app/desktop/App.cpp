@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/console/Console.h"
+#include "app/console/FamilyOpening.h"
 #include "app/console/StoreOpening.h"
 #include "app/desktop/Display.h"
 #include "app/desktop/Fonts.h"
@@ -19,6 +20,7 @@
 #include "app/desktop/Platform.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/Services.h"
+#include "engine/core/Children.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Paths.h"
@@ -46,6 +48,42 @@ void load_fonts(Fonts& fonts, const Options& options) {
     std::string message;
     fonts.load(font_path, message);
     if (!message.empty()) say(message);
+}
+
+// The family in its folder: the child asked for, or the one who played last (the picker then
+// lets another one take over).
+app::StoreOpening open_family_store(engine::Engine& engine, const Options& options,
+                                    bool& show_picker, bool& failed) {
+    app::StoreOpening opened;
+    opened.data_dir = family_dir(options);
+    engine.log().set_echo(options.verbose ? engine::Log::Echo::All : engine::Log::Echo::Errors);
+    if (!engine::ensure_directory(opened.data_dir)) {
+        say("cannot create the folder " + opened.data_dir + " for the store");
+    }
+    const std::string log_path = opened.data_dir + "/starsums.log";
+    if (!engine.log().open_file(log_path)) say("cannot write the log file " + log_path);
+    engine.settings().data_dir = opened.data_dir;
+    const app::FamilyOpening family =
+        app::open_family(engine, opened.data_dir, options.child, true);
+    show_picker = family.show_picker && options.child.empty() && !options.scene_given;
+    switch (family.state) {
+        case app::FamilyOpening::State::Opened:
+        case app::FamilyOpening::State::NoChild:
+            opened.state = app::StoreOpening::State::Opened;
+            break;
+        case app::FamilyOpening::State::InUse:
+            say("Starsums is already running for " +
+                (options.child.empty() ? std::string("every child") : options.child) + " (" +
+                family.message + "); this copy closes");
+            opened.state = app::StoreOpening::State::InUse;
+            break;
+        case app::FamilyOpening::State::UnknownChild:
+        case app::FamilyOpening::State::Failed:
+            say(family.message);
+            failed = true;
+            break;
+    }
+    return opened;
 }
 
 // The store: a file in the user's data directory, or an in-memory store when no file can be
@@ -76,11 +114,16 @@ app::StoreOpening open_game_store(engine::Engine& engine, const Options& options
 
 // The first scene: the one asked for, or the notice of a second copy in place of the game,
 // which the first copy is playing. Returns false for a scene that does not exist.
-bool load_first_scene(engine::Engine& engine, const Options& options, bool already_running) {
+bool load_first_scene(engine::Engine& engine, const Options& options, bool already_running,
+                      bool show_picker) {
     scenes::register_all(engine.scenes());
     if (already_running) {
         engine.scenes().add(kAlreadyRunningScene, "Already running", scenes::build_already_running);
         engine.scenes().load_now(kAlreadyRunningScene);
+        return true;
+    }
+    if (show_picker) {
+        engine.scenes().load_now(scenes::kPicker);
         return true;
     }
     if (!engine.scenes().has(options.scene)) {
@@ -115,7 +158,12 @@ int play(Display& display, const Options& options, const DeviceProfile* profile,
     Fonts fonts;
     load_fonts(fonts, options);
     engine::Engine engine;
-    const app::StoreOpening store = open_game_store(engine, options);
+    bool show_picker = false;
+    bool failed = false;
+    const app::StoreOpening store = plays_family(options)
+                                        ? open_family_store(engine, options, show_picker, failed)
+                                        : open_game_store(engine, options);
+    if (failed) return 1;
     const bool already_running = store.state == app::StoreOpening::State::InUse;
     const WiredServices services = wire_services(engine, options, fonts, display, profile);
 
@@ -131,7 +179,7 @@ int play(Display& display, const Options& options, const DeviceProfile* profile,
         inspector.scene_started();
         loop.scene_started();
     });
-    int status = load_first_scene(engine, options, already_running) ? 0 : 2;
+    int status = load_first_scene(engine, options, already_running, show_picker) ? 0 : 2;
     if (status == 0 && !already_running && !attach_console(loop, engine, options)) status = 1;
     if (already_running) loop.stop_after(kAlreadyRunningSeconds);
     if (options.seconds > 0.0 && !already_running) loop.stop_after(options.seconds);
@@ -140,6 +188,7 @@ int play(Display& display, const Options& options, const DeviceProfile* profile,
     // The last scene's components may still write as they go; then every change has to reach
     // the file, or the player hears what was lost.
     engine.scenes().unload();
+    if (!already_running) engine::name_child_from_store(engine);
     if (already_running) {
         status = 1;
     } else if (std::string lost = engine.prefs().commit_at_quit(); !lost.empty()) {

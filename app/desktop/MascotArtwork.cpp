@@ -15,26 +15,75 @@ std::string open(int w, int h, float box_w, float box_h) {
            std::to_string(box_h) + "\" preserveAspectRatio=\"none\">";
 }
 
+// The colours of Sumi's coat: the body's gradient, the feet and the inner line of the arms.
+struct Coat {
+    const char* light;
+    const char* deep;
+    const char* feet;
+    const char* limb;
+};
+constexpr Coat kSkyBlue{"#8FDBFF", "#3C9BEA", "#2F7FD0", "#5DB8F5"};
+
+// The tuft on Sumi's head: the plus sign, or (on the family's pictures) another sign, so
+// that children tell their pictures apart by shape as well as by colour.
+std::string tuft(int sign) {
+    std::string d;
+    switch (sign) {
+        case 1:
+            d = "M43 13 L57 27 M57 13 L43 27";
+            break;  // times
+        case 2:
+            d = "M41 20 H59";
+            break;  // minus
+        case 3:
+            d = "M41 20 H59 M50 12 V12.5 M50 27.5 V28";
+            break;  // divide
+        case 4:
+            d = "M41 16 H59 M41 24 H59";
+            break;  // equals
+        case 5:     // star
+            return "<polygon points=\"50,8 54,17 64,18 56,24 59,33 50,28 41,33 44,24 36,18 46,17\" "
+                   "fill=\"#FFC83D\" stroke=\"" +
+                   kInk + "\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>";
+        case 6:  // heart
+            return "<path d=\"M50 32 L39 21 C34 15 41 8 47 13 L50 16 L53 13 C59 8 66 15 61 21 Z\" "
+                   "fill=\"#FF5A7A\" stroke=\"" +
+                   kInk + "\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>";
+        case 7:  // a round bobble
+            return "<circle cx=\"50\" cy=\"18\" r=\"8\" fill=\"#FFC83D\" stroke=\"" + kInk +
+                   "\" stroke-width=\"1.5\"/>";
+        default:
+            d = "M50 12 V28 M42 20 H58";
+            break;  // plus
+    }
+    return "<path d=\"" + d +
+           "\" stroke=\"#FFC83D\" stroke-width=\"7\" "
+           "stroke-linecap=\"round\"/><path d=\"" +
+           d + "\" stroke=\"" + kInk +
+           "\" stroke-width=\"1.5\" stroke-linecap=\"round\" fill=\"none\" "
+           "stroke-opacity=\"0.35\"/>";
+}
+
 // Sumi, the game's own helper: a round sky-blue friend with a plus-sign tuft, big eyes and
 // short arms. Each pose changes the arms, the eyes and the mouth.
-std::string sumi(const std::string& pose, int w, int h) {
+std::string sumi(const std::string& pose, int w, int h, const Coat& coat = kSkyBlue, int sign = 0) {
     const bool arms_up = pose == "happy" || pose == "cheer";
     std::string s = open(w, h, 100, 100);
-    s += "<defs><linearGradient id=\"b\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"100%\">"
-         "<stop offset=\"0\" stop-color=\"#8FDBFF\"/><stop offset=\"1\" stop-color=\"#3C9BEA\"/>"
-         "</linearGradient></defs>";
+    s += std::string(
+             "<defs><linearGradient id=\"b\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"100%\">"
+             "<stop offset=\"0\" stop-color=\"") +
+         coat.light + "\"/><stop offset=\"1\" stop-color=\"" + coat.deep +
+         "\"/></linearGradient></defs>";
     // Shadow on the ground, feet, arms behind the body.
     s += "<ellipse cx=\"50\" cy=\"95\" rx=\"26\" ry=\"4\" fill=\"#1E2A55\" fill-opacity=\"0.18\"/>";
-    s += "<ellipse cx=\"38\" cy=\"90\" rx=\"9\" ry=\"5\" fill=\"#2F7FD0\" stroke=\"" + kInk +
-         "\" stroke-width=\"2.5\"/><ellipse cx=\"62\" cy=\"90\" rx=\"9\" ry=\"5\" "
-         "fill=\"#2F7FD0\" stroke=\"" +
-         kInk + "\" stroke-width=\"2.5\"/>";
+    s += "<ellipse cx=\"38\" cy=\"90\" rx=\"9\" ry=\"5\" fill=\"" + std::string(coat.feet) +
+         "\" stroke=\"" + kInk + "\" stroke-width=\"2.5\"/><ellipse cx=\"62\" cy=\"90\" rx=\"9\" " +
+         "ry=\"5\" fill=\"" + coat.feet + "\" stroke=\"" + kInk + "\" stroke-width=\"2.5\"/>";
     const std::string arm =
         "fill=\"none\" stroke=\"" + kInk + "\" stroke-width=\"9\" stroke-linecap=\"round\"/><path ";
     auto limb = [&](const std::string& d) {
-        return "<path d=\"" + d + "\" " + arm + "d=\"" + d +
-               "\" fill=\"none\" stroke=\"#5DB8F5\" stroke-width=\"4.5\" "
-               "stroke-linecap=\"round\"/>";
+        return "<path d=\"" + d + "\" " + arm + "d=\"" + d + "\" fill=\"none\" stroke=\"" +
+               coat.limb + "\" stroke-width=\"4.5\" " + "stroke-linecap=\"round\"/>";
     };
     if (arms_up) {
         s += limb("M24 58 Q12 44 14 30") + limb("M76 58 Q88 44 86 30");
@@ -48,11 +97,7 @@ std::string sumi(const std::string& pose, int w, int h) {
     // Body and tuft.
     s += "<circle cx=\"50\" cy=\"56\" r=\"32\" fill=\"url(#b)\" stroke=\"" + kInk +
          "\" stroke-width=\"3\"/>";
-    s += "<path d=\"M50 12 V28 M42 20 H58\" stroke=\"#FFC83D\" stroke-width=\"7\" "
-         "stroke-linecap=\"round\"/><path d=\"M50 12 V28 M42 20 H58\" stroke=\"" +
-         kInk +
-         "\" stroke-width=\"1.5\" stroke-linecap=\"round\" fill=\"none\" "
-         "stroke-opacity=\"0.35\"/>";
+    s += tuft(sign);
     // Cheeks.
     s += "<ellipse cx=\"32\" cy=\"64\" rx=\"6\" ry=\"3.5\" fill=\"#FF8FB1\" fill-opacity=\"0.8\"/>"
          "<ellipse cx=\"68\" cy=\"64\" rx=\"6\" ry=\"3.5\" fill=\"#FF8FB1\" "
@@ -96,6 +141,18 @@ std::string sumi(const std::string& pose, int w, int h) {
     }
     return s + "</svg>";
 }
+
+// The family's pictures: Sumi, happy, in eight coats, each with a sign of its own.
+constexpr Coat kCoats[8] = {
+    kSkyBlue,
+    {"#FFB4A8", "#E8503C", "#C93A2A", "#FF8A78"},  // coral
+    {"#FFE89A", "#F2B415", "#C98E00", "#FFD24D"},  // sun
+    {"#B4F0B0", "#3FB04F", "#2E8A3C", "#7DD886"},  // mint
+    {"#D8C4FF", "#8E5CE8", "#6E3FC8", "#B896FF"},  // grape
+    {"#FFCB9A", "#F07A1E", "#C85E0A", "#FFA85C"},  // orange
+    {"#FFC4E0", "#E8569A", "#C43A7C", "#FF8EC0"},  // pink
+    {"#A8F0E8", "#1FA89A", "#16867A", "#5CD6C8"},  // teal
+};
 
 // One motif of a mode's world, drawn around (x, ground).
 std::string motif(const std::string& world, float x, float ground, int i) {
@@ -199,7 +256,9 @@ const std::vector<std::string>& names() {
     static const std::vector<std::string> all = {
         "mascot_wait", "mascot_happy", "mascot_oops", "mascot_cheer", "mascot_comfort",
         "world_times", "world_plus",   "world_minus", "world_divide", "world_squares",
-        "world_roots", "world_mixed",  "world_daily",
+        "world_roots", "world_mixed",  "world_daily", "child_0",      "child_1",
+        "child_2",     "child_3",      "child_4",     "child_5",      "child_6",
+        "child_7",
     };
     return all;
 }
@@ -208,6 +267,10 @@ std::string svg(const std::string& name, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     if (name.rfind("mascot_", 0) == 0) return sumi(name.substr(7), width, height);
     if (name.rfind("world_", 0) == 0) return world(name.substr(6), width, height);
+    if (name.size() == 7 && name.rfind("child_", 0) == 0 && name[6] >= '0' && name[6] <= '7') {
+        const int i = name[6] - '0';
+        return sumi("happy", width, height, kCoats[i], i);
+    }
     return {};
 }
 

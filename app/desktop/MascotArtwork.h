@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-// Sumi the helper in its five poses, and the band of scenery of each mode's world (and of the
-// daily challenge), as SVG text written for this game.
+// Sumi the helper in its five poses, the family's eight pictures (Sumi in eight coats, each
+// with a sign of its own on its head: child_0 to child_7), and the band of scenery of each mode's
+// world (and of the daily challenge), as SVG text written for this game.
 namespace desktop::mascot {
 
 /// The sprite names this file draws.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/desktop/Platform.h"
+#include "engine/platform/Paths.h"
 
 namespace desktop {
 
@@ -54,6 +55,17 @@ std::string profile_list() {
 
 }  // namespace
 
+bool plays_family(const Options& options) {
+    if (!options.family.empty() || !options.child.empty()) return true;
+    if (!options.prefs.empty()) return false;
+    const char* env = std::getenv("STARSUMS_PREFS");
+    return env == nullptr || *env == '\0';
+}
+
+std::string family_dir(const Options& options) {
+    return options.family.empty() ? engine::default_data_dir() : options.family;
+}
+
 const char* version() {
     return STARSUMS_VERSION;
 }
@@ -68,6 +80,10 @@ const char* usage() {
            "$STARSUMS_PREFS,\n"
            "                      else $XDG_DATA_HOME/starsums/prefs.sqlite, else\n"
            "                      ~/.local/share/starsums/prefs.sqlite)\n"
+           "  --family DIR        keep the family (the children and a store for each) in DIR\n"
+           "                      instead of the data directory\n"
+           "  --child NAME        play as the child called NAME (with --export-history: only\n"
+           "                      that child's answers)\n"
            "  --scene N           start at scene N (0 main menu, 1 level run, 2 level map,\n"
            "                      3 mode selection, 4 daily challenge, 5 tablet level map)\n"
            "  --device PROFILE    behave like a device: android-phone, android-tablet, ipad,\n"
@@ -151,6 +167,10 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             o.help = true;
         } else if (arg == "--prefs") {
             if (!take(o.prefs)) return false;
+        } else if (arg == "--family") {
+            if (!take(o.family)) return false;
+        } else if (arg == "--child") {
+            if (!take(o.child)) return false;
         } else if (arg == "--scene") {
             long n = 0;
             if (!take(v)) return false;
@@ -159,6 +179,7 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
                 return false;
             }
             o.scene = static_cast<int>(n);
+            o.scene_given = true;
         } else if (arg == "--device") {
             if (!take(o.device)) return false;
             if (!find_profile(o.device)) {
@@ -232,6 +253,11 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             error = "unknown option \"" + args[i] + "\" (see --help)";
             return false;
         }
+    }
+    if (!o.prefs.empty() && (!o.family.empty() || !o.child.empty())) {
+        error =
+            "--prefs plays on one store without a family: it cannot go with --family or --child";
+        return false;
     }
     if (o.console && !o.script.empty()) {
         error = "--console and --script cannot be used together";

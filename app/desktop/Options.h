@@ -13,7 +13,13 @@ struct Options {
     bool version = false;
     /// The store file; empty for the default place in the user's data directory.
     std::string prefs;
+    /// The family's folder (registry and one store per child); empty for the data directory.
+    std::string family;
+    /// Start as the child of this name (none is created).
+    std::string child;
     int scene = 0;
+    /// Whether --scene was given (a family with several children otherwise opens on the picker).
+    bool scene_given = false;
     /// A device profile name (see device_profiles()), or empty for this computer.
     std::string device;
     /// Quit after this many frames (0: run until the window is closed).
@@ -52,6 +58,12 @@ struct Options {
     /// Print every log line to the terminal, not only the errors.
     bool verbose = false;
 };
+
+/// Whether the game keeps a family (several children, a store each) rather than one store:
+/// unless --prefs or $STARSUMS_PREFS names the one store.
+bool plays_family(const Options& options);
+/// The family's folder: --family, else the data directory.
+std::string family_dir(const Options& options);
 
 /// The text of --help.
 const char* usage();

@@ -112,11 +112,13 @@ WiredServices wire_services(engine::Engine& engine, const Options& options, Font
     wired.shots = screenshot.get();
     engine.set_screenshot(std::move(screenshot));
     engine.device().set(device_info(display.window(), profile));
-    // A script replays a session, so it keeps the console's fixed default seed.
+    // A script replays a session, so it keeps the console's fixed default seed; so does the
+    // parental gate with --seed.
     if (options.has_seed) {
         engine.random().seed(options.seed);
     } else if (options.script.empty()) {
         engine.random().seed(fresh_seed());
+        engine.seed_gate(fresh_seed() ^ 0x9E3779B97F4A7C15u);
     }
     return wired;
 }

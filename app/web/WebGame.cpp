@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/console/Console.h"
+#include "app/console/FamilyOpening.h"
 #include "app/desktop/EventTranslation.h"
 #include "app/desktop/FramePacing.h"
 #include "app/desktop/MascotArtwork.h"
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
+#include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -32,6 +34,7 @@ namespace web {
 
 namespace {
 
+constexpr const char* kStoreDir = "/store";
 constexpr const char* kStorePath = "/store/prefs.sqlite";
 constexpr std::size_t kTimedFrames = 600;
 
@@ -128,8 +131,16 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     engine.random().seed(options.seed);
 
     game->m_persistent = store_persistent();
+    bool show_picker = false;
     if (game->m_persistent) {
-        if (auto store = engine::PreferenceStore::open_file(kStorePath, engine.log())) {
+        // A family in the browser's storage: a store file for each child (the first one the
+        // file a single player had), the picker when there is more than one.
+        const app::FamilyOpening family = app::open_family(engine, kStoreDir, {}, true);
+        if (family.state == app::FamilyOpening::State::Opened) {
+            show_picker = family.show_picker;
+        } else if (auto store = engine::PreferenceStore::open_file(kStorePath, engine.log())) {
+            engine.log().error("web: " + family.message + "; playing on one store");
+            engine.set_family(nullptr);
             engine.set_prefs(std::move(store));
         } else {
             game->m_persistent = false;
@@ -158,7 +169,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
         self->m_force_draw = true;
     });
     scenes::register_all(engine.scenes());
-    engine.scenes().load_now(0);
+    engine.scenes().load_now(show_picker ? scenes::kPicker : scenes::kMainMenu);
     if (options.console) game->m_console = std::make_unique<app::Console>(engine);
     game->m_last_ms = emscripten_get_now();
     return game;

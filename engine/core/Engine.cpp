@@ -12,6 +12,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
+#include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ Engine::Engine()
       m_prefs(std::make_unique<PreferenceStore>()),
       m_random(std::make_unique<Random>()),
       m_fx_random(std::make_unique<Random>(20240607u)),
+      m_gate_random(std::make_unique<Random>(20240608u)),
       m_clock(std::make_unique<Clock>()),
       m_history(std::make_unique<AnswerHistory>(*m_clock)),
       m_device(std::make_unique<Device>()),
@@ -50,6 +52,25 @@ void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
     m_history->detach();
     m_prefs = std::move(prefs);
     m_history->attach(*m_prefs, m_log);
+}
+
+void Engine::replace_prefs(std::unique_ptr<PreferenceStore> prefs) {
+    if (!prefs) return;
+    commit_store();
+    m_history->forget();
+    m_prefs = std::move(prefs);
+    m_store_failing = false;
+    m_store_problem = static_cast<int>(PreferenceStore::Problem::None);
+    m_store_retry_in = 0.0f;
+    m_history->attach(*m_prefs, m_log);
+}
+
+void Engine::set_family(std::unique_ptr<Family> family) {
+    m_family = std::move(family);
+}
+
+void Engine::seed_gate(std::uint64_t entropy) {
+    m_gate_random->seed(entropy);
 }
 
 bool Engine::open_url(const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ class AnswerHistory;
 class AudioSystem;
 class Clock;
 class Device;
+class Family;
 class Input;
 class PreferenceStore;
 class Random;
@@ -59,6 +61,10 @@ class Engine {
     Random& random() { return *m_random; }
     /// A separate source for decorative effects, so that queued draws stay exact.
     Random& fx_random() { return *m_fx_random; }
+    /// The parental gate's own source: a fixed seed (repeatable in tests and scripts) until a
+    /// front end hands it the system's entropy with seed_gate, so no start asks the same sum.
+    Random& gate_random() { return *m_gate_random; }
+    void seed_gate(std::uint64_t entropy);
     Clock& clock() { return *m_clock; }
     Device& device() { return *m_device; }
     AudioSystem& audio() { return *m_audio; }
@@ -68,6 +74,12 @@ class Engine {
     Settings& settings() { return m_settings; }
 
     void set_prefs(std::unique_ptr<PreferenceStore> prefs);
+    /// Plays on another child's store from now on: the current store commits first, and the
+    /// answer history follows the new store alone.
+    void replace_prefs(std::unique_ptr<PreferenceStore> prefs);
+    /// The family whose children play here, or nullptr for a single store (--prefs).
+    Family* family() { return m_family.get(); }
+    void set_family(std::unique_ptr<Family> family);
     void set_browser(std::unique_ptr<Browser> b);
     void set_screenshot(std::unique_ptr<Screenshot> s);
 
@@ -115,9 +127,12 @@ class Engine {
     std::unique_ptr<Input> m_input;
     Log m_log;
     EventLog m_events;
+    // Before the store, so the lock on a child's store outlives the store's last commit.
+    std::unique_ptr<Family> m_family;
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Random> m_random;
     std::unique_ptr<Random> m_fx_random;
+    std::unique_ptr<Random> m_gate_random;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<AnswerHistory> m_history;
     std::unique_ptr<Device> m_device;

@@ -5,6 +5,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ Object* FieldInfo::referenced_object() const {
             InputField* f = *static_cast<InputField**>(address);
             return f ? &f->object() : nullptr;
         }
+        case FieldKind::ScrollRef:
         case FieldKind::ComponentRef: {
             Component* c = component ? component() : nullptr;
             return c ? &c->object() : nullptr;
@@ -34,9 +36,13 @@ Object* FieldInfo::referenced_object() const {
     }
 }
 
+void Fields::add(std::string name, ScrollView*& ref) {
+    push(std::move(name), FieldKind::ScrollRef, &ref, [&ref]() -> Component* { return ref; });
+}
+
 void Fields::push(std::string name, FieldKind kind, void* address,
                   std::function<Component*()> component) {
-    m_fields.push_back(FieldInfo{std::move(name), kind, address, std::move(component)});
+    m_fields.push_back(FieldInfo{std::move(name), kind, address, std::move(component), {}, {}});
 }
 
 void Fields::op(std::string name, std::function<void()> fn) {

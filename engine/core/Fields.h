@@ -15,20 +15,23 @@ class Component;
 class Label;
 class Slider;
 class InputField;
+class ScrollView;
 
 /// What a field of a component's table holds.
 enum class FieldKind {
-    Int,          // std::int32_t
-    Float,        // float
-    Bool,         // bool
-    String,       // std::string
-    Vec2,         // Vec2
-    Vec3,         // Vec3
-    ObjectRef,    // Object*
-    LabelRef,     // Label*
-    SliderRef,    // Slider*
-    InputRef,     // InputField*
-    ComponentRef  // any other Component*
+    Int,           // std::int32_t
+    Float,         // float
+    Bool,          // bool
+    String,        // std::string
+    Vec2,          // Vec2
+    Vec3,          // Vec3
+    ObjectRef,     // Object*
+    LabelRef,      // Label*
+    SliderRef,     // Slider*
+    InputRef,      // InputField*
+    ScrollRef,     // ScrollView*
+    ComponentRef,  // any other Component*
+    Enum           // an enumeration, read and written as its number through read and write
 };
 
 /// One named field: where it lives and what it is.
@@ -36,8 +39,11 @@ struct FieldInfo {
     std::string name;
     FieldKind kind;
     void* address;
-    /// For ComponentRef fields: reads the referenced component.
+    /// For ComponentRef and ScrollRef fields: reads the referenced component.
     std::function<Component*()> component;
+    /// For Enum fields: the value as its number, and a number stored as the value.
+    std::function<std::int32_t()> read;
+    std::function<void(std::int32_t)> write;
 
     /// The referenced object of a reference field (the component's object for component
     /// references), or nullptr.
@@ -63,6 +69,17 @@ class Fields {
     void add(std::string name, std::string& v) { push(std::move(name), FieldKind::String, &v); }
     void add(std::string name, Vec2& v) { push(std::move(name), FieldKind::Vec2, &v); }
     void add(std::string name, Vec3& v) { push(std::move(name), FieldKind::Vec3, &v); }
+    /// An enumeration field, seen as its number (its underlying type holds every number).
+    template <class E>
+    requires std::is_enum_v<E>
+    void add(std::string name, E& v) {
+        static_assert(sizeof(std::underlying_type_t<E>) <= sizeof(std::int32_t));
+        push(std::move(name), FieldKind::Enum, &v);
+        m_fields.back().read = [&v] { return static_cast<std::int32_t>(v); };
+        m_fields.back().write = [&v](std::int32_t n) {
+            v = static_cast<E>(static_cast<std::underlying_type_t<E>>(n));
+        };
+    }
 
     /// A reference to an object or a component of the scene.
     template <class T>
@@ -82,6 +99,9 @@ class Fields {
                  [&ref]() -> Component* { return ref; });
         }
     }
+
+    /// A reference to a scroll view, seen as its vertical position.
+    void add(std::string name, ScrollView*& ref);
 
     /// An operation without arguments.
     void op(std::string name, std::function<void()> fn);

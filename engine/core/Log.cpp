@@ -1,5 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -53,10 +57,30 @@ void Log::write(Level level, const std::string& text) {
     m_lines.push_back(Line{level, text});
 }
 
+namespace {
+
+// The log file for writing, never through a link (one planted at its name would have the game
+// write wherever it points) and only when it is a regular file; mode is O_APPEND or O_TRUNC.
+std::FILE* open_plain_file(const std::string& path, int mode) {
+    const int fd =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | mode, 0600);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, mode == O_APPEND ? "ab" : "wb");
+    if (file == nullptr) close(fd);
+    return file;
+}
+
+}  // namespace
+
 bool Log::open_file(const std::string& path, std::size_t max_bytes) {
     close_file();
     m_max_file_bytes = max_bytes < 1024 ? 1024 : max_bytes;
-    m_file = std::fopen(path.c_str(), "ab");
+    m_file = open_plain_file(path, O_APPEND);
     if (m_file == nullptr) return false;
     m_file_path = path;
     // Appending: the size so far counts toward the bound.
@@ -75,7 +99,7 @@ void Log::write_file(Level level, const std::string& text) {
         const std::string older = m_file_path + ".1";
         std::remove(older.c_str());
         std::rename(m_file_path.c_str(), older.c_str());
-        m_file = std::fopen(m_file_path.c_str(), "wb");
+        m_file = open_plain_file(m_file_path, O_TRUNC);
         m_file_bytes = 0;
         if (m_file == nullptr) {
             m_file_path.clear();

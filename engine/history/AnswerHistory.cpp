@@ -140,6 +140,13 @@ void AnswerHistory::detach() {
     close();
 }
 
+void AnswerHistory::forget() {
+    close();
+    m_entries.clear();
+    m_texts.clear();
+    m_text_ids.clear();
+}
+
 void AnswerHistory::close() {
     m_file.reset();
     m_unread = false;

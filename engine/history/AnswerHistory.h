@@ -134,6 +134,9 @@ class AnswerHistory {
     void detach();
     /// Stops writing to the attached file without reading what it holds (the game is ending).
     void close();
+    /// Stops writing to the attached file and forgets every answer held in memory, leaving
+    /// the file as it is (another child's store takes its place).
+    void forget();
     /// Whether a store file keeps the history.
     [[nodiscard]] bool persistent() const { return m_file != nullptr; }
 

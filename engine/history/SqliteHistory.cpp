@@ -30,10 +30,31 @@ constexpr const char* insert_sql =
     " question, answer, correct, seconds) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11,"
     " ?12)";
 
-// Rows are only ever removed from the oldest end or all at once, so the ids stay contiguous
-// and the newest n rows are those above max(id) - n.
+// The oldest rows go first, whatever their ids are (an edited file may hold any): the ?1
+// lowest ids, found from the low end of the table, so a trim costs what it removes.
 constexpr const char* trim_sql =
-    "DELETE FROM history WHERE id <= (SELECT max(id) FROM history) - ?1";
+    "DELETE FROM history WHERE id IN (SELECT id FROM history ORDER BY id LIMIT ?1)";
+
+constexpr const char* count_sql = "SELECT count(*), coalesce(max(id), 0) FROM history";
+
+// Ids above this come from an edited file (one id per answer never gets there); new rows
+// would then get ids in no order at all, so the rows are numbered 1, 2, 3 ... in their
+// order first.
+constexpr sqlite3_int64 kHighestPlainId = sqlite3_int64{1} << 62;
+
+constexpr const char* renumber_sql =
+    "CREATE TEMP TABLE history_order AS SELECT ticks, offset_minutes, kind, mode, operation,"
+    " tier, level, drill, question, answer, correct, seconds FROM history ORDER BY id;"
+    "DELETE FROM history;"
+    "INSERT INTO history(id, ticks, offset_minutes, kind, mode, operation, tier, level, drill,"
+    " question, answer, correct, seconds) SELECT rowid, ticks, offset_minutes, kind, mode,"
+    " operation, tier, level, drill, question, answer, correct, seconds FROM history_order"
+    " ORDER BY rowid;"
+    "DROP TABLE temp.history_order;";
+
+// A trim that removed this many rows gives the file's free pages back (VACUUM), so a history
+// that was once much longer stops taking the space of it.
+constexpr sqlite3_int64 kShrinkAfterRows = 20000;
 
 constexpr const char* select_sql =
     "SELECT ticks, offset_minutes, kind, mode, operation, tier, level, drill, question, answer,"
@@ -77,6 +98,15 @@ std::unique_ptr<SqliteHistory> SqliteHistory::open(SqliteBackend& backend, std::
     }
     std::unique_ptr<SqliteHistory> history(new SqliteHistory(backend));
     if (!history->prepare(reason)) return nullptr;
+    {
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db, count_sql, -1, &count, nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW) {
+            history->m_count = sqlite3_column_int64(count, 0);
+            history->m_renumber = sqlite3_column_int64(count, 1) > kHighestPlainId;
+        }
+        sqlite3_finalize(count);
+    }
     backend.set_companion(history.get());
     return history;
 }
@@ -167,17 +197,23 @@ bool SqliteHistory::insert(const DateTime& when, const Answer& a) {
 }
 
 bool SqliteHistory::write(sqlite3* db) {
-    (void)db;
+    m_written_count = m_clear ? 0 : m_count;
+    m_trimmed = 0;
     if (m_clear && !step_done(m_delete_all)) return false;
+    if (!m_clear && m_renumber && !m_rows.empty() &&
+        sqlite3_exec(db, renumber_sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
     for (const auto& [when, answer] : m_rows) {
         if (!insert(when, answer)) return false;
+        ++m_written_count;
     }
-    if (!m_rows.empty()) {
-        if (sqlite3_bind_int64(m_trim, 1, static_cast<sqlite3_int64>(AnswerHistory::max_kept)) !=
-            SQLITE_OK) {
-            return false;
-        }
+    const auto kept = static_cast<sqlite3_int64>(AnswerHistory::max_kept);
+    if (m_written_count > kept) {
+        if (sqlite3_bind_int64(m_trim, 1, m_written_count - kept) != SQLITE_OK) return false;
         if (!step_done(m_trim)) return false;
+        m_trimmed = sqlite3_changes64(db);
+        m_written_count -= m_trimmed;
     }
     return true;
 }
@@ -185,8 +221,18 @@ bool SqliteHistory::write(sqlite3* db) {
 void SqliteHistory::finished(bool committed) {
     // A rolled-back save leaves the rows queued, so the next commit writes them.
     if (!committed) return;
+    if (!m_rows.empty() || m_clear) m_renumber = false;
     m_rows.clear();
     m_clear = false;
+    m_count = m_written_count;
+    if (m_trimmed >= kShrinkAfterRows) {
+        // Outside the save's transaction, which has ended; a failure only keeps the space.
+        sqlite3* db = m_backend->handle();
+        if (sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        }
+    }
+    m_trimmed = 0;
 }
 
 }  // namespace engine

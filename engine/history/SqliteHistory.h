@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,12 @@ class SqliteHistory : public SqliteBackend::Companion {
     sqlite3_stmt* m_select_all = nullptr;
     std::vector<std::pair<DateTime, Answer>> m_rows;
     bool m_clear = false;
+    // Rows in the table as of the last commit, and as the save in progress leaves it.
+    std::int64_t m_count = 0;
+    std::int64_t m_written_count = 0;
+    std::int64_t m_trimmed = 0;
+    // The file's ids reach so high that the rows are numbered afresh at the next write.
+    bool m_renumber = false;
 };
 
 }  // namespace engine

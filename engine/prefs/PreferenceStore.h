@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/prefs/StoreLock.h"
+
 namespace engine {
 
 class Log;
@@ -113,6 +115,11 @@ class PreferenceStore {
     /// tells why; the changes wait until it can be written), with one error line.
     static std::unique_ptr<PreferenceStore> open_file(const std::string& path, Log& log,
                                                       int lock_wait_ms = default_lock_wait_ms);
+    /// Opens an existing store file to read it only (an export): a damaged file is not moved
+    /// aside, nothing is created, and no change is ever written. Returns nullptr (with an
+    /// error line) when it cannot be read.
+    static std::unique_ptr<PreferenceStore> open_file_for_reading(const std::string& path,
+                                                                  Log& log);
     /// A few seconds: another program's commit is over long before, a stuck one is not.
     static constexpr int default_lock_wait_ms = 3000;
     /// How long the last commit at quit keeps trying while another program holds the lock.
@@ -176,6 +183,10 @@ class PreferenceStore {
     [[nodiscard]] Problem problem() const;
     /// The problem in words, for the log.
     [[nodiscard]] std::string problem_text() const;
+    /// Keeps the lock against a second copy until the file's connection has closed (when the
+    /// store goes), so closing the lock never ends the connection's own locks.
+    void keep_lock(std::unique_ptr<StoreLock> lock) { m_lock = std::move(lock); }
+
     /// Marks a memory store as the stand-in for a file that could not be made.
     void set_no_file(std::string why);
 
@@ -197,6 +208,8 @@ class PreferenceStore {
   private:
     void put(std::string_view key, Value v);
 
+    // Before the back end, so it is let go of after the back end has closed.
+    std::unique_ptr<StoreLock> m_lock;
     std::map<std::string, Value, std::less<>> m_values;
     std::map<std::string, std::optional<Value>, std::less<>> m_changes;
     bool m_clear_pending = false;

@@ -13,6 +13,7 @@
 #include <limits>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Numbers.h"
@@ -43,7 +44,10 @@ bool is_damage(int rc) {
 }
 
 std::string describe(sqlite3* db, int rc) {
-    std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    // The connection's message only while it still tells of rc: a rollback after the failure
+    // leaves "not an error" there.
+    const bool current = db != nullptr && sqlite3_extended_errcode(db) == rc;
+    std::string text = current ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return text + " (code " + std::to_string(rc) + ")";
 }
 
@@ -142,33 +146,49 @@ std::string column_bytes(sqlite3_stmt* stmt, int column) {
     return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
+// A key as it may stand in a log line: bytes below 0x20, 0x7F and above 0x7E, and the
+// backslash, appear as \xXX.
+std::string printable_key(const std::string& key) {
+    std::string out;
+    const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : key) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// Reads every row. A row whose value does not fit its kind (1.5 or 2^40 where a 32-bit
+// integer belongs, an unknown kind, a key that is not text) is left out, so its key reads as
+// absent, and named in unreadable; the file keeps it as it is until the game writes the key.
 bool read_rows(sqlite3* db, sqlite3_stmt* stmt,
-               std::map<std::string, PreferenceStore::Value, std::less<>>& out,
-               std::string& reason) {
+               std::map<std::string, PreferenceStore::Value, std::less<>>& out, std::string& reason,
+               std::vector<std::string>* unreadable) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         int key_type = sqlite3_column_type(stmt, 0);
         int value_type = sqlite3_column_type(stmt, 2);
         sqlite3_int64 kind = sqlite3_column_int64(stmt, 1);
-        if (key_type != SQLITE_BLOB && key_type != SQLITE_TEXT) {
-            reason = "a key that is not text";
-            break;
-        }
         std::string key = column_bytes(stmt, 0);
         sqlite3_int64 number = sqlite3_column_int64(stmt, 2);
-        if (kind == kind_int && value_type == SQLITE_INTEGER &&
+        const bool text_key = key_type == SQLITE_BLOB || key_type == SQLITE_TEXT;
+        if (text_key && kind == kind_int && value_type == SQLITE_INTEGER &&
             number >= std::numeric_limits<std::int32_t>::min() &&
             number <= std::numeric_limits<std::int32_t>::max()) {
             out.emplace(std::move(key), static_cast<std::int32_t>(number));
-        } else if (kind == kind_float && value_type == SQLITE_INTEGER && number >= 0 &&
+        } else if (text_key && kind == kind_float && value_type == SQLITE_INTEGER && number >= 0 &&
                    number <= std::numeric_limits<std::uint32_t>::max()) {
             out.emplace(std::move(key), float_from_bits(static_cast<std::uint32_t>(number)));
-        } else if (kind == kind_string &&
+        } else if (text_key && kind == kind_string &&
                    (value_type == SQLITE_BLOB || value_type == SQLITE_TEXT)) {
             out.emplace(std::move(key), column_bytes(stmt, 2));
-        } else {
-            reason = "a value of unknown type";
-            break;
+        } else if (unreadable != nullptr) {
+            unreadable->push_back(printable_key(key));
         }
     }
     bool ok = rc == SQLITE_DONE;
@@ -243,6 +263,11 @@ Problem classify(sqlite3* db, int rc) {
         if (error == EROFS || error == EACCES || error == EPERM) return Problem::ReadOnly;
     }
     return Problem::Failed;
+}
+
+// Problems that leave a file readable but not writable for now.
+bool cannot_write(Problem problem) {
+    return problem == Problem::ReadOnly || problem == Problem::DiskFull;
 }
 
 std::string folder_of(const std::string& path) {
@@ -367,7 +392,7 @@ int make_writable(sqlite3* db, int wait_ms, const char*& step) {
 // file stays as it was. On failure, damage tells whether the file itself is unreadable.
 bool read_store(sqlite3* db, int objects,
                 std::map<std::string, PreferenceStore::Value, std::less<>>& rows,
-                std::string& problem, bool& damage) {
+                std::vector<std::string>& unreadable, std::string& problem, bool& damage) {
     int rc = check_integrity(db, problem);
     if (rc != SQLITE_OK) {
         problem = "cannot check: " + describe(db, rc);
@@ -384,13 +409,13 @@ bool read_store(sqlite3* db, int objects,
         problem = "cannot read the values: " + describe(db, rc);
         return false;
     }
-    return read_rows(db, select.stmt, rows, problem);
+    return read_rows(db, select.stmt, rows, problem, &unreadable);
 }
 
 }  // namespace
 
 SqliteBackend::Opened SqliteBackend::open_read_only(const std::string& path, const std::string& why,
-                                                    int lock_wait_ms) {
+                                                    int lock_wait_ms, Problem cause) {
     if (!exists(path)) return fail(Failure::CannotWrite, why);
     sqlite3* db = nullptr;
     int rc =
@@ -401,9 +426,10 @@ SqliteBackend::Opened SqliteBackend::open_read_only(const std::string& path, con
         exec(db, kCacheSql);
         rc = count_objects(db, objects);
     }
-    if (rc != SQLITE_OK && !is_damage(rc) && classify(db, rc) == Problem::ReadOnly) {
-        // A WAL file in a place where its shared-memory file cannot be made: read the file as
-        // it stands (a store closed cleanly keeps nothing in its WAL).
+    if (rc != SQLITE_OK && !is_damage(rc) && cannot_write(classify(db, rc))) {
+        // A WAL file in a place where its shared-memory file cannot be made (read-only, or no
+        // space for it): read the file as it stands (a store closed cleanly keeps nothing in
+        // its WAL).
         close_untouched(db);
         db = nullptr;
         rc = sqlite3_open_v2(file_uri(path).c_str(), &db,
@@ -418,21 +444,31 @@ SqliteBackend::Opened SqliteBackend::open_read_only(const std::string& path, con
         return opened;
     }
     std::map<std::string, PreferenceStore::Value, std::less<>> rows;
+    std::vector<std::string> unreadable;
     std::string problem;
     bool damage = false;
-    if (!read_store(db, objects, rows, problem, damage)) {
+    if (!read_store(db, objects, rows, unreadable, problem, damage)) {
         close_untouched(db);
         return fail(damage ? Failure::NotAStore : Failure::CannotWrite, problem);
     }
     std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db, path));
     if (!backend->prepare_statements(problem)) return fail(Failure::CannotWrite, problem);
     backend->m_loaded = std::move(rows);
+    backend->m_unreadable = std::move(unreadable);
     backend->m_full_wait = backend->m_lock_wait = lock_wait_ms;
     backend->m_read_only = true;
-    backend->m_problem = Problem::ReadOnly;
+    backend->m_problem = cause;
     backend->m_problem_text = why;
     Opened opened;
     opened.backend = std::move(backend);
+    return opened;
+}
+
+SqliteBackend::Opened SqliteBackend::open_for_reading(const std::string& path, int lock_wait_ms) {
+    Opened opened =
+        open_read_only(path, "opened for reading only", lock_wait_ms, Problem::ReadOnly);
+    // Reading only: the saves must not try to open the file for writing.
+    if (opened.backend) opened.backend->m_reading_only = true;
     return opened;
 }
 
@@ -446,7 +482,7 @@ SqliteBackend::Opened SqliteBackend::open(const std::string& path, int lock_wait
         const std::string why =
             rc != SQLITE_OK ? "cannot open: " + describe(db, rc) : read_only_reason(path);
         sqlite3_close(db);
-        return open_read_only(path, why, lock_wait_ms);
+        return open_read_only(path, why, lock_wait_ms, Problem::ReadOnly);
     }
     sqlite3_busy_timeout(db, lock_wait_ms);
     exec(db, kCacheSql);
@@ -467,23 +503,25 @@ SqliteBackend::Opened SqliteBackend::open(const std::string& path, int lock_wait
         if (rc == SQLITE_OK) rc = count_objects(db, objects);
         if (rc != SQLITE_OK && !is_damage(rc)) {
             Opened opened = fail_rc(db, rc, "cannot create the schema");
-            const bool read_only = classify(db, rc) == Problem::ReadOnly;
+            const Problem now = classify(db, rc);
             sqlite3_close(db);
-            if (read_only) return open_read_only(path, opened.reason, lock_wait_ms);
+            if (cannot_write(now)) return open_read_only(path, opened.reason, lock_wait_ms, now);
             return opened;
         }
     }
     if (rc != SQLITE_OK) {
+        // A full disk at start can still be read as a read-only place is.
         Opened opened = fail_rc(db, rc, "cannot read");
-        const bool read_only = !is_damage(rc) && classify(db, rc) == Problem::ReadOnly;
+        const Problem now = is_damage(rc) ? Problem::Failed : classify(db, rc);
         close_untouched(db);
-        if (read_only) return open_read_only(path, opened.reason, lock_wait_ms);
+        if (cannot_write(now)) return open_read_only(path, opened.reason, lock_wait_ms, now);
         return opened;
     }
     std::map<std::string, PreferenceStore::Value, std::less<>> rows;
+    std::vector<std::string> unreadable;
     std::string problem;
     bool damage = false;
-    if (!read_store(db, objects, rows, problem, damage)) {
+    if (!read_store(db, objects, rows, unreadable, problem, damage)) {
         close_untouched(db);
         return fail(damage ? Failure::NotAStore : Failure::CannotWrite, problem);
     }
@@ -495,11 +533,13 @@ SqliteBackend::Opened SqliteBackend::open(const std::string& path, int lock_wait
     const Problem problem_now = rc == SQLITE_OK ? Problem::None : classify(db, rc);
     if (problem_now == Problem::ReadOnly) {
         sqlite3_close(db);
-        return open_read_only(path, std::string(step) + ": " + describe(nullptr, rc), lock_wait_ms);
+        return open_read_only(path, std::string(step) + ": " + describe(nullptr, rc), lock_wait_ms,
+                              Problem::ReadOnly);
     }
     std::unique_ptr<SqliteBackend> backend(new SqliteBackend(db, path));
     if (!backend->prepare_statements(problem)) return fail(Failure::CannotWrite, problem);
     backend->m_loaded = std::move(rows);
+    backend->m_unreadable = std::move(unreadable);
     backend->m_full_wait = backend->m_lock_wait = lock_wait_ms;
     if (rc != SQLITE_OK) {
         backend->note_failure(rc, step);
@@ -557,7 +597,7 @@ std::map<std::string, PreferenceStore::Value, std::less<>> SqliteBackend::load()
         return rows;
     }
     std::string reason;
-    if (m_db == nullptr || !read_rows(m_db, m_select_all, rows, reason)) rows.clear();
+    if (m_db == nullptr || !read_rows(m_db, m_select_all, rows, reason, nullptr)) rows.clear();
     return rows;
 }
 
@@ -697,6 +737,7 @@ bool SqliteBackend::write_prefs(bool clear_first, const Changes& changes) {
 }
 
 bool SqliteBackend::save(bool clear_first, const Changes& changes) {
+    if (m_reading_only) return false;
     if (m_read_only && !try_writable()) return false;
     sqlite3_busy_timeout(m_db, m_lock_wait);
     // A companion's rows (another table of the same file) go into the same transaction.
@@ -715,6 +756,16 @@ bool SqliteBackend::save(bool clear_first, const Changes& changes) {
     return ok;
 }
 
+std::unique_ptr<PreferenceStore> PreferenceStore::open_file_for_reading(const std::string& path,
+                                                                        Log& log) {
+    SqliteBackend::Opened opened = SqliteBackend::open_for_reading(path);
+    if (!opened.backend) {
+        log.error("Preference store: cannot read \"" + path + "\" (" + opened.reason + ")");
+        return nullptr;
+    }
+    return std::make_unique<PreferenceStore>(std::move(opened.backend));
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& path, Log& log,
                                                             int lock_wait_ms) {
     if (path.empty()) {
@@ -726,6 +777,16 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& p
     if (!dir.empty() && !ensure_directory(dir)) {
         log.error("Preference store: cannot create the folder \"" + dir + "\" for \"" + path +
                   "\"");
+        return nullptr;
+    }
+    // A link the family made to their store is followed; one that leads nowhere would have
+    // SQLite create a store wherever it points, so nothing is written through it.
+    struct stat link_info {};
+    struct stat target_info {};
+    if (lstat(path.c_str(), &link_info) == 0 && S_ISLNK(link_info.st_mode) &&
+        stat(path.c_str(), &target_info) != 0) {
+        log.error("Preference store: \"" + path +
+                  "\" is a link to a file that does not exist; nothing is written through it");
         return nullptr;
     }
     SqliteBackend::Opened opened = SqliteBackend::open(path, lock_wait_ms);
@@ -743,6 +804,19 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& p
     if (!opened.backend) {
         log.error("Preference store: cannot use \"" + path + "\" (" + opened.reason + ")");
         return nullptr;
+    }
+    const std::vector<std::string>& unreadable = opened.backend->unreadable_keys();
+    if (!unreadable.empty()) {
+        std::string names;
+        constexpr std::size_t shown = 8;
+        for (std::size_t i = 0; i < unreadable.size() && i < shown; ++i) {
+            names += (i > 0 ? ", " : "") + unreadable[i];
+        }
+        if (unreadable.size() > shown) names += ", ...";
+        log.error("Preference store: " + std::to_string(unreadable.size()) +
+                  (unreadable.size() == 1 ? " key" : " keys") + " in \"" + path +
+                  "\" hold a value of the wrong type (" + names +
+                  "); they read as absent and are kept as they are until the game writes them");
     }
     if (opened.backend->problem() == Problem::ReadOnly) {
         log.error("Preference store: " + opened.backend->problem_text() +

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
 
@@ -51,6 +52,11 @@ class SqliteBackend : public PreferenceStore::Backend {
     static Opened open(const std::string& path,
                        int lock_wait_ms = PreferenceStore::default_lock_wait_ms);
 
+    /// Opens an existing store file for reading only (an export): nothing in or next to it is
+    /// changed or moved, whatever it holds, and its saves fail.
+    static Opened open_for_reading(const std::string& path,
+                                   int lock_wait_ms = PreferenceStore::default_lock_wait_ms);
+
     ~SqliteBackend() override;
     SqliteBackend(const SqliteBackend&) = delete;
     SqliteBackend& operator=(const SqliteBackend&) = delete;
@@ -84,13 +90,19 @@ class SqliteBackend : public PreferenceStore::Backend {
         return m_companion != nullptr && m_companion->pending();
     }
 
+    /// The keys whose stored values did not fit their kind at open (as they may stand in a
+    /// log line): they read as absent, and the file keeps them until the game writes them.
+    [[nodiscard]] const std::vector<std::string>& unreadable_keys() const { return m_unreadable; }
+
     /// The schema version this build writes and reads.
     static constexpr int schema_version = 1;
 
   private:
     SqliteBackend(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
-    /// Opens a file that cannot be written for reading only; why tells what writing found.
-    static Opened open_read_only(const std::string& path, const std::string& why, int lock_wait_ms);
+    /// Opens a file that cannot be written for reading only; why and cause tell what
+    /// writing found (a read-only place, a full disk).
+    static Opened open_read_only(const std::string& path, const std::string& why, int lock_wait_ms,
+                                 PreferenceStore::Problem cause);
     bool prepare_statements(std::string& reason);
     void finalize_statements();
     /// Steps stmt once and resets it: SQLITE_DONE on success (a row counts as done).
@@ -106,6 +118,7 @@ class SqliteBackend : public PreferenceStore::Backend {
     sqlite3* m_db = nullptr;
     std::string m_path;
     bool m_read_only = false;
+    bool m_reading_only = false;
     PreferenceStore::Problem m_problem = PreferenceStore::Problem::None;
     std::string m_problem_text;
     int m_full_wait = PreferenceStore::default_lock_wait_ms;
@@ -121,6 +134,7 @@ class SqliteBackend : public PreferenceStore::Backend {
     Companion* m_companion = nullptr;
     /// The rows read while checking the file at open, handed out by the first load().
     std::optional<std::map<std::string, PreferenceStore::Value, std::less<>>> m_loaded;
+    std::vector<std::string> m_unreadable;
 };
 
 /// Moves a store file that cannot be read (and its WAL and shared-memory files) to

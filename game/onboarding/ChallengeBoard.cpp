@@ -51,6 +51,8 @@ void ChallengeBoard::declare(engine::Fields& f) {
     f.add("clock", clock);
     f.add("load", load);
     f.add("canvas", canvas);
+    f.add("tileGroup", tileGroup);
+    f.add("scrollRect", scrollRect);
     f.add("buttonClaim", buttonClaim);
     f.add("buttonClose", buttonClose);
     f.add("buttonCloseWindow", buttonCloseWindow);

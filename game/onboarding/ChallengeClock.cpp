@@ -140,6 +140,10 @@ void ChallengeClock::CheckRewards() {
     } else if (days == 0) {
         availableReward = 0;
     } else {
+        // A longer gap starts the day's challenge as clean as the next day does: a run won
+        // or lost days ago does not keep today's attempt from a retry.
+        prefs.set_int(keys::heutegeschafft, 1);
+        prefs.set_int(keys::verlorentimer, 1);
         // |INT32_MIN| wraps negative, which is as long ago as any other far-off date.
         availableReward = 1;
         lastReward = 0;

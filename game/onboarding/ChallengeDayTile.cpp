@@ -13,6 +13,7 @@ void ChallengeDayTile::declare(engine::Fields& f) {
     f.add("imageReward", imageReward);
     f.add("showRewardName", showRewardName);
     f.add("day", day);
+    f.add("state", state);
     f.add("markClaimed", markClaimed);
     f.add("markToday", markToday);
 }

@@ -18,5 +18,7 @@ inline constexpr int kAdditionDrill = 9;
 inline constexpr int kPowersDrill = 10;
 inline constexpr int kPractice = 11;
 inline constexpr int kGrownUps = 12;
+// Several children on one device: who is playing.
+inline constexpr int kPicker = 13;
 
 }  // namespace game::scene

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -298,8 +299,8 @@ TEST_F(Daily, TheNextDayOpensAndKeepsTheStreakOnlyAfterAWonLatestRun) {
         // 30 hours: the next prize day; the streak lives only when the latest run was won.
         {"+30h", true, 3, 3, 1},
         {"+30h", false, 0, 3, 1},
-        // 50 hours: the streak breaks, day 1 again, and "heutegeschafft" stays as it was.
-        {"+50h", true, 0, 1, 2},
+        // 50 hours: the streak breaks, day 1 again, and the day starts clean.
+        {"+50h", true, 0, 1, 1},
         {"+50h", false, 0, 1, 1},
     };
     for (const Case& c : cases) {
@@ -317,11 +318,28 @@ TEST_F(Daily, TheNextDayOpensAndKeepsTheStreakOnlyAfterAWonLatestRun) {
         EXPECT_TRUE(shown(board().buttonClaim));
         EXPECT_EQ(key(keys::verlorentimer), 1);
     }
-    // So after a gap of two days following a won day, a lost attempt stays locked.
-    prefs().set_int(keys::heutegeschafft, 2);
+    // So after a gap of two days following a won day, a lost attempt may be played again as
+    // on any other day.
+    ok("prefs clear");
+    claimed_at(kEvening, 2, true);
+    ok(std::string("clock ") + kEvening);
+    ok("clock +50h");
+    enter();
+    claim();
     prefs().set_int(keys::verlorentimer, 2);
+    prefs().set_int(keys::heutegeschafftx, 1);
+    prefs().set_int(keys::daily, 1);
+    prefs().set_int(keys::ladebildschirm, 1);
+    ok("load 0");
+    ok("clock +90m");
+    ok("load 4");
     ok("frame");
-    EXPECT_EQ(key(keys::verlorentimer), 2);
+    ok("frame");
+    EXPECT_TRUE(board().nexttry);
+    EXPECT_TRUE(shown(board().buttona));
+    ok("press Canvas/Stage/Play");
+    ok("frame 100");
+    EXPECT_EQ(number("scene"), scenes::kLevelRun);
 }
 
 TEST_F(Daily, AfterTheLastPrizeDayTheCycleStartsOverAndKeepsTheRetryState) {
@@ -470,6 +488,22 @@ TEST_F(Daily, TheBoardScrollsToTodaysTile) {
             EXPECT_TRUE(in_view(std::min(last + 1, 7)));
         }
     }
+}
+
+TEST_F(Daily, TheTilesStatesAndTheBoardsScrollPositionAreReadableByName) {
+    ok(std::string("clock ") + kEvening);
+    claimed_at(kEvening, 2, true);
+    ok("clock +30h");
+    enter();
+    // An enumeration answers its number.
+    EXPECT_EQ(run("get ChallengeDayTile[day=1].state"), "2");
+    EXPECT_EQ(run("get ChallengeDayTile[day=3].state"), "0");
+    EXPECT_EQ(run("get ChallengeDayTile[day=5].state"), "1");
+    const std::string position = run("get ChallengeBoard.scrollRect");
+    EXPECT_EQ(position, engine::float_text(board().scrollRect->vertical_position()));
+    ok("set ChallengeBoard.scrollRect 0.25");
+    EXPECT_EQ(run("get ChallengeBoard.scrollRect"), "0.25");
+    EXPECT_EQ(run("get ChallengeBoard.tileGroup"), "active");
 }
 
 TEST_F(Daily, TheStreakTrackShowsOneStepForEachStreak) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,8 +216,9 @@ TEST_F(GrownUpsScene, TheGateOpensTheScreenOnlyForTheRightProduct) {
     ASSERT_NE(gate, nullptr);
     ASSERT_TRUE(object("Canvas/Gate").active_in_hierarchy());
     EXPECT_GE(gate->a, 12);
-    EXPECT_LE(gate->a, 29);
-    EXPECT_GE(gate->b, 6);
+    EXPECT_LE(gate->a, 49);
+    EXPECT_NE(gate->a % 10, 0);
+    EXPECT_GE(gate->b, 3);
     EXPECT_LE(gate->b, 9);
     EXPECT_EQ(text("Canvas/Gate/Card/Sum"),
               std::to_string(gate->a) + " × " + std::to_string(gate->b) + " = ?");
@@ -246,6 +249,110 @@ TEST_F(GrownUpsScene, TheGateOpensTheScreenOnlyForTheRightProduct) {
     EXPECT_EQ(active(), scenes::kGrownUps);
     press("Canvas/Back");
     frames(1);
+    EXPECT_EQ(active(), scenes::kMainMenu);
+}
+
+TEST_F(GrownUpsScene, TheGateNeverRepeatsAProductAndWaitsLongerAfterEachWrongOneFromTheThird) {
+    engine.clock().set(*engine::DateTime::from_fields(2026, 12, 23, 18, 0, 0, 0, 60));
+    load(scenes::kMainMenu);
+    frames(1);
+    press("Canvas/GrownUps");
+    auto* gate = scene().first<game::elterntor>();
+    ASSERT_NE(gate, nullptr);
+    // Every product once before any comes again: 35 two-digit factors times 3 to 9 give
+    // well over a hundred different products, and no guess opens it often.
+    std::set<std::int32_t> asked;
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(asked.insert(gate->a * gate->b).second) << gate->a << " × " << gate->b;
+        gate->oeffnen();
+    }
+
+    auto wrong = [&] {
+        for (char c : std::to_string(gate->a * gate->b + 1)) {
+            press("Canvas/Gate/Card/Key" + std::string(1, c));
+        }
+        press("Canvas/Gate/Card/Ok");
+    };
+    wrong();
+    wrong();
+    EXPECT_EQ(gate->warten, 0.0f);
+    wrong();
+    EXPECT_EQ(gate->fehler, 3);
+    EXPECT_FLOAT_EQ(gate->warten, 5.0f);
+    EXPECT_TRUE(object("Canvas/Gate/Card/Wait").active_in_hierarchy());
+    EXPECT_EQ(text("Canvas/Gate/Card/Display/Digits"), "0:05");
+    // While it waits the pad takes nothing, the right product included.
+    for (char c : std::to_string(gate->a * gate->b)) {
+        press("Canvas/Gate/Card/Key" + std::string(1, c));
+    }
+    press("Canvas/Gate/Card/Ok");
+    frames(1);
+    EXPECT_EQ(active(), scenes::kMainMenu);
+    EXPECT_TRUE(gate->eingabe.empty());
+    // Closing the gate, and leaving the menu, start no fresh count.
+    press("Canvas/Gate/Card/Close");
+    load(scenes::kMainMenu);
+    frames(60);
+    press("Canvas/GrownUps");
+    gate = scene().first<game::elterntor>();
+    EXPECT_EQ(gate->fehler, 3);
+    EXPECT_GT(gate->warten, 3.0f);
+    EXPECT_EQ(text("Canvas/Gate/Card/Display/Digits"), "0:04");
+    frames(60 * 4 + 1);
+    EXPECT_EQ(gate->warten, 0.0f);
+    EXPECT_FALSE(object("Canvas/Gate/Card/Wait").active_in_hierarchy());
+    wrong();
+    EXPECT_FLOAT_EQ(gate->warten, 10.0f);
+    frames(60 * 10 + 1);
+    wrong();
+    EXPECT_FLOAT_EQ(gate->warten, 20.0f);
+    EXPECT_FLOAT_EQ(game::elterntor::wait_after(40), game::elterntor::longest_wait_seconds);
+    frames(60 * 20 + 1);
+    // The right product opens it and the count starts again.
+    for (char c : std::to_string(gate->a * gate->b)) {
+        press("Canvas/Gate/Card/Key" + std::string(1, c));
+    }
+    press("Canvas/Gate/Card/Ok");
+    frames(1);
+    EXPECT_EQ(active(), scenes::kGrownUps);
+    EXPECT_FALSE(prefs().has("gate_wrong_tries"));
+}
+
+TEST_F(GrownUpsScene, TheGatesSumsFollowTheSeedTheFrontEndGivesIt) {
+    auto first_sums = [](engine::Engine& e) {
+        e.log().set_echo(false);
+        scenes::register_all(e.scenes());
+        e.prefs().set_int(game::keys::anfang, 2);
+        e.prefs().set_int(game::keys::anfang3, 2);
+        EXPECT_TRUE(e.scenes().load_now(scenes::kMainMenu));
+        auto* gate = e.scenes().active()->first<game::elterntor>();
+        std::vector<std::int32_t> sums;
+        for (int i = 0; i < 5; ++i) {
+            gate->oeffnen();
+            sums.push_back(gate->a * 10 + gate->b);
+        }
+        return sums;
+    };
+    engine::Engine fixed;
+    engine::Engine again;
+    engine::Engine seeded;
+    seeded.seed_gate(0x1234567u);
+    const auto sums = first_sums(fixed);
+    EXPECT_EQ(first_sums(again), sums);  // the console's and the tests' repeatable sums
+    EXPECT_NE(first_sums(seeded), sums);
+}
+
+TEST_F(GrownUpsScene, TheGateTakesFieldsAtTheirLimits) {
+    load(scenes::kMainMenu);
+    frames(1);
+    press("Canvas/GrownUps");
+    auto* gate = scene().first<game::elterntor>();
+    gate->a = INT32_MIN;
+    gate->b = INT32_MAX;
+    gate->fehler = INT32_MAX;
+    press("Canvas/Gate/Card/Key1");
+    press("Canvas/Gate/Card/Ok");
+    EXPECT_EQ(gate->fehler, INT32_MIN);
     EXPECT_EQ(active(), scenes::kMainMenu);
 }
 

@@ -202,7 +202,11 @@ void put_field(Snapshot& s, const std::string& at, const engine::FieldInfo& f) {
             put(s, key, in != nullptr ? in->text() : std::string("null"));
             break;
         }
+        case engine::FieldKind::Enum:
+            put(s, key, std::to_string(f.read()));
+            break;
         case engine::FieldKind::ObjectRef:
+        case engine::FieldKind::ScrollRef:
         case engine::FieldKind::ComponentRef: {
             const engine::Object* o = f.referenced_object();
             put(s, key, o == nullptr ? "null" : o->active_in_hierarchy() ? "active" : "inactive");

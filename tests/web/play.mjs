@@ -379,6 +379,32 @@ const cases = {
     await context.close();
   },
 
+  async 'two children keep a store each in the browser\'s storage and the game opens on the picker'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await open(context);
+    for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set name string "Ada"',
+                        'child add "Ben"', 'child use "Ben"', 'prefs set anfang int 2',
+                        'prefs set anfang3 int 2', 'prefs set name string "Ben"']) {
+      check((await cmd(page, line)) === 'ok', line);
+    }
+    check((await cmd(page, 'child list')) === '["Ada","Ben"]', 'the children: ' + await cmd(page, 'child list'));
+    await waitFrames(page, 2);
+    await synced(page);
+    page.problems = [];
+    await page.reload({ waitUntil: 'load' });
+    await startedUp(page, 3);
+    check((await value(page, 'scene')) === '13', 'the game did not open on the picker');
+    const stores = (await page.evaluate(() => Module.FS.readdir('/store')))
+      .filter((f) => f === 'prefs.sqlite' || /^child-[0-9a-f]{32}\.sqlite$/.test(f));
+    check(stores.length === 2, 'not one store per child: ' + stores.join(' '));
+    check((await cmd(page, 'child use "Ada"')) === 'ok', 'child use Ada');
+    check((await value(page, 'prefs get name')) === '"Ada"', 'Ada\'s store');
+    check((await cmd(page, 'child use "Ben"')) === 'ok', 'child use Ben');
+    check((await value(page, 'prefs get name')) === '"Ben"', 'Ben\'s store');
+    clean(page);
+    await context.close();
+  },
+
   async 'two fresh visits meet different first questions'(browser) {
     const first = async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,19 @@ TEST_F(StoreOpeningTest, AGameMakesItsFolderAndLogFileAndHoldsTheStore) {
     app::StoreOpening shared = open(second, request);
     EXPECT_EQ(shared.state, app::StoreOpening::State::Opened);
     EXPECT_EQ(second.prefs().get_int("level0"), 7);
+}
+
+TEST_F(StoreOpeningTest, ADamagedStoreMovedAsideHandsTheLockToTheFreshOne) {
+    const std::string path = dir + "/prefs.sqlite";
+    std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
+    engine::Engine engine;
+    engine.log().set_echo(false);
+    app::StoreRequest request;
+    request.path = path;
+    ASSERT_EQ(open(engine, request).state, app::StoreOpening::State::Opened);
+    EXPECT_TRUE(exists(path + ".broken-1"));
+    EXPECT_EQ(engine::StoreLock(path).state(), engine::StoreLock::State::InUse);
+    EXPECT_EQ(engine::StoreLock(path + ".broken-1").state(), engine::StoreLock::State::Held);
 }
 
 TEST_F(StoreOpeningTest, WithoutAFileTheStoreIsInMemoryAndSaysWhy) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/prefs/StoreLock.h"
 
@@ -242,6 +244,8 @@ TEST_F(Executable, ASecondCopyOnTheSameStoreSaysSoInALineAndInItsWindowAndCloses
 
 namespace {
 
+std::string file_text(const std::string& path);
+
 // The answer history of a store, written as CSV without a window; a store that does not
 // exist is not made by it.
 TEST_F(Executable, ExportHistoryWritesTheStoresAnswersAsCsv) {
@@ -286,6 +290,51 @@ TEST_F(Executable, ExportHistoryWritesTheStoresAnswersAsCsv) {
     Outcome unwritable = run("", "--export-history /proc/starsums/answers.csv --prefs " + prefs);
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.output.find("cannot write"), std::string::npos) << unwritable.output;
+}
+
+TEST_F(Executable, ExportHistoryOnlyReadsTheStoreAndWritesNothingButANewOrRegularFile) {
+    const std::string dummy = dir + "/dummy";
+    std::ofstream(dummy) << "keep\n";
+    const std::string fifo = dir + "/fifo.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = dir + "/link.csv";
+    ASSERT_EQ(symlink(dummy.c_str(), link.c_str()), 0);
+    struct Case {
+        const char* what;
+        std::string target;
+    };
+    std::vector<Case> refused = {{"a FIFO", fifo}, {"a link", link}, {"a folder", dir}};
+    // A device node of the test's own (a copy of /dev/null), where the system lets it make one.
+    const std::string device = dir + "/device.csv";
+    const bool have_device = mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (have_device) refused.push_back({"a device", device});
+    for (const Case& c : refused) {
+        Outcome out = run("", "--export-history " + c.target + " --prefs " + prefs);
+        EXPECT_EQ(out.status, 1) << c.what << ": " << out.output;
+        EXPECT_NE(out.output.find("not a regular file"), std::string::npos) << out.output;
+    }
+    struct stat info {};
+    ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    if (have_device) {
+        ASSERT_EQ(lstat(device.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
+    // A link planted at the temporary file's old name is not written through.
+    const std::string csv = dir + "/answers.csv";
+    ASSERT_EQ(symlink(dummy.c_str(), (csv + ".part").c_str()), 0);
+    Outcome planted = run("", "--export-history " + csv + " --prefs " + prefs);
+    EXPECT_EQ(planted.status, 0) << planted.output;
+    EXPECT_EQ(file_text(dummy), "keep\n");
+    EXPECT_NE(file_text(csv).find("date_time,run"), std::string::npos);
+
+    // A damaged store is read or refused, never moved aside: that is the game's to do.
+    std::ofstream(prefs, std::ios::binary) << std::string(4096, 'x');
+    Outcome damaged = run("", "--export-history " + csv + " --prefs " + prefs);
+    EXPECT_EQ(damaged.status, 1) << damaged.output;
+    EXPECT_TRUE(exists(prefs));
+    EXPECT_FALSE(exists(prefs + ".broken-1"));
+    EXPECT_EQ(file_text(prefs), std::string(4096, 'x') + "\n");
 }
 
 std::string file_text(const std::string& path) {

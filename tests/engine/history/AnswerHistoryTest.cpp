@@ -302,6 +302,72 @@ TEST_F(AnswerHistoryFile, TheFileKeepsTheNewestAnswers) {
               static_cast<std::int32_t>(AnswerHistory::max_kept));
 }
 
+// Rows that an edited file may hold: a few ordinary ones and one with the largest id.
+void plant_rows(const std::string& file, long long ordinary, bool largest_id) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string rows =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(ordinary) +
+        ") INSERT INTO history(id, ticks, offset_minutes, kind, mode, operation, tier, level,"
+        " drill, question, answer, correct, seconds) SELECT i, 0, 0, 0, 1, 1, 0, i, x'', x'71',"
+        " x'31', 1, 1.0 FROM n;";
+    std::string sql = "BEGIN;" + rows;
+    if (largest_id) {
+        sql +=
+            "INSERT INTO history VALUES(9223372036854775807, 0, 0, 0, 1, 1, 0, -1, x'', x'71',"
+            " x'31', 1, 1.0);";
+    }
+    sql += "COMMIT;";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST_F(AnswerHistoryFile, ARowWithTheLargestIdKeepsTheOthersAndTheOrder) {
+    open_engine()->frame(1.0f / 60);  // makes the file and its table
+    plant_rows(path(), 5, true);
+    {
+        auto e = open_engine();
+        for (std::int32_t level : {100, 101, 102}) {
+            Answer a = answer("q", true);
+            a.level = level;
+            e->history().record_at(at(2), a);
+            e->frame(1.0f / 60);
+        }
+    }
+    auto e = open_engine();
+    ASSERT_EQ(e->history().size(), 9u);
+    const std::int32_t expected[] = {1, 2, 3, 4, 5, -1, 100, 101, 102};
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(e->history().entry(i).level, expected[i]) << i;
+    EXPECT_LT(count_rows(path(), "SELECT max(id) FROM history"), 100);
+}
+
+TEST_F(AnswerHistoryFile, TrimmingALongHistoryKeepsTheNewestAndGivesTheSpaceBack) {
+    open_engine()->frame(1.0f / 60);
+    const long long planted = static_cast<long long>(AnswerHistory::max_kept) * 3;
+    plant_rows(path(), planted, true);
+    const auto before = std::filesystem::file_size(path());
+    {
+        auto e = open_engine();
+        Answer a = answer("q", true);
+        a.level = -2;
+        e->history().record_at(at(2), a);
+        e->frame(1.0f / 60);
+    }
+    EXPECT_EQ(count_rows(path(), "SELECT count(*) FROM history"),
+              static_cast<long long>(AnswerHistory::max_kept));
+    // The newest survive: the planted ones at the end, the one answer after them.
+    EXPECT_EQ(count_rows(path(), "SELECT level FROM history ORDER BY id DESC LIMIT 1"), -2);
+    EXPECT_EQ(count_rows(path(), "SELECT count(*) FROM history WHERE level = -1"), 1);
+    EXPECT_EQ(count_rows(path(), "SELECT min(level) FROM history WHERE level > 0"),
+              planted - static_cast<long long>(AnswerHistory::max_kept) + 3);
+    const auto after = std::filesystem::file_size(path());
+    EXPECT_LT(after, before / 2);
+    RecordProperty("bytes_before", static_cast<int>(before));
+    RecordProperty("bytes_after", static_cast<int>(after));
+}
+
 // The child plays frames: each records one answer and sets "frame" to its number, then
 // reports the committed frame through the pipe.
 [[noreturn]] void play_frames(const std::string& file, int report_fd) {

@@ -498,16 +498,6 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
                            "NULL, value NOT NULL) WITHOUT ROWID;");
          },
          true},
-        {"value that does not match its type",
-         [](const std::string& f) {
-             make_database(f,
-                           "CREATE TABLE schema(version INTEGER NOT NULL);"
-                           "INSERT INTO schema VALUES(1);"
-                           "CREATE TABLE prefs(key BLOB NOT NULL PRIMARY KEY, kind INTEGER NOT "
-                           "NULL, value NOT NULL) WITHOUT ROWID;"
-                           "INSERT INTO prefs VALUES(x'6b', 0, 'text where an int belongs');");
-         },
-         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -541,6 +531,63 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(store->get_int("works"), 1);
         EXPECT_EQ(errors().size(), c.bad ? 1u : 0u);
     }
+}
+
+TEST_F(PreferenceStoreTest, AValueThatDoesNotFitItsKindReadsAsAbsentAndStaysInTheFile) {
+    // Good keys around rows that no build writes: 1.5 and 2^40 where a 32-bit integer
+    // belongs, a float pattern beyond 32 bits, text for an integer, an unknown kind and a key
+    // that is a number.
+    make_database(path(),
+                  "CREATE TABLE schema(version INTEGER NOT NULL);"
+                  "INSERT INTO schema VALUES(1);"
+                  "CREATE TABLE prefs(key BLOB NOT NULL PRIMARY KEY, kind INTEGER NOT "
+                  "NULL, value NOT NULL) WITHOUT ROWID;"
+                  "INSERT INTO prefs VALUES(x'6e616d65', 2, x'4d6961');"  // name = "Mia"
+                  "INSERT INTO prefs VALUES(x'73746172', 0, 3);"          // star = 3
+                  "INSERT INTO prefs VALUES(x'68616c66', 0, 1.5);"
+                  "INSERT INTO prefs VALUES(x'6869676820', 0, 1099511627776);"
+                  "INSERT INTO prefs VALUES(x'666c', 1, 4294967296);"
+                  "INSERT INTO prefs VALUES(x'74657874', 0, 'ten');"
+                  "INSERT INTO prefs VALUES(x'6b696e64', 7, 1);"
+                  "INSERT INTO prefs VALUES(42, 0, 1);");
+    auto store = reopen(path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(file_exists(path() + ".broken-1"));
+    EXPECT_EQ(store->get_string("name"), "Mia");
+    EXPECT_EQ(store->get_int("star"), 3);
+    EXPECT_EQ(store->size(), 2u);
+    for (const char* key : {"half", "high ", "fl", "text", "kind"}) {
+        EXPECT_FALSE(store->has(key)) << key;
+        EXPECT_EQ(store->get_int(key), 0) << key;
+    }
+    // One line names them all.
+    const std::vector<std::string> lines = errors();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("6 keys"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("half"), std::string::npos) << lines[0];
+
+    // They stay as they are until the game writes one of them.
+    store->set_int("star", 4);
+    store->set_int("half", 2);
+    ASSERT_TRUE(store->commit());
+    store.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs WHERE typeof(value) = 'real'", -1,
+                                 &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 0);  // 1.5 was written over
+    sqlite3_finalize(stmt);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 8);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    store = reopen(path());
+    EXPECT_EQ(store->get_int("half"), 2);
+    EXPECT_EQ(store->get_int("star"), 4);
 }
 
 TEST_F(PreferenceStoreTest, ASecondBrokenFileDoesNotReplaceTheFirst) {

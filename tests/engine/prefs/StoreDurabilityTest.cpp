@@ -203,6 +203,8 @@ TEST_F(StoreDurability, LockedAtStartTheKeysAreReadAndTheChangesLandOnceItIsFree
     EXPECT_EQ(store->problem(), Problem::Locked);
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_NE(errors()[0].find("another program is using it"), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[0].find("database is locked"), std::string::npos) << errors()[0];
+    EXPECT_EQ(errors()[0].find("not an error"), std::string::npos) << errors()[0];
 
     store->set_int("xp0", 250);
     EXPECT_FALSE(store->commit());
@@ -322,6 +324,42 @@ TEST_F(StoreDurability, OneLockPerStoreUntilItsHolderEnds) {
     EXPECT_EQ(engine::StoreLock(file).state(), engine::StoreLock::State::Held);
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST_F(StoreDurability, EveryNameOfAStoreSharesItsLockAndNoLinkIsWrittenThrough) {
+    make_store(path());
+    ASSERT_EQ(symlink(path().c_str(), path("alias.sqlite").c_str()), 0);
+    ASSERT_EQ(link(path().c_str(), path("hard.sqlite").c_str()), 0);
+    {
+        engine::StoreLock first(path());
+        ASSERT_EQ(first.state(), engine::StoreLock::State::Held);
+        EXPECT_EQ(engine::StoreLock(path("alias.sqlite")).state(), engine::StoreLock::State::InUse);
+        EXPECT_EQ(engine::StoreLock(path("hard.sqlite")).state(), engine::StoreLock::State::InUse);
+    }
+    // A store link that leads nowhere: no lock, no store, nothing made at its target.
+    const std::string target = path("target.sqlite");
+    ASSERT_EQ(symlink(target.c_str(), path("dangling.sqlite").c_str()), 0);
+    EXPECT_NE(engine::StoreLock(path("dangling.sqlite")).state(), engine::StoreLock::State::Held);
+    EXPECT_EQ(PreferenceStore::open_file(path("dangling.sqlite"), m_log), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    ASSERT_FALSE(errors().empty());
+    EXPECT_NE(errors().back().find("does not exist"), std::string::npos) << errors().back();
+    // A link to a store the family made is followed, to the same file.
+    auto store = PreferenceStore::open_file(path("alias.sqlite"), m_log);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->get_int("einfachadd"), 4);
+
+    // The log never appends through a link planted at its name.
+    const std::string dummy = path("dummy");
+    std::ofstream(dummy) << "keep\n";
+    ASSERT_EQ(symlink(dummy.c_str(), path("starsums.log").c_str()), 0);
+    Log log;
+    log.set_echo(false);
+    EXPECT_FALSE(log.open_file(path("starsums.log")));
+    log.info("a line");
+    std::ifstream in(dummy);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "keep\n");
 }
 
 // ---- read-only places and a full disk ------------------------------------------------------
@@ -512,6 +550,50 @@ TEST_F(StoreDurability, AFullDiskKeepsTheChangesUntilSpaceComesBack) {
         check(report,
               store && store->get_int("xp0") == 77 && store->get_string("big").size() == 200000,
               "changes kept");
+        return report;
+    });
+    if (report.rfind("skip:", 0) == 0) GTEST_SKIP() << report;
+    EXPECT_EQ(report, "");
+}
+
+TEST_F(StoreDurability, AStoreOnADiskThatIsFullAtStartIsReadAndWrittenOnceSpaceComesBack) {
+    const std::string mnt = path("mnt");
+    ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
+    const std::string report = in_child([&] {
+        std::string skip = mount_own_tmpfs(mnt, "size=1m");
+        if (!skip.empty()) return skip;
+        std::string report;
+        const std::string file = mnt + "/prefs.sqlite";
+        make_store(file);
+        // The disk fills while the game is not running.
+        const std::string filler = mnt + "/filler";
+        {
+            std::ofstream out(filler, std::ios::binary);
+            const std::string block(4096, 'f');
+            while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+                out.flush();
+            }
+        }
+        Log log;
+        log.set_echo(false);
+        auto store = PreferenceStore::open_file(file, log);
+        check(report, store != nullptr, "a store");
+        if (!store) return report;
+        check(report, store->persistent(), "the file, not memory");
+        check(report, store->get_int("einfachadd") == 4 && store->get_string("name") == "Mia",
+              "the progress is read");
+        check(report, store->problem() == Problem::DiskFull,
+              "problem is a full disk: " + store->problem_text());
+        store->set_int("xp0", 77);
+        check(report, !store->commit(), "the commit waits");
+        check(report, store->dirty(), "the change is pending");
+        std::filesystem::remove(filler);
+        check(report, store->commit(), "it lands once there is space: " + store->problem_text());
+        check(report, store->problem() == Problem::None, "no problem left");
+        store.reset();
+        store = PreferenceStore::open_file(file, log);
+        check(report, store && store->get_int("xp0") == 77 && store->get_int("einfachadd") == 4,
+              "the file holds old and new");
         return report;
     });
     if (report.rfind("skip:", 0) == 0) GTEST_SKIP() << report;

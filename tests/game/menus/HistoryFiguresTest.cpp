@@ -205,8 +205,18 @@ TEST(HistoryCsv, CellsAreQuotedAndFormulasDefused) {
         {"+1", "'+1"},
         {"-3", "'-3"},
         {"@SUM(A1)", "'@SUM(A1)"},
-        {"\tx", "'\tx"},
+        {"\tx", "\"'\tx\""},
         {"a=b", "a=b"},
+        // A spreadsheet that splits on ';' (or a tab) sees every part as a cell of its own.
+        {"x;=1+1", "\"x;'=1+1\""},
+        {"a,-1;b\t@c", "\"a,'-1;b\t'@c\""},
+        {"1;2", "\"1;2\""},
+        // Bytes that are not UTF-8: each becomes U+FFFD, the rest stays.
+        {"a\xFF", "a\xEF\xBF\xBD"},
+        {"\xE2\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xC0\xAF\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"√9 ÷ 3 \xF0\x9F\x98\x80", "√9 ÷ 3 \xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) EXPECT_EQ(game::csv_cell(c.text), c.cell) << c.text;
 }
