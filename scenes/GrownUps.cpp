@@ -12,6 +12,7 @@
 #include "game/shell/screenshots.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
+#include "scenes/GrownUpsClass.h"
 #include "scenes/GrownUpsFamily.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
@@ -266,6 +267,7 @@ void build_grown_ups(Scene& scene) {
     build_week(scene, root, screen);
     build_levels(scene, root, screen);
     add_family_panel(scene, root);
+    add_class_panel(scene, root);
     root.add<game::screenshots>();
 }
 

@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libfontconfig-dev fonts-dejavu-core
+  libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format
 )

@@ -143,6 +143,7 @@ void AnswerHistory::detach() {
 void AnswerHistory::forget() {
     close();
     m_entries.clear();
+    m_first_id = 1;
     m_texts.clear();
     m_text_ids.clear();
 }

@@ -176,10 +176,26 @@ ClassSync::ClassSync(PreferenceStore& store, AnswerHistory& history,
       m_client(std::move(client)),
       m_operation_name(std::move(operation_name)) {
     if (!m_operation_name) m_operation_name = [](std::int32_t op) { return std::to_string(op); };
-    if (!store.get_string(key_token).empty() && !store.get_string(key_address).empty() &&
-        store.get_int(key_class) > 0) {
-        m_state = State::Joined;
-    }
+    use_store(store);
+}
+
+void ClassSync::use_store(PreferenceStore& store) {
+    m_store = &store;
+    m_drop_reply = m_waiting != Waiting::Nothing;
+    m_waiting = Waiting::Nothing;
+    m_problem.clear();
+    m_join_token.clear();
+    m_backoff = first_retry_seconds;
+    m_next_try = 0.0;
+    const bool joined = !store.get_string(key_token).empty() &&
+                        !store.get_string(key_address).empty() && store.get_int(key_class) > 0;
+    m_state = joined ? State::Joined : State::NotJoined;
+}
+
+double ClassSync::next_update_in() const {
+    if (m_waiting != Waiting::Nothing || m_drop_reply || m_state == State::Leaving) return 0.1;
+    if (m_state != State::Joined || waiting() == 0) return -1.0;
+    return std::max(0.0, m_next_try - m_now);
 }
 
 std::string ClassSync::class_name() const {
@@ -204,7 +220,7 @@ std::string ClassSync::url(const std::string& path) const {
 
 void ClassSync::join(const std::string& address, const std::string& code, const std::string& device,
                      const std::string& child, const std::string& name) {
-    if (m_waiting != Waiting::Nothing || m_state == State::Joined) return;
+    if (m_waiting != Waiting::Nothing || m_drop_reply || m_state == State::Joined) return;
     if (!m_client) {
         m_problem = "this game cannot reach the network";
         return;
@@ -242,6 +258,10 @@ void ClassSync::forget() {
 
 void ClassSync::update(double now) {
     m_now = now;
+    if (m_drop_reply) {
+        if (!m_client->finished()) return;
+        m_drop_reply = false;
+    }
     if (m_waiting != Waiting::Nothing) {
         std::optional<HttpReply> reply = m_client->finished();
         if (!reply) return;

@@ -45,8 +45,14 @@ class ClassSync {
               const std::string& child, const std::string& name);
     /// Asks the server to forget this child; on success the device forgets the class too.
     void leave();
-    /// Called once per frame on the main thread with the engine's running time in seconds.
+    /// Called once per frame on the main thread with a running time in real seconds.
     void update(double now);
+    /// Works on another child's store from now on (the history follows it by itself); a
+    /// reply still on its way for the previous child is dropped.
+    void use_store(PreferenceStore& store);
+    /// Seconds from the last update until update() has something to do (a reply to collect,
+    /// a batch due), or a negative number when only new answers can change anything.
+    [[nodiscard]] double next_update_in() const;
 
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] bool joined() const { return m_state == State::Joined; }
@@ -92,6 +98,7 @@ class ClassSync {
     // What a join in flight keeps until its reply.
     std::string m_join_address;
     std::string m_join_token;
+    bool m_drop_reply = false;      // the request in flight was another child's
     std::int64_t m_batch_last = 0;  // the newest row id of the batch in flight
     double m_now = 0.0;
     double m_next_try = 0.0;
