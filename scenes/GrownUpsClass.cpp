@@ -144,7 +144,8 @@ void ClassPanel::leave() {
 }
 
 void ClassPanel::update() {
-    refresh();
+    // The panel follows the join and the upload while it is open.
+    if (panel != nullptr && panel->active_in_hierarchy()) refresh();
 }
 
 double ClassPanel::next_update_in() const {
