@@ -11,6 +11,7 @@ total_raw=0
 total_gz=0
 first_gz=0
 for f in "$site"/*; do
+  [ -f "$f" ] || continue
   name=$(basename "$f")
   [ "$name" = later.txt ] && continue
   raw=$(stat -c %s "$f")
@@ -23,6 +24,16 @@ for f in "$site"/*; do
 done
 printf '  %-22s %9d bytes, %9d gzip (%s MB)\n' total "$total_raw" "$total_gz" \
   "$(awk -v b="$total_gz" 'BEGIN { printf "%.2f", b / 1e6 }')"
+# The script faces are not loaded with the page; a name fetches the one or two it needs.
+faces_gz=0
+largest=0
+for f in "$site"/fonts/*; do
+  gz=$(gzip -9 -c "$f" | wc -c)
+  faces_gz=$((faces_gz + gz))
+  [ "$gz" -gt "$largest" ] && largest=$gz
+done
+printf '  fonts/ (fetched when a name needs them): %d files, %d gzip in all, the largest %d\n' \
+  "$(ls "$site"/fonts | wc -l)" "$faces_gz" "$largest"
 printf '  %-22s %9s        %9d gzip (%s MB; aim: under 1 MB)\n' "first download" "" "$first_gz" \
   "$(awk -v b="$first_gz" 'BEGIN { printf "%.2f", b / 1e6 }')"
 bash tests/web/run.sh "$site" build/web/bench bench/web.mjs

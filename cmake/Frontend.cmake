@@ -1,8 +1,12 @@
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# Text in every script: HarfBuzz's script property of characters, fribidi's bidirectional order.
+pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi)
+# Questions read aloud: espeak-ng's voices.
+pkg_check_modules(ESPEAK_NG REQUIRED IMPORTED_TARGET espeak-ng)
 include(GNUInstallDirs)
 
-file(GLOB_RECURSE SDL_BACKEND_SOURCES CONFIGURE_DEPENDS engine/*/sdl_*.cpp)
+file(GLOB_RECURSE SDL_BACKEND_SOURCES CONFIGURE_DEPENDS engine/*/sdl_*.cpp engine/*/espeak_*.cpp)
 file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS app/desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(starsums_frontend STATIC ${SDL_BACKEND_SOURCES} ${DESKTOP_SOURCES})
@@ -12,6 +16,8 @@ add_library(starsums_frontend STATIC ${SDL_BACKEND_SOURCES} ${DESKTOP_SOURCES})
 pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(Threads REQUIRED)
 target_link_libraries(starsums_frontend PUBLIC starsums_console_lib PkgConfig::SDL2 PkgConfig::FONTCONFIG
+  PkgConfig::SHAPING
+  PkgConfig::ESPEAK_NG
   PkgConfig::CPP_HTTPLIB Threads::Threads)
 # The game finds the files it ships (the about page) next to an installed copy, else in the
 # source tree it was built from.

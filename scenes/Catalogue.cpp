@@ -20,6 +20,7 @@ void register_all(engine::SceneManager& scenes) {
     scenes.add(kPractice, "Practice", build_practice);
     scenes.add(kGrownUps, "Grown-ups", build_grown_ups);
     scenes.add(kPicker, "Who is playing", build_picker);
+    scenes.add(kTrickyFacts, "Tricky facts", build_tricky_facts);
     // Every screen can tell the player when progress cannot be saved.
     scenes.set_common_builder(add_store_banner);
 }

@@ -24,6 +24,7 @@ inline constexpr int kPowersDrill = game::scene::kPowersDrill;
 inline constexpr int kPractice = game::scene::kPractice;
 inline constexpr int kGrownUps = game::scene::kGrownUps;
 inline constexpr int kPicker = game::scene::kPicker;
+inline constexpr int kTrickyFacts = game::scene::kTrickyFacts;
 
 /// Registers every scene of the game under its build index.
 void register_all(engine::SceneManager& scenes);
@@ -43,5 +44,6 @@ void build_powers_drill(engine::Scene& scene);
 void build_practice(engine::Scene& scene);
 void build_grown_ups(engine::Scene& scene);
 void build_picker(engine::Scene& scene);
+void build_tricky_facts(engine::Scene& scene);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/DrillParts.h"
 
 #include "engine/core/Scene.h"
+#include "game/quiz/ReadAloud.h"
 #include "game/shell/antworttasten.h"
 #include "game/shell/istablet.h"
 #include "game/shell/screenshots.h"
@@ -8,6 +9,7 @@
 #include "scenes/Art.h"
 #include "scenes/Kit.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/ReadAloudParts.h"
 #include "scenes/Texts.h"
 
 namespace scenes::drill {
@@ -41,22 +43,26 @@ PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& ru
     area.titel = &run::feedback_line(scene, root);
     area.super = &run::praise(scene, root);
     area.answers = run::answer_buttons(scene, root);
-    translate(run::tap_hint(scene, root), texts::tap_right_answer);
+    area.hint = &run::tap_hint(scene, root);
+    translate(*area.hint, texts::tap_right_answer);
     area.rule = &run::rule_hint(scene, root, rule_text);
     translate(*area.rule, rule);
     return area;
 }
 
-void finish(const Frame& frame, const PlayArea& area, float pause_x) {
+game::ReadAloud& finish(const Frame& frame, const PlayArea& area, float pause_x) {
     auto& tablet = frame.spiel->add<game::istablet>();
     tablet.v = area.answers.group;
     tablet.g = area.card.card;
     frame.spiel->add<game::screenshots>();
     // Keys 1 to 4 answer, as in every run.
     frame.spiel->add<game::antworttasten>();
+    game::ReadAloud& reader =
+        run::read_aloud(frame.root->scene(), *frame.root, area.card, area.answers, area.hint);
     // A drill plays no music and has no result panel: the pause menu hides the answers only.
     practice_pause_menu(frame.root->scene(), *frame.root, *frame.top, {pause_x, 6},
                         {area.answers.group, nullptr, {}}, frame.back);
+    return reader;
 }
 
 }  // namespace scenes::drill

@@ -3,8 +3,9 @@
 #include "scenes/RunParts.h"
 
 namespace game {
+class ReadAloud;
 class uebung;
-}
+}  // namespace game
 
 // The frame every practice drill shares: the sky, a top bar with the way back to the practice
 // screen and the drill's name, then (after the drill's own top-bar pieces) the question card,
@@ -31,6 +32,7 @@ struct PlayArea {
     Object* super;
     run::AnswerButtons answers;
     engine::Label* rule;
+    engine::Label* hint;
 };
 /// The card (with its sign pill), the feedback line, the praise, the buttons and the hints.
 PlayArea play_area(Scene& scene, Object& root, const char* sign, const Words& rule,
@@ -42,7 +44,8 @@ inline constexpr float kPauseBesideHearts = 540.0f;
 inline constexpr float kPauseBesideClock = 800.0f;
 
 /// The device adaptation, the screenshot and answer keys, and the pause menu with its button
-/// at pause_x in the top bar (where the drill's own top-bar pieces leave room), added last.
-void finish(const Frame& frame, const PlayArea& area, float pause_x);
+/// at pause_x in the top bar (where the drill's own top-bar pieces leave room), added last;
+/// also the screen's reader (see run::read_aloud), which it returns.
+game::ReadAloud& finish(const Frame& frame, const PlayArea& area, float pause_x);
 
 }  // namespace scenes::drill

@@ -12,8 +12,10 @@
 #include "game/shell/screenshots.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
+#include "scenes/FactMapParts.h"
 #include "scenes/GrownUpsClass.h"
 #include "scenes/GrownUpsFamily.h"
+#include "scenes/GrownUpsReadAloud.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
 
@@ -211,7 +213,7 @@ void build_top_bar(Scene& scene, Object& root, game::eltern& screen) {
     auto& back = kit::button(scene, root, "Back", "", {-840, -468}, {140, 140}, palette::sea,
                              [&screen] { screen.zurueck(); });
     kit::picture(scene, back, "Arrow", art::back_arrow, {0, 0}, {70, 70});
-    auto& title = text(scene, root, "Title", texts::grownups, {-300, -470}, {800, 100}, 72.0f,
+    auto& title = text(scene, root, "Title", texts::grownups, {-140, -470}, {640, 100}, 72.0f,
                        palette::title);
     title.set_outline(5.0f, Color::rgb(255, 255, 255, 200));
     auto& save = kit::button(
@@ -268,6 +270,8 @@ void build_grown_ups(Scene& scene) {
     build_levels(scene, root, screen);
     add_family_panel(scene, root);
     add_class_panel(scene, root);
+    add_grown_up_facts(scene, root);
+    add_grown_ups_read_aloud(scene, root);
     root.add<game::screenshots>();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/auswahlmenue.h"
+#include "game/quiz/ReadAloud.h"
 #include "game/quiz/mmultip.h"
 #include "game/quiz/slider.h"
 #include "game/quiz/sounds.h"
@@ -30,6 +31,7 @@
 #include "scenes/LoadingPanel.h"
 #include "scenes/Mascot.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/ReadAloudParts.h"
 #include "scenes/RunParts.h"
 #include "scenes/Texts.h"
 
@@ -187,6 +189,7 @@ void build_level_run(Scene& scene) {
     run::panel_texts(scene, spiel, s);
     run::screen_guards(spiel, s);
     translate_captions(root, s);
+    r.clock.reader = &run::read_aloud(scene, root, s.card, s.answers, s.next_hint);
 
     // The run carries the armed loader: a level chosen on the map raises "load2" and loads
     // this scene, which then loads itself once more behind the loading panel. A reload for

@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/menus/ReadAloudSwitch.h"
 #include "game/menus/level.h"
 #include "game/onboarding/anfang.h"
 #include "game/onboarding/changeage.h"
@@ -32,6 +33,7 @@
 #include "scenes/Kit.h"
 #include "scenes/Mascot.h"
 #include "scenes/Picker.h"
+#include "scenes/ReadAloudParts.h"
 #include "scenes/Texts.h"
 
 namespace scenes {
@@ -258,26 +260,28 @@ Object& build_age_dialog(Scene& scene, Object& root) {
     return panel;
 }
 
-// The volume panel: the master volume between a silent and a loud speaker.
+// The volume panel: the master volume between a silent and a loud speaker, and the switch
+// that reads questions aloud.
 void build_volume_panel(Scene& scene, Object& root, game::menueui& volume) {
     Object* card = nullptr;
-    auto& panel = dialog(scene, root, "Volume", {1160, 640}, card);
+    auto& panel = dialog(scene, root, "Volume", {1160, 800}, card);
     volume.panel = &panel;
-    kit::picture(scene, *card, "Icon", art::speaker, {-300, -200}, {120, 120});
-    auto& title = kit::label(scene, *card, "Titel", texts::volume.de, {60, -200}, {700, 110}, 72.0f,
+    kit::picture(scene, *card, "Icon", art::speaker, {-300, -280}, {120, 120});
+    auto& title = kit::label(scene, *card, "Titel", texts::volume.de, {60, -280}, {700, 110}, 72.0f,
                              kDeepGrape);
     title.set_bold(true);
     translate(title, texts::volume);
 
-    kit::picture(scene, *card, "Leise", art::mute, {-470, 0}, {100, 100});
-    kit::picture(scene, *card, "Laut", art::speaker, {470, 0}, {100, 100});
-    auto& slider = kit::bar(scene, *card, "Slider", {0, 0}, {760, 110}, palette::grass);
+    kit::picture(scene, *card, "Leise", art::mute, {-470, -100}, {100, 100});
+    kit::picture(scene, *card, "Laut", art::speaker, {470, -100}, {100, 100});
+    auto& slider = kit::bar(scene, *card, "Slider", {0, -100}, {760, 110}, palette::grass);
     slider.back_color = Color::rgb(230, 234, 246);
     slider.interactive = true;
     volume.slider = &slider;
+    run::read_aloud_switch(scene, *card, "Vorlesen", {0, 80}, 900.0f);
 
     auto& done = kit::button(
-        scene, *card, "Fertig", texts::done.de, {0, 200}, {460, 150}, palette::grass,
+        scene, *card, "Fertig", texts::done.de, {0, 270}, {460, 150}, palette::grass,
         [&volume] { volume.close(); }, 64.0f);
     done.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
     // The panel has no other way out: Escape closes it as done does, keeping the volume.
@@ -482,6 +486,13 @@ void build_onboarding(Scene& scene, Object& root, game::anfang& onboarding) {
         [&onboarding] { onboarding.fertig(); }, 64.0f);
     done.get<engine::Image>()->set_gradient(palette::grass, palette::grass_deep);
     translate(caption(done), texts::done);
+    // Young children are offered reading aloud beside "Done"; the card can be read to them.
+    auto& offer =
+        run::read_aloud_switch(scene, *card, "Vorlesen", {-275, 440}, 640.0f, onboarding.alter);
+    offer.nachbar = &done;
+    offer.nachbar_x = 340.0f;
+    run::card_reader(scene, *card, {500, -235},
+                     {&title, onboarding.Spielernamet, onboarding.altert, onboarding.alter});
 
     build_name_step(scene, root, onboarding);
 }

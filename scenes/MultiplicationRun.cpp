@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/quiz/ReadAloud.h"
 #include "game/quiz/slider.h"
 #include "game/quiz/sounds.h"
 #include "game/quiz/timer.h"
@@ -17,6 +18,7 @@
 #include "scenes/Kit.h"
 #include "scenes/Mascot.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/ReadAloudParts.h"
 #include "scenes/RunParts.h"
 #include "scenes/Texts.h"
 
@@ -140,6 +142,7 @@ void build_multiplication_run(Scene& scene) {
     run::screen_guards(spiel, s);
     // Keys 1 to 4 answer, as in every run.
     spiel.add<game::antworttasten>();
+    r.clock.reader = &run::read_aloud(scene, root, s.card, s.answers, s.next_hint);
     run::result_icons(scene, root);
     watch_run(mascot(scene, root, {-800, -170}, 230), root);
     scenery(scene, root, game::kMultiplication);

@@ -1,6 +1,6 @@
 #include "scenes/PlayerNames.h"
 
-#include "engine/ui/InputField.h"
+#include "engine/text/Graphemes.h"
 
 namespace scenes {
 
@@ -30,8 +30,9 @@ const char* words_for(const Words& w, std::int32_t language) {
 std::string shown_name(const std::string& name) {
     constexpr std::size_t kShown = 14;
     if (name.empty()) return "?";
-    if (engine::utf8_length(name) <= kShown) return name;
-    return engine::utf8_prefix(name, kShown - 1) + "…";
+    // Cut between the characters a reader sees, never inside an accented letter or an emoji.
+    if (engine::grapheme_count(name) <= kShown) return name;
+    return engine::grapheme_prefix(name, kShown - 1) + "…";
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/quiz/ReadAloud.h"
 #include "game/variants/addierenl.h"
 #include "game/variants/timeraddl.h"
 #include "scenes/Catalogue.h"
@@ -59,7 +60,7 @@ void build_powers_drill(engine::Scene& scene) {
     clock.multi = &multi;
     clock.super = area.super;
     clock.plusx = face.plusx;
-    drill::finish(frame, area, drill::kPauseBesideClock);
+    drill::finish(frame, area, drill::kPauseBesideClock).hochzahl = &exponent;
 }
 
 }  // namespace scenes

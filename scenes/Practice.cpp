@@ -9,11 +9,12 @@
 #include "game/variants/uebung.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
+#include "scenes/FactMapParts.h"
 #include "scenes/Kit.h"
 #include "scenes/Mascot.h"
 #include "scenes/Texts.h"
 
-// The practice screen: five big tiles, one per practice scene, each with a picture made of its
+// The practice screen: six big tiles, one per practice scene, each with a picture made of its
 // sign and an icon, its name and a line about it; the multiplication run's tile shows the
 // level it will play. The way back leads to the mode selection.
 namespace scenes {
@@ -84,7 +85,7 @@ const PracticeTile kTiles[] = {
      &texts::practice_addition_about,
      palette::grass,
      Color::rgb(41, 123, 52),
-     {-300.0f, 315.0f}},
+     {-600.0f, 315.0f}},
     {"Hoch",
      kPowersDrill,
      "x² x³",
@@ -95,7 +96,18 @@ const PracticeTile kTiles[] = {
      &texts::practice_powers_about,
      Color::rgb(156, 91, 17),
      Color::rgb(179, 76, 28),
-     {300.0f, 315.0f}},
+     {0.0f, 315.0f}},
+    {"Knifflig",
+     kTrickyFacts,
+     "★",
+     art::star,
+     "Knifflige Aufgaben",
+     &texts::tricky_facts,
+     "Übt, was du noch lernst, Tag für Tag",
+     &texts::tricky_facts_about,
+     Color::rgb(0, 118, 110),
+     Color::rgb(0, 88, 82),
+     {600.0f, 315.0f}},
 };
 
 constexpr Vec2 kTileSize{540.0f, 380.0f};
@@ -163,8 +175,9 @@ void build_practice(Scene& scene) {
     way.leveltext =
         &kit::label(scene, badge, "leveltext", "1", {0, 16}, {130, 56}, 50.0f, palette::ink);
 
-    // Sumi cheers beside the lower row, where the two tiles leave room.
-    mascot(scene, root, {-720, 330}, 230).show(Mascot::Pose::Cheering);
+    add_child_fact_map(scene, root);
+    // Sumi cheers beside the title, by the way to the child's fact map.
+    mascot(scene, root, {470, -450}, 130).show(Mascot::Pose::Cheering);
     root.add<game::screenshots>();
 }
 

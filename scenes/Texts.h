@@ -644,6 +644,131 @@ inline constexpr Words gate_wait{
     "Слишком много попыток. Подождите немного.", "Tentativas demais. Aguarde um momento.",
     "Trop d'essais. Patientez un instant.",      "Çok fazla deneme. Lütfen biraz bekleyin.",
     "För många försök. Vänta en stund."};
+// Tricky facts: the practice that schedules itself, the fact maps and the fact sets.
+inline constexpr Words tricky_facts{
+    "Knifflige Aufgaben",       "My tricky facts",     "Mis cuentas difíciles",
+    "I miei calcoli difficili", "Мои трудные примеры", "Minhas contas difíceis",
+    "Mes calculs difficiles",   "Zor işlemlerim",      "Mina kluriga tal"};
+inline constexpr Words tricky_facts_about{"Übt, was du noch lernst, Tag für Tag",
+                                          "Practises what you are still learning, day by day",
+                                          "Practica lo que aún aprendes, día a día",
+                                          "Allena ciò che stai ancora imparando, giorno per giorno",
+                                          "Тренирует то, что ты ещё учишь, день за днём",
+                                          "Treina o que ainda estás a aprender, dia a dia",
+                                          "Entraîne ce que tu apprends encore, jour après jour",
+                                          "Hâlâ öğrendiklerini gün gün çalıştırır",
+                                          "Övar det du fortfarande lär dig, dag för dag"};
+inline constexpr Words tricky_rule{
+    "Knifflige Aufgaben kommen wieder, bis sie sitzen!",
+    "Tricky facts come back until they stick!",
+    "¡Las difíciles vuelven hasta que las sepas!",
+    "I calcoli difficili tornano finché non li sai!",
+    "Трудные примеры вернутся, пока ты их не запомнишь!",
+    "As difíceis voltam até as saberes!",
+    "Les calculs difficiles reviennent jusqu'à ce que tu les saches !",
+    "Zor işlemler öğrenene kadar geri gelir!",
+    "Kluriga tal kommer tillbaka tills de sitter!"};
+inline constexpr Words try_again_cheer{"Nochmal!",        "Try again!",   "¡Otra vez!",
+                                       "Riprova!",        "Ещё раз!",     "Tenta outra vez!",
+                                       "Essaie encore !", "Tekrar dene!", "Försök igen!"};
+inline constexpr Words well_done{"Super gemacht!", "Well done!",   "¡Muy bien!",
+                                 "Bravissimo!",    "Молодец!",     "Muito bem!",
+                                 "Bravo !",        "Aferin sana!", "Bra jobbat!"};
+inline constexpr Words fluent_today{"Das kannst du jetzt blitzschnell:",
+                                    "Fluent today:",
+                                    "Hoy ya te salen rapidísimo:",
+                                    "Oggi li sai in un lampo:",
+                                    "Теперь ты решаешь их мгновенно:",
+                                    "Hoje já sabes num instante:",
+                                    "Aujourd'hui tu les sais en un éclair :",
+                                    "Bugün şimşek gibi bildiklerin:",
+                                    "Det här kan du blixtsnabbt nu:"};
+inline constexpr Words facts_growing{"Deine Aufgaben wachsen. Jeder Tag hilft!",
+                                     "Your facts are growing. Every day helps!",
+                                     "Tus cuentas están creciendo. ¡Cada día ayuda!",
+                                     "I tuoi calcoli crescono. Ogni giorno aiuta!",
+                                     "Твои примеры растут. Каждый день помогает!",
+                                     "As tuas contas estão a crescer. Cada dia ajuda!",
+                                     "Tes calculs grandissent. Chaque jour aide !",
+                                     "İşlemlerin büyüyor. Her gün işe yarar!",
+                                     "Dina tal växer. Varje dag hjälper!"};
+inline constexpr Words see_you_tomorrow{"Bis morgen!", "See you tomorrow!", "¡Hasta mañana!",
+                                        "A domani!",   "До завтра!",        "Até amanhã!",
+                                        "À demain !",  "Yarın görüşürüz!",  "Vi ses i morgon!"};
+inline constexpr Words back_to_practice{"Zum Üben",     "To practice",   "A practicar",
+                                        "Allenamento",  "К упражнениям", "Praticar",
+                                        "Entraînement", "Alıştırmalar",  "Till övningar"};
+
+inline constexpr Words my_fact_map{"Meine Aufgaben", "My facts",    "Mis cuentas",
+                                   "I miei calcoli", "Мои примеры", "As minhas contas",
+                                   "Mes calculs",    "İşlemlerim",  "Mina tal"};
+inline constexpr Words fact_map{"Aufgaben-Karte",    "Fact map",       "Mapa de cuentas",
+                                "Mappa dei calcoli", "Карта примеров", "Mapa de contas",
+                                "Carte des calculs", "İşlem haritası", "Talkarta"};
+inline constexpr Words practice_set{
+    "Übungsauswahl",     "Practice set",         "Selección de práctica",
+    "Set di esercizi",   "Набор для тренировки", "Conjunto de treino",
+    "Choix d'exercices", "Alıştırma seti",       "Övningsurval"};
+inline constexpr Words state_unknown{"Noch nicht", "Not yet",     "Todavía no",
+                                     "Non ancora", "Ещё нет",     "Ainda não",
+                                     "Pas encore", "Henüz değil", "Inte än"};
+inline constexpr Words state_learning{"Am Lernen",  "Learning", "Aprendiendo", "In corso", "Учу",
+                                      "A aprender", "En cours", "Öğreniyorum", "Lär mig"};
+inline constexpr Words state_known{"Gewusst", "Known", "Sabida",    "Saputo", "Знаю",
+                                   "Sabida",  "Connu", "Biliyorum", "Kan"};
+inline constexpr Words state_fluent{"Blitzschnell", "Fluent",      "Rapidísimo",
+                                    "Velocissimo",  "Мгновенно",   "Num instante",
+                                    "Éclair",       "Şimşek gibi", "Blixtsnabbt"};
+inline constexpr Words fact_doubles{"Verdoppeln", "Doubles", "Dobles",  "Doppi",  "Удвоение",
+                                    "Dobros",     "Doubles", "İkizler", "Dubblor"};
+inline constexpr Words fact_make_ten{"Zehnerfreunde", "Make 10",  "Hacer 10", "Fare 10", "До 10",
+                                     "Fazer 10",      "Faire 10", "10 yap",   "Gör 10"};
+inline constexpr Words set_code{"Code",   "Code", "Código", "Codice", "Код",
+                                "Código", "Code", "Kod",    "Kod"};
+inline constexpr Words use_code{"Code nehmen", "Use code", "Usar código", "Usa codice", "Взять код",
+                                "Usar código", "Utiliser", "Kodu kullan", "Använd kod"};
+inline constexpr Words no_set{"Keine Auswahl", "No set",     "Sin selección",
+                              "Nessun set",    "Без набора", "Sem conjunto",
+                              "Aucun choix",   "Set yok",    "Inget urval"};
+inline constexpr Words bad_code{"Dieser Code stimmt nicht. Prüfe jedes Zeichen.",
+                                "That code is not right. Check each letter.",
+                                "Ese código no es correcto. Revisa cada letra.",
+                                "Questo codice non è giusto. Controlla ogni lettera.",
+                                "Этот код неверный. Проверь каждый знак.",
+                                "Esse código não está certo. Verifica cada letra.",
+                                "Ce code n'est pas bon. Vérifie chaque lettre.",
+                                "Bu kod doğru değil. Her harfi kontrol et.",
+                                "Den koden stämmer inte. Kontrollera varje tecken."};
+inline constexpr Words code_taken{"Übernommen.", "Taken over.", "Aplicado.",
+                                  "Applicato.",  "Принято.",    "Aplicado.",
+                                  "Repris.",     "Uygulandı.",  "Övertaget."};
+inline constexpr Words picks_by_age{
+    "Das Spiel wählt nach dem Alter.", "The game picks the facts by age.",
+    "El juego elige según la edad.",   "Il gioco sceglie in base all'età.",
+    "Игра выбирает по возрасту.",      "O jogo escolhe pela idade.",
+    "Le jeu choisit selon l'âge.",     "Oyun yaşa göre seçer.",
+    "Spelet väljer efter ålder."};
+
+// Reading aloud.
+inline constexpr Words read_questions_aloud{"Fragen vorlesen",
+                                            "Read questions aloud",
+                                            "Leer las preguntas en voz alta",
+                                            "Leggi le domande ad alta voce",
+                                            "Читать вопросы вслух",
+                                            "Ler as perguntas em voz alta",
+                                            "Lire les questions à voix haute",
+                                            "Soruları sesli oku",
+                                            "Läs upp frågorna"};
+inline constexpr Words read_aloud_explained{
+    "Jede neue Frage wird vorgelesen, die Zeit läuft erst danach.",
+    "Each new question is read out; the time starts once it is read.",
+    "Cada pregunta nueva se lee en voz alta; el tiempo empieza después.",
+    "Ogni nuova domanda viene letta; il tempo parte dopo.",
+    "Каждый новый вопрос читается вслух, время идёт после этого.",
+    "Cada nova pergunta é lida em voz alta; o tempo começa depois.",
+    "Chaque nouvelle question est lue ; le temps démarre ensuite.",
+    "Her yeni soru sesli okunur; süre ondan sonra başlar.",
+    "Varje ny fråga läses upp; tiden startar efteråt."};
 
 // The grown-ups' class panel (joining a class on a class server, and leaving it).
 inline constexpr Words class_button{"Klasse", "Class",  "Clase", "Classe", "Класс",

@@ -7,6 +7,9 @@ packages=(
   libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libfontconfig-dev fonts-dejavu-core
+  libharfbuzz-dev libfribidi-dev libunistring-dev libharfbuzz-bin
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  libespeak-ng-dev espeak-ng-data
   libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format

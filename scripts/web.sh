@@ -25,7 +25,8 @@ case "$mode" in
 esac
 
 # --- Debian packages -------------------------------------------------------------------------
-need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip)
+need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji libharfbuzz-bin)
 [ "$mode" = "--test" ] && need+=(chromium)
 missing=()
 for p in "${need[@]}"; do
@@ -50,7 +51,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 apt_dir="$cache/apt"
 apt_opts=(-o APT::Sandbox::User=root -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$apt_dir/parts"
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-libs=(libsdl2 freetype libsdl2-ttf libsdl2-image sqlite3)
+libs=(libsdl2 zlib libpng1.6 freetype libsdl2-ttf libsdl2-image sqlite3 harfbuzz fribidi libunistring)
 
 source_versions() {
   mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
@@ -105,15 +106,42 @@ cmake_lib() {
   cmake --install "$b" >>"$b.log" 2>&1 || fail "installing $(basename "$src") (see $b.log)"
 }
 
+# One static library from an autotools source tree into the prefix. The host is a plain
+# 32-bit one that the packages' old config.sub knows (emconfigure supplies the compiler), and
+# the generated build files are used as shipped (no autotools needed).
+autotools_lib() {
+  local src=$1
+  shift
+  local keep=(ACLOCAL=: AUTOCONF=: AUTOHEADER=: AUTOMAKE=: MAKEINFO=:)
+  (cd "$src" && { [ ! -f Makefile ] || make distclean >/dev/null 2>&1 || true; } &&
+    emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$prefix" --disable-shared \
+      --enable-static "$@" && emmake make -j"$jobs" "${keep[@]}" &&
+    emmake make install "${keep[@]}") >"$src.log" 2>&1 || fail "building $(basename "$src") (see $src.log)"
+}
+
 # Builds every library; its own text is part of the cache key, so a changed flag rebuilds.
 build_libs() {
   local v
   v=$(ver libsdl2)
   cmake_lib "$(unpack libsdl2 "$v")" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  # The colour emoji are PNG pictures inside the face: freetype reads them with libpng.
+  local z
+  z=$(unpack zlib "$(ver zlib)")
+  (cd "$z" && { [ ! -f Makefile ] || make distclean >/dev/null 2>&1 || true; } &&
+    emconfigure ./configure --static --prefix="$prefix" && emmake make -j"$jobs" libz.a &&
+    emmake make install) >"$z.log" 2>&1 || fail "building zlib (see $z.log)"
+  cmake_lib "$(unpack libpng1.6 "$(ver libpng1.6)")" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
+    -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
   cmake_lib "$(unpack freetype "$(ver freetype)")" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    -DFT_REQUIRE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # Text as on the desktop: HarfBuzz shapes (through SDL2_ttf), fribidi orders mixed
+  # directions, libunistring finds the characters a reader sees (grapheme clusters).
+  cmake_lib "$(unpack harfbuzz "$(ver harfbuzz)")" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
+    -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+  autotools_lib "$(unpack fribidi "$(ver fribidi)")"
+  autotools_lib "$(unpack libunistring "$(ver libunistring)")" --disable-threads
   cmake_lib "$(unpack libsdl2-ttf "$(ver libsdl2-ttf)")" -DSDL2TTF_VENDORED=OFF \
-    -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+    -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
   cmake_lib "$(unpack libsdl2-image "$(ver libsdl2-image)")" -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
@@ -143,11 +171,11 @@ ensure_libs() {
   key=$({
     emcc --version | head -1
     printf '%s\n' "${versions[@]}"
-    declare -f build_libs cmake_lib
+    declare -f build_libs cmake_lib autotools_lib
   } | sha256sum | cut -c1-16)
   prefix="$cache/prefix-$key"
   if [ -f "$prefix/.done" ]; then return; fi
-  say "building SDL2, freetype, SDL2_ttf, SDL2_image and SQLite once into $prefix"
+  say "building SDL2, zlib, libpng, freetype, HarfBuzz, fribidi, libunistring, SDL2_ttf, SDL2_image and SQLite once into $prefix"
   rm -rf "$prefix"
   local t0=$SECONDS
   build_libs
@@ -155,7 +183,73 @@ ensure_libs() {
   say "libraries built in $((SECONDS - t0)) s"
 }
 
+# --- Faces for the scripts DejaVu Sans lacks ----------------------------------------------------
+# Not part of the first download: the page fetches a face the first time a name needs it. The
+# Indic, Thai and other scripts' faces are small and go whole; Chinese, Japanese, Korean and
+# the colour emoji are cut (hb-subset) into slices of consecutive characters, so a name
+# fetches a few hundred kilobytes. fonts/index.txt (in the first download) lists for each file
+# the characters it is meant for: "FILE FIRST LAST plain|color FACE-INDEX" in hexadecimal.
+noto=/usr/share/fonts/truetype/noto
+cjk=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+emoji_font=$noto/NotoColorEmoji.ttf
+script_faces=(Devanagari:0900:097F Bengali:0980:09FF Gurmukhi:0A00:0A7F Gujarati:0A80:0AFF
+  Oriya:0B00:0B7F Tamil:0B80:0BFF Telugu:0C00:0C7F Kannada:0C80:0CFF Malayalam:0D00:0D7F
+  Sinhala:0D80:0DFF Thai:0E00:0E7F Lao:0E80:0EFF Myanmar:1000:109F Ethiopic:1200:139F
+  Khmer:1780:17FF)
+
+# Slices FIRST..LAST of STEP characters each, as "first last" lines in hexadecimal.
+slices() {
+  local a=$((16#$1)) z=$((16#$2)) step=$3
+  while [ "$a" -le "$z" ]; do
+    local b=$((a + step - 1))
+    [ "$b" -gt "$z" ] && b=$z
+    printf '%04X %04X\n' "$a" "$b"
+    a=$((b + 1))
+  done
+}
+
+build_faces() {
+  local out=$1 entry name first last
+  for entry in "${script_faces[@]}"; do
+    IFS=: read -r name first last <<<"$entry"
+    cp "$noto/NotoSans$name-Regular.ttf" "$out/" || fail "no face for $name in fonts-noto-core"
+    echo "NotoSans$name-Regular.ttf $first $last plain 0" >>"$out/index.txt"
+  done
+  # Chinese (simplified forms, face 2 of the collection), kana, Korean syllables.
+  { slices 3000 33FF 1024; slices 3400 4DBF 1024; slices 4E00 9FFF 1024; slices AC00 D7AF 1024
+    echo "F900 FAFF"; echo "FF00 FFEF"; } | while read -r first last; do
+    hb-subset --face-index=2 --unicodes="$first-$last" --output-file="$out/cjk-$first.otf" "$cjk" ||
+      fail "cutting the CJK face"
+    echo "cjk-$first.otf $first $last plain 0" >>"$out/index.txt"
+  done
+  # Emoji with what joins them: zero-width joiner, variation selector, skin tones, keycaps, tags.
+  local joins=200D,FE0F,20E3,1F3FB-1F3FF,E0020-E007F
+  { echo "1F1E6 1F1FF"; slices 1F300 1F5FF 128; echo "1F600 1F64F"; echo "1F680 1F6FF"
+    slices 1F900 1F9FF 128; echo "1FA70 1FAFF"; echo "2600 27BF"; } | while read -r first last; do
+    hb-subset --unicodes="$first-$last,$joins" --output-file="$out/emoji-$first.ttf" "$emoji_font" ||
+      fail "cutting the emoji face"
+    echo "emoji-$first.ttf $first $last color 0" >>"$out/index.txt"
+  done
+}
+
+ensure_faces() {
+  local key
+  key=$({
+    hb-subset --version | head -1
+    dpkg-query -W -f='${Version}\n' fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+    declare -f build_faces slices
+    printf '%s\n' "${script_faces[@]}"
+  } | sha256sum | cut -c1-16)
+  faces="$cache/faces-$key"
+  if [ -f "$faces/.done" ]; then return; fi
+  rm -rf "$faces"
+  mkdir -p "$faces"
+  build_faces "$faces"
+  touch "$faces/.done"
+}
+
 ensure_libs
+ensure_faces
 [ "$mode" = "--libs" ] && exit 0
 
 # --- The core alone, with emscripten's clang and libc++ -------------------------------------
@@ -164,7 +258,8 @@ configure_web() {
   local werror=OFF
   [ -n "${STARSUMS_WERROR:-${CI:-}}" ] && werror=ON
   emcmake cmake -S app/web -B "$web_build/cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DSTARSUMS_WEB_PREFIX="$prefix" -DSTARSUMS_WEB_WERROR=$werror >"$web_build/configure.log" 2>&1 ||
+    -DSTARSUMS_WEB_PREFIX="$prefix" -DSTARSUMS_WEB_FACES="$faces" -DSTARSUMS_WEB_WERROR=$werror \
+    >"$web_build/configure.log" 2>&1 ||
     fail "configuring the web build (see $web_build/configure.log)"
 }
 mkdir -p "$web_build"
@@ -201,11 +296,14 @@ build_site() {
   cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg \
     app/web/site/icon-*.png data/about.html "$site/"
   # The offline copy is named after what it holds, so a new build replaces the old one.
-  version=$(cd "$site" && cat ./* | sha256sum | cut -c1-12)
+  version=$(cd "$site" && find . -maxdepth 1 -type f | LC_ALL=C sort | xargs cat | sha256sum | cut -c1-12)
   sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
   # What a first visit does not fetch before its first frame: the offline worker and what it
   # alone fetches (the about page, and the icons an installation takes).
   printf '%s\n' sw.js about.html icon-192.png icon-512.png icon-maskable-512.png >"$site/later.txt"
+  # The script faces, fetched only when a name needs one.
+  mkdir -p "$site/fonts"
+  cp "$faces"/*.ttf "$faces"/*.otf "$site/fonts/"
 }
 build_site
 say "site in $site ($(du -sh "$site" | cut -f1), version $version)"

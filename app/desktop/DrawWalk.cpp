@@ -564,11 +564,21 @@ void DrawWalk::draw_input(const engine::Object& object, const engine::InputField
     const Color ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
     TextureCache::Text* entry =
         shown.empty() ? nullptr : m_cache->plain_text(shown, px, false, ink);
+    // Right-to-left text stands at the field's right edge, where its first letter goes.
+    const bool rtl = entry && entry->rtl;
+    float caret = rtl ? left + inner : left;
     if (entry) {
         text_w = entry->w * scale;
         text_h = entry->h * scale;
-        // Long text scrolls so the end, where typing happens, stays in view.
-        if (!empty && text_w > inner) start = left + inner - text_w;
+        // Room for the caret beside the first letter, as a left-to-right name has at its left.
+        if (rtl) start = left + inner - text_w - std::max(4.0f, px * scale * 0.15f);
+        if (!empty) {
+            // Long text scrolls so the caret, where typing happens, stays in view.
+            const float at = static_cast<float>(caret_x(entry->carets, field.cursor())) * scale;
+            if (start + at > left + inner) start = left + inner - at;
+            if (start + at < left) start = left - at;
+            caret = start + at;
+        }
         SDL_Rect clip{static_cast<int>(std::lround(left)),
                       static_cast<int>(std::lround(x.cy - h * 0.5f)),
                       static_cast<int>(std::lround(inner)), static_cast<int>(std::lround(h))};
@@ -578,13 +588,17 @@ void DrawWalk::draw_input(const engine::Object& object, const engine::InputField
         m_painter.pop_clip();
     }
     if (field.focused && std::fmod(m_frame.clock, 1.0) < 0.6) {
-        float caret_x = empty ? left : std::min(start + text_w, left + inner);
+        const float caret_w = std::max(2.0f, std::round(px * scale * 0.08f));
+        // At either end of the text the caret stands just outside it, clear of the letters.
+        float caret_left = caret - caret_w * 0.5f;
+        if (entry && !empty && caret >= start + text_w - 0.5f) caret_left = caret + 2.0f;
+        if (entry && !empty && caret <= start + 0.5f) caret_left = caret - caret_w - 2.0f;
+        caret_left = std::clamp(caret_left, left - 2.0f, left + inner);
         float ch = static_cast<float>(px) * scale * 1.15f;
-        SDL_Rect caret{static_cast<int>(std::lround(caret_x + 2.0f)),
-                       static_cast<int>(std::lround(x.cy - ch * 0.5f)),
-                       std::max(2, static_cast<int>(std::lround(px * scale * 0.08f))),
-                       static_cast<int>(std::lround(ch))};
-        m_painter.fill_rect(caret, 255, 140, 40, byte(x.alpha));
+        SDL_Rect bar{static_cast<int>(std::lround(caret_left)),
+                     static_cast<int>(std::lround(x.cy - ch * 0.5f)), static_cast<int>(caret_w),
+                     static_cast<int>(std::lround(ch))};
+        m_painter.fill_rect(bar, 255, 140, 40, byte(x.alpha));
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <cstdio>
+#include <set>
+#else
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -76,6 +79,54 @@ FontMatch match_font(const std::string& pattern) {
     return FontMatch{bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf", kFamily,
                      bold ? "Bold" : "Book"};
 }
+
+// The page's script faces are fetched when a name first needs one (the page's
+// starsums_fetch_font); fonts/index.txt, in the first download, says which file is meant for
+// which characters.
+extern "C" void starsums_fetch_font(const char* name);
+
+namespace {
+
+struct PageFace {
+    std::string file;
+    char32_t first = 0, last = 0;
+    bool color = false;
+    int index = 0;
+};
+
+const std::vector<PageFace>& page_faces() {
+    static const std::vector<PageFace> faces = [] {
+        std::vector<PageFace> out;
+        if (FILE* f = std::fopen("/fonts/index.txt", "r")) {
+            char file[128], kind[16];
+            unsigned first = 0, last = 0;
+            int index = 0;
+            while (std::fscanf(f, "%127s %x %x %15s %d", file, &first, &last, kind, &index) == 5) {
+                out.push_back(PageFace{file, first, last, std::string(kind) == "color", index});
+            }
+            std::fclose(f);
+        }
+        return out;
+    }();
+    return faces;
+}
+
+}  // namespace
+
+std::vector<FallbackMatch> faces_with(const std::u32string& chars, bool, bool color) {
+    static std::set<std::string> asked;
+    if (chars.empty()) return {};
+    for (const PageFace& face : page_faces()) {
+        if (face.color != color || chars[0] < face.first || chars[0] > face.last) continue;
+        const std::string path = "/fonts/" + face.file;
+        if (access(path.c_str(), R_OK) == 0) {
+            return {FallbackMatch{path, face.index, false, face.color}};
+        }
+        if (asked.insert(face.file).second) starsums_fetch_font(face.file.c_str());
+        return {};
+    }
+    return {};
+}
 #else
 FontMatch match_font(const std::string& pattern) {
     FontMatch out;
@@ -101,6 +152,58 @@ FontMatch match_font(const std::string& pattern) {
     FcPatternDestroy(match);
     return out;
 }
+
+std::vector<FallbackMatch> faces_with(const std::u32string& chars, bool bold, bool color) {
+    std::vector<FallbackMatch> out;
+    if (chars.empty() || !FcInit()) return out;
+    FcPattern* pat = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    if (!pat || !wanted) {
+        if (pat) FcPatternDestroy(pat);
+        if (wanted) FcCharSetDestroy(wanted);
+        return out;
+    }
+    for (char32_t c : chars) FcCharSetAddChar(wanted, static_cast<FcChar32>(c));
+    FcPatternAddString(pat, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(color ? "emoji" : "sans-serif"));
+    FcPatternAddCharSet(pat, FC_CHARSET, wanted);
+    if (bold) FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_BOLD);
+    if (color) FcPatternAddBool(pat, FC_COLOR, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &result);
+    FcPatternDestroy(pat);
+    if (set) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcPattern* font = set->fonts[i];
+            FcCharSet* has = nullptr;
+            FcChar8* file = nullptr;
+            if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch ||
+                FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) {
+                continue;
+            }
+            // Every character, not most of them: a face that lacks one would draw a gap.
+            if (FcCharSetSubtractCount(wanted, has) != 0) continue;
+            FcBool is_color = FcFalse;
+            FcPatternGetBool(font, FC_COLOR, 0, &is_color);
+            if (color && !is_color) continue;
+            FallbackMatch m;
+            m.file = reinterpret_cast<const char*>(file);
+            int value = 0;
+            if (FcPatternGetInteger(font, FC_INDEX, 0, &value) == FcResultMatch) m.index = value;
+            if (FcPatternGetInteger(font, FC_WEIGHT, 0, &value) == FcResultMatch) {
+                m.bold = value >= FC_WEIGHT_BOLD;
+            }
+            m.color = is_color != FcFalse;
+            out.push_back(m);
+            if (out.size() >= 4) break;
+        }
+        FcFontSetDestroy(set);
+    }
+    FcCharSetDestroy(wanted);
+    return out;
+}
 #endif
 
 Fonts::~Fonts() {
@@ -114,6 +217,7 @@ bool Fonts::load(const std::string& path, std::string& message) {
     // Open faces read the bytes of the files loaded before: they go first.
     for (auto& entry : m_open) TTF_CloseFont(entry.second);
     m_open.clear();
+    m_face_of.clear();
     if (!m_ttf_started) {
         if (TTF_Init() != 0) {
             message = std::string("fonts: cannot start the text renderer: ") + TTF_GetError();
@@ -154,27 +258,111 @@ bool Fonts::load(const std::string& path, std::string& message) {
     return true;
 }
 
-TTF_Font* Fonts::get(int px, bool bold, int outline) {
+TTF_Font* Fonts::get(int face, int px, bool bold, int outline) {
     if (m_regular.empty()) return nullptr;
+    if (face < 0 || face > static_cast<int>(m_fallbacks.size())) return nullptr;
     px = px < 1 ? 1 : px;
-    auto key = std::make_tuple(px, bold, outline);
+    auto key = std::make_tuple(face, px, bold, outline);
     auto found = m_open.find(key);
     if (found != m_open.end()) return found->second;
     if (m_open.size() >= kMostOpenFaces) {
         for (auto& entry : m_open) TTF_CloseFont(entry.second);
         m_open.clear();
     }
-    const bool own_bold = bold && !m_bold.empty();
-    const FontFile& bytes = own_bold ? m_bold : m_regular;
+    const Fallback* fallback =
+        face > 0 ? m_fallbacks[static_cast<std::size_t>(face - 1)].get() : nullptr;
+    const bool own_bold = fallback ? fallback->bold : (bold && !m_bold.empty());
+    const FontFile& bytes = fallback ? fallback->file : (own_bold ? m_bold : m_regular);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, px, fallback ? fallback->index : 0) : nullptr;
     if (!font) return nullptr;
+    // Colour pictures have neither a bold form nor an outline.
+    const bool pictures = fallback && fallback->color;
     // Without a bold file the regular face is emboldened by the renderer.
-    if (bold && !own_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
+    if (bold && !own_bold && !pictures) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (outline > 0 && !pictures) TTF_SetFontOutline(font, outline);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     m_open.emplace(key, font);
     return font;
+}
+
+bool Fonts::color_face(int face) const {
+    return face > 0 && face <= static_cast<int>(m_fallbacks.size()) &&
+           m_fallbacks[static_cast<std::size_t>(face - 1)]->color;
+}
+
+std::pair<std::string, int> Fonts::face_file(int face, bool bold) const {
+    if (face == 0) return {bold && !m_bold_file.empty() ? m_bold_file : m_regular_file, 0};
+    if (face < 0 || face > static_cast<int>(m_fallbacks.size())) return {std::string(), 0};
+    const Fallback& f = *m_fallbacks[static_cast<std::size_t>(face - 1)];
+    return {f.path, f.index};
+}
+
+bool Fonts::main_face_has(const std::u32string& cluster, bool bold) {
+    return face_has(0, cluster, bold);
+}
+
+bool Fonts::face_has(int face, const std::u32string& cluster, bool bold) {
+    TTF_Font* font = get(face, 16, bold, 0);
+    if (!font) return false;
+    for (char32_t c : cluster) {
+        if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) return false;
+    }
+    return true;
+}
+
+int Fonts::find_fallback(const std::u32string& cluster, bool bold, bool color) {
+    for (const FallbackMatch& m : faces_with(cluster, bold, color)) {
+        int face = -1;
+        for (std::size_t i = 0; i < m_fallbacks.size() && face < 0; ++i) {
+            const Fallback& f = *m_fallbacks[i];
+            if (f.path == m.file && f.index == m.index) face = static_cast<int>(i) + 1;
+        }
+        if (face < 0) {
+            auto fallback = std::make_unique<Fallback>();
+            if (!fallback->file.open(m.file)) continue;
+            fallback->path = m.file;
+            fallback->index = m.index;
+            fallback->bold = m.bold;
+            fallback->color = m.color;
+            m_fallbacks.push_back(std::move(fallback));
+            face = static_cast<int>(m_fallbacks.size());
+        }
+        // The face itself has the last word: a slice of a face may lack a joined character.
+        if (face_has(face, cluster)) return face;
+    }
+    return -1;
+}
+
+void Fonts::forget_choices() {
+    m_face_of.clear();
+}
+
+int Fonts::face_for(const std::u32string& cluster, bool bold) {
+    auto key = std::make_pair(cluster, bold);
+    auto known = m_face_of.find(key);
+    if (known != m_face_of.end()) return known->second;
+    // Joiners and variation selectors choose among a face's pictures; they need no glyph.
+    std::u32string drawn;
+    bool emoji = false;
+    for (char32_t c : cluster) {
+        if (c == 0xFE0F || (c >= 0x1F000 && c <= 0x1FAFF)) emoji = true;
+        if (c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
+            (c >= 0xE0100 && c <= 0xE01EF)) {
+            continue;
+        }
+        drawn.push_back(c);
+    }
+    int face = -1;
+    if (drawn.empty() || (!emoji && main_face_has(drawn, bold))) {
+        face = 0;
+    } else {
+        if (emoji) face = find_fallback(drawn, bold, true);
+        if (face < 0 && main_face_has(drawn, bold)) face = 0;
+        if (face < 0) face = find_fallback(drawn, bold, false);
+    }
+    m_face_of.emplace(std::move(key), face);
+    return face;
 }
 
 }  // namespace desktop

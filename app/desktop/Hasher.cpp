@@ -53,6 +53,7 @@ void hash_look(const engine::Object& o, Hasher& h, double clock, Amounts amounts
             for (char ch : field->text()) h.add(ch);
             for (char ch : field->placeholder) h.add(ch);
             h.add(field->focused);
+            h.add(field->cursor());
             if (field->focused) h.add(std::fmod(clock, 1.0) < 0.6);
         } else if (auto* view = engine::component_cast<const engine::ScrollView>(c.get())) {
             h.add(view->vertical_position());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/Renderer.h"
+#include "app/desktop/TextRuns.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
@@ -62,11 +63,17 @@ void InputRouter::scene_started() {
     m_renderer->set_held(nullptr);
 }
 
-void InputRouter::queue_press(engine::Object* button_object) {
+void InputRouter::queue_press(engine::Object* button_object, bool held_long) {
     unsigned generation = m_generation;
-    m_engine->input().queue_action([this, generation, button_object] {
+    m_engine->input().queue_action([this, generation, button_object, held_long] {
         if (generation != m_generation) return;
-        if (auto* b = on_object<engine::Button>(button_object)) b->press();
+        auto* b = on_object<engine::Button>(button_object);
+        if (b == nullptr) return;
+        if (held_long && b->holdable()) {
+            b->hold();
+        } else {
+            b->press();
+        }
     });
 }
 
@@ -80,6 +87,7 @@ void InputRouter::focus(engine::InputField* field) {
 void InputRouter::pointer_down(float x, float y) {
     m_down_x = x;
     m_down_y = y;
+    m_down_ms = clock_ms();
     m_held = nullptr;
     m_slider = nullptr;
     m_scrolling = nullptr;
@@ -134,7 +142,9 @@ void InputRouter::pointer_up(float x, float y) {
         // Released over the same button (or anything inside it): that is a press.
         for (engine::Object* at = hit; at; at = at->parent()) {
             if (at == m_held) {
-                queue_press(m_held);
+                const auto hold_ms =
+                    static_cast<std::uint64_t>(engine::Button::kHoldSeconds * 1000);
+                queue_press(m_held, clock_ms() - m_down_ms >= hold_ms);
                 break;
             }
         }
@@ -211,6 +221,20 @@ void InputRouter::key_down(SDL_Keycode key, bool repeat) {
             engine::InputField* field = m_focused;
             input.queue_action([this, generation, field] {
                 if (generation == m_generation) field->backspace();
+            });
+        } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_HOME || key == SDLK_END) {
+            // The cursor moves by the characters a reader sees; in right-to-left text the
+            // left arrow goes on in reading order. Home and End go to its start and end.
+            unsigned generation = m_generation;
+            engine::InputField* field = m_focused;
+            input.queue_action([this, generation, field, key] {
+                if (generation != m_generation) return;
+                const bool rtl = runs_right_to_left(field->text());
+                if (key == SDLK_HOME || key == SDLK_END) {
+                    field->cursor_to(key == SDLK_END);
+                } else {
+                    field->move_cursor((key == SDLK_RIGHT) != rtl ? 1 : -1);
+                }
             });
         } else if (!repeat && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
             input.queue_key(engine::Key::Enter);

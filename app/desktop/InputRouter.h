@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -22,13 +24,14 @@ class Renderer;
 /// at the start of the next frame, as the engine's frame order asks.
 ///
 /// Pointer: a button is pressed when the pointer goes up over the button it went down on
-/// (drawn pressed while held); a drag that leaves a button inside a scroll view scrolls the
-/// view instead. Interactive sliders follow the pointer. A click on an input field gives it
-/// the keyboard; a click elsewhere takes it away.
-/// Keys: 1-4, Escape, Enter, Space, Tab and Backspace are queued as keys for the game to
-/// interpret (A too, with the developer option: it is the screenshot key); while an input
-/// field has the keyboard, typing and Backspace go to the field instead. A field that the game
-/// marks as focused and that is showing takes the keyboard without a click.
+/// (drawn pressed while held), or long-pressed when it was held at least
+/// engine::Button::kHoldSeconds and has a handler for that; a drag that leaves a button inside a
+/// scroll view scrolls the view instead. Interactive sliders follow the pointer. A click on an
+/// input field gives it the keyboard; a click elsewhere takes it away. Keys: 1-4, Escape, Enter,
+/// Space, Tab and Backspace are queued as keys for the game to interpret (A too, with the developer
+/// option: it is the screenshot key); while an input field has the keyboard, typing and Backspace
+/// go to the field instead. A field that the game marks as focused and that is showing takes the
+/// keyboard without a click.
 class InputRouter {
   public:
     InputRouter(engine::Engine& engine, Renderer& renderer);
@@ -50,8 +53,11 @@ class InputRouter {
     /// The object held down by the pointer (drawn pressed), or nullptr.
     [[nodiscard]] const engine::Object* held() const { return m_held; }
 
+    /// Milliseconds of a steady clock, for telling a long press (SDL's ticks; tests set it).
+    std::function<std::uint64_t()> clock_ms = [] { return SDL_GetTicks64(); };
+
   private:
-    void queue_press(engine::Object* button_object);
+    void queue_press(engine::Object* button_object, bool held_long);
     void focus(engine::InputField* field);
     void drag_slider(float x, float y);
     void drag_scroll(float y);
@@ -69,6 +75,7 @@ class InputRouter {
     engine::ScrollView* m_scrolling = nullptr;
     engine::InputField* m_focused = nullptr;
     float m_down_x = 0.0f, m_down_y = 0.0f;
+    std::uint64_t m_down_ms = 0;
     float m_scroll_start = 0.0f;
 };
 

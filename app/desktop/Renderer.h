@@ -78,6 +78,8 @@ class Renderer {
     void set_safe_area(SDL_FRect fractions) { m_safe = fractions; }
     /// Seconds on the clock that makes the caret blink.
     void set_clock(double seconds) { m_clock = seconds; }
+    /// Lets go of every rendered text (new faces arrived that draw some of them otherwise).
+    void forget_texts() { m_cache.forget_texts(); }
 
     /// A fingerprint of everything draw() would show; equal fingerprints draw equal frames.
     [[nodiscard]] std::uint64_t fingerprint(const engine::Scene& scene, int width,

@@ -15,6 +15,7 @@
 #include "app/desktop/Display.h"
 #include "app/desktop/Platform.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/espeak_SpeechBackend.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
@@ -103,10 +104,20 @@ WiredServices wire_services(engine::Engine& engine, const Options& options, Font
     WiredServices wired;
     engine.settings().developer = options.developer;
     set_addresses(engine.settings(), options);
+    // The voice sounds through the mixer, at its rate; without either nothing is read aloud.
+    std::unique_ptr<engine::SpeechBackend> voice = std::make_unique<engine::MuteSpeechBackend>();
     if (auto backend = engine::SdlAudioBackend::open(engine.log())) {
         wired.audio = backend.get();
         engine.audio().set_backend(std::move(backend));
+        std::string why;
+        if (auto espeak =
+                engine::EspeakSpeechBackend::open(engine.audio(), engine::AudioClip::rate, why)) {
+            voice = std::move(espeak);
+        } else {
+            engine.log().error("speech: " + why + "; nothing is read aloud");
+        }
     }
+    engine.audio().speech().set_backend(std::move(voice));
     engine.set_browser(std::make_unique<SdlBrowser>(engine.log()));
     // Sends nothing until a grown-up joins a class on the grown-ups' screen.
     engine.set_http_client(std::make_shared<ClassHttp>());

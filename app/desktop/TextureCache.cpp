@@ -14,6 +14,8 @@
 #include "app/desktop/Artwork.h"
 #include "app/desktop/Fonts.h"
 #include "app/desktop/PixelMath.h"
+#include "app/desktop/TextRuns.h"
+#include "engine/text/Graphemes.h"
 #include "engine/ui/Label.h"
 
 namespace desktop {
@@ -42,7 +44,7 @@ TextureCache::Picture::~Picture() {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Fonts& fonts)
-    : m_renderer(renderer), m_fonts(&fonts) {}
+    : m_renderer(renderer), m_fonts(&fonts), m_shaped(fonts) {}
 
 TextureCache::~TextureCache() = default;
 
@@ -53,6 +55,11 @@ void TextureCache::next_frame() {
 
 void TextureCache::scene_started() {
     m_label_memo.clear();
+}
+
+void TextureCache::forget_texts() {
+    m_label_memo.clear();
+    m_texts.clear();
 }
 
 bool TextureCache::can_draw_text() const {
@@ -191,12 +198,25 @@ TextureCache::Text* TextureCache::plain_text(const std::string& text, int px, bo
         found->second->last_used = m_frame;
         return found->second.get();
     }
-    TTF_Font* font = m_fonts->get(px, bold, 0);
-    if (!font) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), sdl_color(color));
+    std::vector<CaretStop> carets;
+    SDL_Surface* s = nullptr;
+    if (m_shaped.needed(text, bold)) {
+        s = m_shaped.line(text, px, bold, 0, sdl_color(color), sdl_color(color), &carets);
+    } else {
+        TTF_Font* font = m_fonts->get(px, bold, 0);
+        if (!font) return nullptr;
+        s = TTF_RenderUTF8_Blended(font, text.c_str(), sdl_color(color));
+        for (std::size_t b : engine::grapheme_bounds(text)) {
+            int w = 0;
+            if (b > 0) TTF_SizeUTF8(font, text.substr(0, b).c_str(), &w, nullptr);
+            carets.push_back(CaretStop{b, w});
+        }
+    }
     if (!s) return nullptr;
     ++m_text_renders;
     auto entry = std::make_unique<Text>();
+    entry->carets = std::move(carets);
+    entry->rtl = runs_right_to_left(text);
     entry->fill = SDL_CreateTextureFromSurface(m_renderer, s);
     entry->w = s->w;
     entry->h = s->h;
@@ -248,7 +268,33 @@ TextureCache::Text* TextureCache::label_text(const engine::Label& label, int px,
         Color oc = label.outline_color();
         oc.a *= label.color().a;
         const SDL_Color edge = sdl_color(oc);
-        for (;;) {
+        const bool shaped = m_shaped.needed(text, label.bold());
+        for (; shaped;) {
+            // Text in other scripts, right to left or with fallback faces: laid out run by
+            // run, the outline drawn with it.
+            const bool last = size <= smallest;
+            if (!multiline && (box_w <= 0 || m_shaped.width(text, size, label.bold()) <= box_w)) {
+                fill = m_shaped.line(text, size, label.bold(), outline_px, ink, edge);
+                break;
+            }
+            const bool can_wrap = multiline || text.find(' ') != std::string::npos;
+            if (can_wrap && box_w > 0) {
+                SDL_Surface* s =
+                    m_shaped.block(text, size, label.bold(), outline_px, ink, edge, box_w, align);
+                const bool fits = s && (box_h <= 0 || s->h <= box_h + box_h / 6) &&
+                                  s->w <= box_w + 2 + 2 * outline_px;
+                if (fits || last) {
+                    fill = s;
+                    break;
+                }
+                if (s) SDL_FreeSurface(s);
+            } else if (last) {
+                fill = m_shaped.line(text, size, label.bold(), outline_px, ink, edge);
+                break;
+            }
+            size = std::max(smallest, size * 9 / 10);
+        }
+        for (; !shaped;) {
             TTF_Font* font = m_fonts->get(size, label.bold(), 0);
             if (!font) break;
             int tw = 0, th = 0;
@@ -284,7 +330,7 @@ TextureCache::Text* TextureCache::label_text(const engine::Label& label, int px,
             // An outline is rendered with the outline face and the letters laid over it in the
             // same picture, so drawing the label is a single copy.
             SDL_Surface* picture = fill;
-            if (outline_px > 0 && edge.a > 0) {
+            if (!shaped && outline_px > 0 && edge.a > 0) {
                 TTF_Font* of = m_fonts->get(size, label.bold(), outline_px);
                 SDL_Surface* os = nullptr;
                 if (of && wrapped) {

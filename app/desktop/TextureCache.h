@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "app/desktop/ShapedText.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -30,6 +32,10 @@ class TextureCache {
         SDL_Texture* fill = nullptr;
         int w = 0, h = 0;
         long last_used = 0;
+        /// For a plain text: where the caret stands for each character boundary, and whether
+        /// the text reads right to left.
+        std::vector<CaretStop> carets;
+        bool rtl = false;
         Text() = default;
         Text(const Text&) = delete;
         Text& operator=(const Text&) = delete;
@@ -46,6 +52,8 @@ class TextureCache {
     void next_frame();
     /// Forgets the label memo (a new scene's labels may sit at the old ones' addresses).
     void scene_started();
+    /// Lets go of every rendered text, so each is rendered again when next drawn.
+    void forget_texts();
 
     /// The picture under key, rasterised from make_svg() at w x h pixels the first time.
     /// tint is multiplied into the picture's colours and opacity. A picture that cannot be
@@ -60,7 +68,7 @@ class TextureCache {
     /// The label's text at px pixels fitted into box_w x box_h (wrapped, then shrunk down to
     /// two fifths of px), with an outline of outline_px; nullptr when there is nothing to show.
     Text* label_text(const engine::Label& label, int px, int outline_px, int box_w, int box_h);
-    /// One line of text at px pixels in the colour.
+    /// One line of text at px pixels in the colour, with its caret stops.
     Text* plain_text(const std::string& text, int px, bool bold, engine::Color color);
     /// Whether any text can be drawn at all (a font was found).
     [[nodiscard]] bool can_draw_text() const;
@@ -100,6 +108,7 @@ class TextureCache {
 
     SDL_Renderer* m_renderer;
     Fonts* m_fonts;
+    ShapedText m_shaped;
     long m_frame = 0;
     long m_text_renders = 0;
     long m_rasterisations = 0;

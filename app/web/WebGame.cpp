@@ -12,6 +12,7 @@
 #include "app/desktop/MascotArtwork.h"
 #include "app/desktop/Platform.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSpeech.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl_AudioBackend.h"
@@ -129,6 +130,8 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     engine.settings().web_address = "about.html";
     engine.device().set(device);
     engine.random().seed(options.seed);
+    if (options.fresh_gate) engine.seed_gate(options.gate_seed);
+    engine.audio().speech().set_backend(std::make_unique<web::WebSpeechBackend>());
 
     game->m_persistent = store_persistent();
     bool show_picker = false;
@@ -321,6 +324,12 @@ void WebGame::make_next_clip() {
     kMakers[m_clips_made++]();
 }
 
+void WebGame::faces_arrived() {
+    m_fonts->forget_choices();
+    m_renderer->forget_texts();
+    m_force_draw = true;
+}
+
 void WebGame::page_hidden(bool hidden) {
     if (m_hidden == hidden) return;
     m_hidden = hidden;
@@ -391,10 +400,20 @@ void WebGame::place_text_box() {
 }
 
 std::string WebGame::type_into_field(int erase, const std::string& text, bool enter) {
-    for (int i = 0; i < erase; ++i) m_router->key_down(SDLK_BACKSPACE, false);
-    if (!text.empty()) m_router->text(text);
-    if (enter) m_router->key_down(SDLK_RETURN, false);
     engine::InputField* field = m_router->focused();
+    if (field && (erase > 0 || !text.empty())) {
+        // The box counts what it erased in code points, which may be part of a character a
+        // reader sees (an accent typed after its letter): the same code points go here. The
+        // field's answer (cut to its limit) goes back to the box at once.
+        std::string now = field->text();
+        for (int i = 0; i < erase && !now.empty(); ++i) {
+            std::size_t at = now.size() - 1;
+            while (at > 0 && (static_cast<unsigned char>(now[at]) & 0xC0) == 0x80) --at;
+            now.erase(at);
+        }
+        field->set_text(now + text);
+    }
+    if (enter) m_router->key_down(SDLK_RETURN, false);
     return field ? field->text() : std::string();
 }
 

@@ -30,6 +30,10 @@ struct WebOptions {
     bool software = false;
     /// The question draws' seed: fresh from the browser's entropy unless ?seed=N fixes it.
     std::uint64_t seed = 0;
+    /// The parental gate's own seed, used when fresh_gate is set (otherwise the gate keeps its
+    /// fixed seed, as in the console and with ?seed=N).
+    std::uint64_t gate_seed = 0;
+    bool fresh_gate = false;
 };
 
 /// The game in the page's canvas: the desktop's renderer, fonts and input router over the same
@@ -50,6 +54,8 @@ class WebGame : public desktop::FrontEvents {
     /// The page was hidden (true) or shown again (false): time stops, sound pauses and the
     /// store is committed and written back, as when a phone app goes to the background.
     void page_hidden(bool hidden);
+    /// A script face the page fetched has arrived: texts are drawn again with it.
+    void faces_arrived();
     /// Runs one console line (only with ?console) and returns its answer lines.
     std::string console(const std::string& line);
     /// Text the page's own text box took (a phone's on-screen keyboard types there): it goes

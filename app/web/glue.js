@@ -129,3 +129,65 @@ Module['starsumsEmulatedGL'] = function () {
     return true;
   }
 };
+
+// The browser's speech synthesis, for questions read aloud: a voice whose language starts
+// with the game's two-letter code, and whether the sentence asked for last is still heard.
+(function () {
+  var voices = [];
+  var speech = { speaking: false, utterance: null };
+  function synth() { return typeof window !== 'undefined' ? window.speechSynthesis : null; }
+  function load() {
+    var s = synth();
+    try { voices = s ? s.getVoices() : []; } catch (e) { voices = []; }
+  }
+  if (synth()) {
+    load();
+    // Many browsers list their voices only a moment after the page loads.
+    synth().addEventListener && synth().addEventListener('voiceschanged', load);
+  }
+  function voiceFor(language) {
+    var best = null;
+    for (var i = 0; i < voices.length; i++) {
+      var lang = String(voices[i].lang || '').toLowerCase().replace('_', '-');
+      if (lang === language || lang.indexOf(language + '-') === 0) {
+        // A voice on the device works offline, so it is preferred.
+        if (!best || (voices[i].localService && !best.localService)) best = voices[i];
+      }
+    }
+    return best;
+  }
+  Module['starsumsHasVoice'] = function (language) {
+    if (!synth()) return false;
+    if (!voices.length) load();
+    return voiceFor(language) !== null;
+  };
+  Module['starsumsSpeak'] = function (language, text, volume) {
+    var s = synth();
+    if (!s || typeof SpeechSynthesisUtterance === 'undefined') return;
+    s.cancel();
+    var u = new SpeechSynthesisUtterance(text);
+    var voice = voiceFor(language);
+    if (voice) { u.voice = voice; u.lang = voice.lang; } else { u.lang = language; }
+    u.volume = Math.max(0, Math.min(1, volume));
+    u.rate = 0.9;
+    function over() { if (speech.utterance === u) { speech.speaking = false; speech.utterance = null; } }
+    u.onend = over;
+    u.onerror = over;
+    speech.utterance = u;
+    speech.speaking = true;
+    // A browser that never tells the end of a sentence must not hold the game's clock: a
+    // sentence is over at the latest after far longer than any question takes to say.
+    speech.deadline = Date.now() + 5000 + 150 * text.length;
+    s.speak(u);
+  };
+  Module['starsumsStopSpeaking'] = function () {
+    speech.speaking = false;
+    speech.utterance = null;
+    var s = synth();
+    if (s) s.cancel();
+  };
+  Module['starsumsSpeaking'] = function () {
+    if (speech.speaking && Date.now() > speech.deadline) speech.speaking = false;
+    return speech.speaking;
+  };
+})();

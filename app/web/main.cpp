@@ -48,18 +48,20 @@ std::string query_value(const char* name) {
 }
 // clang-format on
 
-// ?seed=N repeats the questions of a test; any other visit draws fresh ones from the browser's
-// entropy (crypto.getRandomValues behind std::random_device), so no two visits start alike.
-std::uint64_t question_seed() {
+// ?seed=N repeats the questions (and the parental gate's products) of a test; any other visit
+// draws fresh ones from the browser's entropy (crypto.getRandomValues behind
+// std::random_device), so no two visits start alike.
+void choose_seeds(web::WebOptions& options) {
     const std::string text = query_value("seed");
-    std::uint64_t seed = 0;
     const char* last = text.data() + text.size();
     if (!text.empty()) {
-        const auto res = std::from_chars(text.data(), last, seed);
-        if (res.ec == std::errc{} && res.ptr == last) return seed;
+        const auto res = std::from_chars(text.data(), last, options.seed);
+        if (res.ec == std::errc{} && res.ptr == last) return;
     }
     std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    options.seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    options.gate_seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    options.fresh_gate = true;
 }
 
 }  // namespace
@@ -92,6 +94,11 @@ EMSCRIPTEN_KEEPALIVE void starsums_tap(float x, float y) {
     if (g_game) g_game->tap(x, y);
 }
 
+/// A script face the page fetched is in its files now.
+EMSCRIPTEN_KEEPALIVE void starsums_faces_arrived() {
+    if (g_game) g_game->faces_arrived();
+}
+
 /// A finger on the canvas at (x, y) in CSS pixels: phase 0 down, 1 moved, 2 up (the page
 /// passes touches itself, as SDL's would be off by the canvas's pixel ratio).
 EMSCRIPTEN_KEEPALIVE void starsums_touch(int phase, float x, float y) {
@@ -122,7 +129,7 @@ int main() {
     web::WebOptions options;
     options.developer = query_has("developer");
     options.console = query_has("console");
-    options.seed = question_seed();
+    choose_seeds(options);
     const std::string renderer = query_value("renderer");
     options.software =
         renderer == "software" ||

@@ -18,6 +18,9 @@ class AudioBackend {
     virtual void set_master_volume(float volume) = 0;
     /// Whether the source's sound is still playing.
     [[nodiscard]] virtual bool playing(int source) const = 0;
+    /// The clip will not be played again: a back end that keeps clips ready drops it (a
+    /// sound already playing plays on).
+    virtual void forget(const ClipPtr& clip) { (void)clip; }
     /// Called once a frame: a back end starts plays that waited and sees whether it is idle.
     virtual void update() {}
     /// Seconds of real time until update() has work again (a play that waits, an idle

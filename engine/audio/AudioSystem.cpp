@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Services.h"
@@ -7,7 +8,16 @@
 namespace engine {
 
 AudioSystem::AudioSystem(EventLog& events)
-    : m_events(&events), m_backend(std::make_unique<NullAudioBackend>()) {}
+    : m_events(&events), m_backend(std::make_unique<NullAudioBackend>()), m_speech(events) {}
+
+void AudioSystem::update() {
+    m_speech.update(m_volume);
+    m_backend->update();
+}
+
+double AudioSystem::next_update_in() const {
+    return std::min(m_backend->next_update_in(), m_speech.next_update_in());
+}
 
 void AudioSystem::set_volume(float v) {
     if (std::isnan(v)) v = 0.0f;

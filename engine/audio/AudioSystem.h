@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Speech.h"
 
 namespace engine {
 
 class EventLog;
 
-/// The global audio volume and the back end sources play through.
+/// The global audio volume, the back end sources play through and the game's voice.
 class AudioSystem {
   public:
     explicit AudioSystem(EventLog& events);
@@ -23,10 +24,18 @@ class AudioSystem {
     /// A fresh source id.
     int new_source() { return ++m_last_id; }
 
+    /// The spoken sentences; they sound through this system's back end or the platform's
+    /// own synthesiser, at the global volume.
+    [[nodiscard]] Speech& speech() { return m_speech; }
+    /// Says text in the language at the global volume (see Speech::say).
+    bool say(const std::string& language, const std::string& text) {
+        return m_speech.say(language, text, m_volume);
+    }
+
     /// Once a frame, after the scene's logic.
-    void update() { m_backend->update(); }
+    void update();
     /// Seconds of real time until update() has work again (see AudioBackend).
-    [[nodiscard]] double next_update_in() const { return m_backend->next_update_in(); }
+    [[nodiscard]] double next_update_in() const;
 
     void play(int source, const ClipPtr& clip, float volume, bool loop);
     /// Stops a source; clip names what was playing, for the event log.
@@ -35,6 +44,7 @@ class AudioSystem {
   private:
     EventLog* m_events;
     std::unique_ptr<AudioBackend> m_backend;
+    Speech m_speech;
     float m_volume = 1.0f;
     int m_last_id = 0;
 };

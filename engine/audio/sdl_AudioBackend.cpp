@@ -150,6 +150,18 @@ std::shared_ptr<const SdlAudioBackend::Ready> SdlAudioBackend::ready_for(const C
     return entry.ready->length > 0 ? entry.ready : nullptr;
 }
 
+void SdlAudioBackend::forget(const ClipPtr& clip) {
+    if (!clip) return;
+    auto found = m_clips.find(clip.get());
+    if (found == m_clips.end()) return;
+    // A play waiting for this clip keeps it; the mixer holds its own copy of what it plays.
+    for (const auto& [source, sound] : m_waiting) {
+        if (sound.clip == clip) return;
+    }
+    if (found->second.making.valid()) found->second.making.wait();
+    m_clips.erase(found);
+}
+
 bool SdlAudioBackend::converted(const ClipPtr& clip) const {
     auto found = m_clips.find(clip.get());
     return found != m_clips.end() && found->second.ready && found->second.ready->length > 0;

@@ -42,6 +42,7 @@ class SdlAudioBackend : public AudioBackend {
     void set_volume(int source, float volume) override;
     void set_master_volume(float volume) override;
     [[nodiscard]] bool playing(int source) const override;
+    void forget(const ClipPtr& clip) override;
     void update() override;
     [[nodiscard]] double next_update_in() const override;
 

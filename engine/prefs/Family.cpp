@@ -12,6 +12,7 @@
 
 #include "engine/platform/Paths.h"
 #include "engine/prefs/SqliteBackend.h"
+#include "engine/text/Graphemes.h"
 #include "engine/ui/InputField.h"
 
 namespace engine {
@@ -228,7 +229,8 @@ std::string Family::name_problem(std::string_view name) {
     const std::string text(name);
     if (text.empty()) return "a name cannot be empty";
     if (clean_text(text) != text) return "a name cannot hold control characters or broken text";
-    if (utf8_length(text) > static_cast<std::size_t>(max_name_chars)) {
+    // Counted as the name field counts: the characters a reader sees.
+    if (grapheme_count(text) > static_cast<std::size_t>(max_name_chars)) {
         return "a name has at most " + std::to_string(max_name_chars) + " characters";
     }
     return std::string();

@@ -13,4 +13,10 @@ void Button::press() {
     for (auto& h : handlers) h();
 }
 
+void Button::hold() {
+    if (!m_interactable || !object().active_in_hierarchy()) return;
+    auto handlers = m_hold_handlers;
+    for (auto& h : handlers) h();
+}
+
 }  // namespace engine

@@ -28,6 +28,15 @@ class Button : public Component {
     /// Whether anything is bound to the press (a button without handlers only catches
     /// presses, as the catcher behind a result panel does).
     [[nodiscard]] bool has_handlers() const { return !m_handlers.empty(); }
+    /// Binds a handler to a long press (held at least kHoldSeconds, then let go over the
+    /// button): a button with one takes a long press instead of a press.
+    void on_hold(std::function<void()> handler) { m_hold_handlers.push_back(std::move(handler)); }
+    [[nodiscard]] bool holdable() const { return !m_hold_handlers.empty(); }
+    /// Long-presses the button as the player would; like press(), only while it can be
+    /// pressed.
+    void hold();
+    static constexpr float kHoldSeconds = 0.5f;
+
     /// Holds the keyboard's focus (drawn with a ring; see FocusRing).
     bool focused = false;
     /// Escape presses it while it can be reached: the way back of a screen or a dialog.
@@ -43,6 +52,7 @@ class Button : public Component {
 
   private:
     std::vector<std::function<void()>> m_handlers;
+    std::vector<std::function<void()>> m_hold_handlers;
     bool m_interactable = true;
 };
 

@@ -9,8 +9,11 @@
 namespace engine {
 
 /// A text entry. Its text is valid UTF-8 without control characters, whatever is typed or set
-/// (see clean_text). The character limit counts characters (UTF-8 code points), not bytes;
-/// 0 means no limit. Value-changed handlers run whenever the text changes.
+/// (see clean_text). The character limit counts the characters a reader sees (grapheme
+/// clusters: an accented letter typed as letter and accent, a flag, a family emoji count one
+/// each), not bytes or code points; 0 means no limit. The cursor sits between two such
+/// characters; typing goes in there and backspace removes the one before it. Value-changed
+/// handlers run whenever the text changes.
 class InputField : public Component {
   public:
     static constexpr Kind tag = Kind::InputField;
@@ -18,12 +21,20 @@ class InputField : public Component {
     const char* type_name() const override { return "InputField"; }
 
     [[nodiscard]] const std::string& text() const { return m_text; }
-    /// Replaces the text (cleaned, cut to the limit).
+    /// Replaces the text (cleaned, cut to the limit); the cursor goes to the end.
     void set_text(std::string text);
-    /// Types text at the end as the player would (cleaned, cut to the limit).
+    /// Types text at the cursor as the player would (cleaned; of what would pass the limit only
+    /// the characters that fit go in). The cursor moves past what went in.
     void type(const std::string& text);
-    /// Removes the last character.
+    /// Removes the character before the cursor.
     void backspace();
+    /// The cursor as a byte offset into text(), always where a character begins or at the end.
+    [[nodiscard]] std::size_t cursor() const { return m_cursor; }
+    /// Moves the cursor by steps characters in reading order (negative: back), stopping at
+    /// either end.
+    void move_cursor(int steps);
+    /// Puts the cursor at the start (false) or the end (true) of the text.
+    void cursor_to(bool end);
     [[nodiscard]] int character_limit() const { return m_limit; }
     void set_character_limit(int n) { m_limit = n < 0 ? 0 : n; }
 
@@ -37,9 +48,10 @@ class InputField : public Component {
     bool focused = false;
 
   private:
-    void apply(std::string text);
+    void apply(std::string text, std::size_t cursor);
 
     std::string m_text;
+    std::size_t m_cursor = 0;
     int m_limit = 0;
     std::vector<std::function<void(const std::string&)>> m_handlers;
 };
@@ -47,9 +59,5 @@ class InputField : public Component {
 /// text without the bytes that are not valid UTF-8 and without control characters (U+0000 to
 /// U+001F, U+007F, U+0080 to U+009F); every other character stays as it is.
 std::string clean_text(const std::string& text);
-/// Counts the UTF-8 code points of text.
-std::size_t utf8_length(const std::string& text);
-/// The first n code points of text; bytes that are not valid UTF-8 are dropped.
-std::string utf8_prefix(const std::string& text, std::size_t n);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/onboarding/name.h"
 
+#include "engine/text/Graphemes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 
@@ -11,10 +12,11 @@ void name::declare(engine::Fields& fields) {
     fields.add("Spielername", Spielername);
 }
 
-// Characters, not bytes: a name with umlauts or Cyrillic letters counts like any other. The
-// counter always reads against ten, whatever limit the scene gives the field.
+// The characters a reader sees, not bytes or code points: a name with umlauts, Arabic letters,
+// a decomposed accent or an emoji counts as the field's limit does. The counter always reads
+// against ten, whatever limit the scene gives the field.
 std::string name::counter_text() const {
-    return std::to_string(engine::utf8_length(Spielername)) + "/10";
+    return std::to_string(engine::grapheme_count(Spielername)) + "/10";
 }
 
 void name::update() {

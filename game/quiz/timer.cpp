@@ -9,6 +9,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/quiz/ReadAloud.h"
 #include "game/quiz/RunController.h"
 #include "game/quiz/sounds.h"
 #include "game/state/Progress.h"
@@ -99,7 +100,7 @@ void timer::update() {
 
     // Time left. The seconds shown are the whole seconds left plus one, so the label rounds
     // the time up within a minute.
-    if (!frozen()) timerd += dt;
+    if (!frozen() && (reader == nullptr || !reader->holds_time())) timerd += dt;
     float t = gameTime - timerd;
     if (t > gameTime) t = gameTime;
     minutes = floor_to_int(t / 60.0f);

@@ -12,6 +12,7 @@ class Slider;
 
 namespace game {
 
+class ReadAloud;
 class RunController;
 class sounds;
 
@@ -34,6 +35,8 @@ class timer : public engine::Component {
     engine::Object* superweg = nullptr;
     // The field shares its name with the class, so the type is named with "class".
     class sounds* sounds = nullptr;
+    /// The screen's reader, when it has one: the time waits while it reads a new question.
+    ReadAloud* reader = nullptr;
     float gameTime = 0.0f;
     float zeit = 1.0f;
     float countdown = 0.0f;

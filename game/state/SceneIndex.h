@@ -20,5 +20,7 @@ inline constexpr int kPractice = 11;
 inline constexpr int kGrownUps = 12;
 // Several children on one device: who is playing.
 inline constexpr int kPicker = 13;
+// The practice that schedules each child's facts.
+inline constexpr int kTrickyFacts = 14;
 
 }  // namespace game::scene

@@ -81,7 +81,9 @@ void uebung::store_level_keys() {
 }
 
 void uebung::spielen(std::int32_t scene) {
-    if (scene < game::scene::kMultiplicationRun || scene > game::scene::kPowersDrill) return;
+    const bool drill =
+        scene >= game::scene::kMultiplicationRun && scene <= game::scene::kPowersDrill;
+    if (!drill && scene != game::scene::kTrickyFacts) return;
     if (scene == game::scene::kMultiplicationRun || scene == game::scene::kMultiplicationDrill) {
         store_level_keys();
     }

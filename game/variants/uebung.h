@@ -12,7 +12,7 @@ namespace game {
 
 /// The way into practice and back out of it. On the practice screen it finds the current
 /// multiplication level of the map (the first open level not yet won, easy tier first) and
-/// opens the five practice scenes; the multiplication run and drill first get that level's
+/// opens the practice scenes; the multiplication run and drill first get that level's
 /// selection keys, as a press on the level map would store them, so they can be played from a
 /// fresh store. Every practice scene carries one for its way back to the practice screen.
 class uebung : public engine::Component {

@@ -139,9 +139,15 @@ TEST_F(KeyboardPlay, FirstStartNameAgeTermsAndDoneInTurn) {
     EXPECT_EQ(focused(), card + "Nutz2");
     key(Key::Tab);
     EXPECT_EQ(focused(), card + "Fertig");
+    // The speaker that reads the card (the offer to read questions aloud is for ages up to
+    // six only, so it is not in the way at eight).
+    key(Key::Tab);
+    EXPECT_EQ(focused(), card + "KarteVorlesen");
     key(Key::Tab);
     EXPECT_EQ(focused(), card + "NameInput");
     EXPECT_TRUE(field.focused);
+    key(Key::BackTab);
+    EXPECT_EQ(focused(), card + "KarteVorlesen");
     key(Key::BackTab);
     EXPECT_EQ(focused(), card + "Fertig");
     key(Key::Enter);

@@ -416,7 +416,7 @@ class Monkey {
     bool check() {
         auto& prefs = engine.prefs();
         const int index = engine.scenes().active_index();
-        if (index < 0 || index > scenes::kGrownUps) {
+        if (index < 0 || index > scenes::kTrickyFacts) {
             return fail("active scene " + std::to_string(index));
         }
         if (engine.history().size() > engine::AnswerHistory::max_kept) {
@@ -559,6 +559,7 @@ TEST_P(MonkeySoak, PlaysWithoutBreakingTheGame) {
     for (int i = scenes::kMultiplicationRun; i <= scenes::kPowersDrill; ++i) {
         practice_scenes += reached(i) ? 1 : 0;
     }
+    practice_scenes += reached(scenes::kTrickyFacts) ? 1 : 0;
     EXPECT_GE(practice_scenes, 3);
     EXPECT_GT(t.won, 0);
     EXPECT_GT(t.lost, 0);

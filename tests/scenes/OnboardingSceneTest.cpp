@@ -157,6 +157,13 @@ TEST_F(Onboarding, CounterCountsCharactersNotBytes) {
     field().set_text("Анастасия");
     frames(1);
     EXPECT_EQ(text(counter), "9/10");
+    // What a reader sees as one character counts one: an accent typed as a mark, a family
+    // emoji of three joined people, a flag.
+    field().set_text(
+        "Zoe\xcc\x88 \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d"
+        "\xf0\x9f\x91\xa7\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa");
+    frames(1);
+    EXPECT_EQ(text(counter), "6/10");
     // The field stops at ten characters.
     field().set_text("Maximilianus");
     frames(1);

@@ -30,7 +30,8 @@ TEST_F(PracticeScreen, EveryTileOpensItsSceneAndEverySceneLeadsBackHere) {
                           {"Mal-Ueben", scenes::kMultiplicationDrill},
                           {"Einmaleins", scenes::kTimesTablesDrill},
                           {"Plus", scenes::kAdditionDrill},
-                          {"Hoch", scenes::kPowersDrill}};
+                          {"Hoch", scenes::kPowersDrill},
+                          {"Knifflig", scenes::kTrickyFacts}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tile);
         load(scenes::kPractice);

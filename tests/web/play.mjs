@@ -191,6 +191,33 @@ async function winTheRun(context, page) {
 }
 
 const cases = {
+  async 'a name in other scripts fetches the faces it needs, and only then'(browser) {
+    const faces = [];
+    const again = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+    again.on('request', (r) => { if (r.url().includes('/fonts/')) faces.push(r.url().replace(/.*\/fonts\//, '')); });
+    const game = await open(again);
+    await waitFrames(game, 5);
+    check(faces.length === 0, 'faces fetched before any name needed them: ' + faces.join(' '));
+    await click(game, card + 'NameInput');
+    // Chinese (three slices of the CJK face), Arabic (DejaVu Sans has it), a colour emoji.
+    const name = '\u674e\u5c0f\u9f99 \u0633\u0627\u0631\u0629 \u{1F600}';
+    await game.keyboard.type(name);
+    await until('the name typed', async () => JSON.parse(await value(game, 'get name.Spielername')) === name);
+    const wanted = ['cjk-6600.otf', 'cjk-5A00.otf', 'cjk-9E00.otf', 'emoji-1F600.ttf'];
+    await until('the faces fetched: ' + wanted.join(' '), async () => wanted.every((f) => faces.includes(f)), 20000);
+    check(faces.every((f) => wanted.includes(f)), 'more faces fetched than the name needs: ' + faces.join(' '));
+    check((await value(game, 'get name.vonzehn')) === '"10/10"', 'the counter does not count what a reader sees');
+    await waitFrames(game, 5);
+    // Inside the field's border: the name's ink, and the emoji's yellow.
+    const box = await rect(game, card + 'NameInput');
+    const inner = { x: box.x + box.h * 0.2, y: box.y + box.h * 0.2, w: box.w - box.h * 0.4, h: box.h * 0.6 };
+    const shot = await picture(again, game, 'name-in-other-scripts', { inner });
+    check(shot.inner.gold > 0.01, 'the emoji is not drawn in colour: ' + JSON.stringify(shot.inner));
+    check(shot.inner.dark > 0.02, 'the name is not drawn: ' + JSON.stringify(shot.inner));
+    clean(game);
+    await again.close();
+  },
+
   async 'a level played with the pointer keeps its stars across a reload and a closed tab, offline'(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
     let page = await open(context);
@@ -349,6 +376,47 @@ const cases = {
     await context.close();
   },
 
+  async 'questions are read with the browser\'s voice, and without one no speaker shows'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+    // The browser's speech synthesis stood in for: one English voice, each sentence heard for
+    // a moment, and a way to take the voices away.
+    await context.addInitScript(() => {
+      const spoken = [];
+      let voices = [{ lang: 'en-US', name: 'Test voice', localService: true }];
+      let changed = null;
+      window.spokenSentences = spoken;
+      window.takeVoicesAway = () => { voices = []; if (changed) changed(); };
+      window.SpeechSynthesisUtterance = function (text) { this.text = text; };
+      Object.defineProperty(window, 'speechSynthesis', { configurable: true, value: {
+        getVoices: () => voices,
+        addEventListener: (name, fn) => { if (name === 'voiceschanged') changed = fn; },
+        cancel: () => {},
+        speak: (u) => {
+          spoken.push({ text: u.text, lang: u.lang, volume: u.volume });
+          setTimeout(() => { if (u.onend) u.onend(); }, 400);
+        },
+      } });
+    });
+    const page = await open(context);
+    for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set spalter int 11',
+                        'prefs set sprache int 2', 'prefs set volume float 0.7', 'prefs set read_aloud int 1',
+                        'prefs set modus int 2', 'load 2', 'press Canvas/Tiers/Easy/Levels/1']) {
+      check((await cmd(page, line)) === 'ok', line);
+    }
+    await until('the first question', async () => (await value(page, 'get mmultip.o')) === '2');
+    await until('the question read aloud', () => page.evaluate(() => window.spokenSentences.length > 0));
+    const said = await page.evaluate(() => window.spokenSentences[0]);
+    check(said.lang === 'en-US', 'the sentence was not given the English voice: ' + JSON.stringify(said));
+    check(/^(What is \d+ plus \d+\?|\d+ plus what number makes \d+\?|Which addition makes \d+\?)$/.test(said.text),
+          'the question was not said in words: ' + JSON.stringify(said));
+    check(Math.abs(said.volume - 0.7) < 0.01, 'the sentence was not said at the volume: ' + said.volume);
+    check((await value(page, 'get ReadAloud.lautsprecher')) === 'active', 'no speaker on the card');
+    await page.evaluate(() => window.takeVoicesAway());
+    await until('the speaker gone', async () => (await value(page, 'get ReadAloud.lautsprecher')) === 'inactive');
+    clean(page);
+    await context.close();
+  },
+
   async 'a corrupt stored state is kept aside and the game starts afresh'(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await open(context);
@@ -405,7 +473,7 @@ const cases = {
     await context.close();
   },
 
-  async 'two fresh visits meet different first questions'(browser) {
+  async 'fresh visits meet different first questions and gate products'(browser) {
     const first = async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
       const page = await open(context);
@@ -417,12 +485,20 @@ const cases = {
       const fields = ['x', 'y', 'ergebnis', 'h', 'e1', 'e2', 'e3', 'e4'];
       const seen = [];
       for (const f of fields) seen.push(await value(page, 'get mmultip.' + f));
+      // The grown-ups' gate asks its first product of the visit.
+      for (const line of ['load 0']) check((await cmd(page, line)) === 'ok', line);
+      await waitScene(page, 0);
+      check((await cmd(page, 'call elterntor.oeffnen')) === 'ok', 'the gate did not open');
+      const gate = (await value(page, 'get elterntor.a')) + ' × ' + (await value(page, 'get elterntor.b'));
       clean(page);
       await context.close();
-      return seen.join(' ');
+      return { question: seen.join(' '), gate };
     };
-    const a = await first(), b = await first();
-    check(a !== b, 'both visits began with the same question and answers: ' + a);
+    // Two visits may meet one question or one product by chance, but hardly three visits.
+    const visits = [await first(), await first(), await first()];
+    const questions = new Set(visits.map((v) => v.question)), gates = new Set(visits.map((v) => v.gate));
+    check(questions.size > 1, 'every visit began with the same question and answers: ' + visits[0].question);
+    check(gates.size > 1, 'every visit\'s gate asked ' + visits[0].gate);
   },
 
   async 'a first visit downloads the game\'s files once'(browser) {

@@ -28,7 +28,11 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   const key = url.pathname.endsWith('/') && url.origin === self.location.origin
     ? new URL('index.html', url).href : event.request;
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(key, { ignoreSearch: true }))
-    .then((hit) => hit || fetch(event.request)));
+  // A script face a name fetched is kept too, so the name looks the same offline.
+  const face = url.origin === self.location.origin && url.pathname.includes('/fonts/');
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(key, { ignoreSearch: true })
+    .then((hit) => hit || fetch(event.request).then((response) => {
+      if (face && response.ok) cache.put(event.request, response.clone());
+      return response;
+    }))));
 });

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -113,8 +115,12 @@ TEST_F(SdlAudio, TheDeviceClosesWhileNothingSoundsAndOpensForTheNextSound) {
 TEST_F(SdlAudio, AsksForFramesOnlyWhileItHasWorkToDo) {
     backend->set_idle_ms(200);
     // A tune whose samples are still being made starts in the first frame that finds them.
-    auto tune = std::make_shared<engine::AudioClip>(
-        "slow tune", [] { return std::vector<float>(4 * engine::AudioClip::rate, 0.25f); });
+    // It takes half a second to make, so the question below is asked while it is being made
+    // even when a busy machine lets the making thread run first.
+    auto tune = std::make_shared<engine::AudioClip>("slow tune", [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return std::vector<float>(4 * engine::AudioClip::rate, 0.25f);
+    });
     backend->play(1, tune, 1.0f, true);
     EXPECT_EQ(backend->next_update_in(), 0.0);
     ASSERT_TRUE(frames_until([&] { return backend->converted(tune) && backend->playing(1); }));

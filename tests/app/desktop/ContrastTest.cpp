@@ -124,9 +124,10 @@ TEST(Contrast, EveryTextOnEveryScreenIsReadableInGermanAndRussian) {
         }
     });
     ASSERT_GT(worst.size(), 50u);
-    EXPECT_EQ(paused, (std::set<int>{scenes::kLevelRun, scenes::kMultiplicationRun,
-                                     scenes::kMultiplicationDrill, scenes::kTimesTablesDrill,
-                                     scenes::kAdditionDrill, scenes::kPowersDrill}));
+    EXPECT_EQ(paused,
+              (std::set<int>{scenes::kLevelRun, scenes::kMultiplicationRun,
+                             scenes::kMultiplicationDrill, scenes::kTimesTablesDrill,
+                             scenes::kAdditionDrill, scenes::kPowersDrill, scenes::kTrickyFacts}));
 
     std::vector<std::pair<std::string, Finding>> sorted(worst.begin(), worst.end());
     std::sort(sorted.begin(), sorted.end(),

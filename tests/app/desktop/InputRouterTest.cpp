@@ -92,6 +92,40 @@ TEST_F(InputRouterTest, AButtonIsHeldWhileDownAndOnlyAReleaseOverItPresses) {
     EXPECT_EQ(presses[2], 0);
 }
 
+// A button with a long-press handler takes a press held half a second as a long press (an
+// answer read aloud instead of given); a shorter one, or a button without one, is pressed.
+TEST_F(InputRouterTest, AButtonHeldLongIsLongPressedWhenItHasAHandlerForIt) {
+    std::uint64_t now = 1000;
+    router->clock_ms = [&now] { return now; };
+    int holds = 0;
+    answers[0]->get<engine::Button>()->on_hold([&holds] { ++holds; });
+    struct Case {
+        float x;
+        std::uint64_t held_ms;
+        int presses0, holds, presses1;
+    };
+    for (const Case c : {Case{-600, 499, 1, 0, 0}, Case{-600, 500, 1, 1, 0},
+                         Case{-600, 3000, 1, 2, 0}, Case{-200, 800, 1, 2, 1}}) {
+        SCOPED_TRACE(c.held_ms);
+        SDL_FPoint p = at(c.x, 300);
+        router->pointer_down(p.x, p.y);
+        now += c.held_ms;
+        router->pointer_up(p.x, p.y);
+        engine.frame(1.0f / 60.0f);
+        EXPECT_EQ(presses[0], c.presses0);
+        EXPECT_EQ(holds, c.holds);
+        EXPECT_EQ(presses[1], c.presses1);
+    }
+    // Let go beside the button, it is neither.
+    SDL_FPoint p = at(-600, 300), away = at(0, 0);
+    router->pointer_down(p.x, p.y);
+    now += 900;
+    router->pointer_up(away.x, away.y);
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(holds, 2);
+    EXPECT_EQ(presses[0], 1);
+}
+
 TEST_F(InputRouterTest, KeysOneToFourReachTheGameAsKeysNotAsPresses) {
     // What a digit means is the game's business (the run's answer keys), as for the console.
     router->key_down(SDLK_3, false);

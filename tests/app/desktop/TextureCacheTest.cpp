@@ -112,4 +112,32 @@ TEST_F(TextureCacheTest, ALabelsTextIsRenderedOnceAndAgainAfterItWasLetGo) {
     EXPECT_GT(cache->bytes(), 0u);
 }
 
+// A label in right-to-left or fallback-face text fits its box as any other: one line when it
+// fits, wrapped at spaces, then smaller.
+TEST_F(TextureCacheTest, ALabelInOtherScriptsIsFittedIntoItsBoxToo) {
+    engine::Engine engine;
+    engine::Label* label = nullptr;
+    const std::string words =
+        "\xd8\xb3\xd8\xa7\xd8\xb1\xd8\xa9 \xe6\x9d\x8e\xe5\xb0\x8f "
+        "\xd7\x93\xd7\xa0\xd7\x94 \xe0\xb8\xaa\xe0\xb8\xa1\xe0\xb8\x8a";
+    pictures::start(engine, [&](engine::Scene& s) {
+        auto& root = kit::canvas(s);
+        label = &kit::label(s, root, "Names", words, {0, 0}, {200, 120}, 40);
+    });
+    ASSERT_NE(label, nullptr);
+    TextureCache::Text* wide = cache->label_text(*label, 40, 0, 2000, 120);
+    ASSERT_NE(wide, nullptr);
+    TextureCache::Text* narrow = cache->label_text(*label, 40, 0, 200, 120);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_GT(wide->w, 200);
+    EXPECT_LE(narrow->w, 202);
+    EXPECT_GT(narrow->h, wide->h * 3 / 2) << "not wrapped";
+    EXPECT_LE(narrow->h, 120 + 120 / 6);
+    // With an outline the picture grows by the outline on each side, no more.
+    TextureCache::Text* outlined = cache->label_text(*label, 40, 3, 2000, 120);
+    ASSERT_NE(outlined, nullptr);
+    EXPECT_EQ(outlined->w, wide->w + 6);
+    EXPECT_EQ(outlined->h, wide->h + 6);
+}
+
 }  // namespace

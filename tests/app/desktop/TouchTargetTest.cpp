@@ -88,7 +88,8 @@ TEST(TouchTargets, EveryControlIsAndLooksAtLeast48DpOnThePhones) {
         EXPECT_GT(checked, 100);
         EXPECT_EQ(paused, (std::set<int>{scenes::kLevelRun, scenes::kMultiplicationRun,
                                          scenes::kMultiplicationDrill, scenes::kTimesTablesDrill,
-                                         scenes::kAdditionDrill, scenes::kPowersDrill}));
+                                         scenes::kAdditionDrill, scenes::kPowersDrill,
+                                         scenes::kTrickyFacts}));
         std::printf(
             "%s: smallest press area %.1f dp (%s, %s); smallest drawn control %.1f dp "
             "(%s, %s)\n",

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/text/Graphemes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
@@ -60,7 +61,7 @@ TEST_F(Controls, InputFieldLimitCountsCharactersNotBytes) {
     f.type("Zoë");
     f.type("ßü");
     EXPECT_EQ(f.text(), "Zoëß");
-    EXPECT_EQ(engine::utf8_length(f.text()), 4u);
+    EXPECT_EQ(engine::grapheme_count(f.text()), 4u);
     f.backspace();
     EXPECT_EQ(f.text(), "Zoë");
     f.set_text(std::string("A\xff\xfe") + "B");  // bytes that are not UTF-8 are dropped
@@ -101,6 +102,99 @@ TEST_F(Controls, InputFieldDropsControlCharactersAndKeepsValidUtf8) {
         f.set_text(c.typed);
         EXPECT_EQ(f.text(), c.kept) << c.typed;
     }
+}
+
+// Names as children type them, each with the characters a reader sees in it.
+struct TypedName {
+    const char* what;
+    std::vector<std::string> characters;
+};
+const std::vector<TypedName>& typed_names() {
+    static const std::vector<TypedName> names = {
+        {"Arabic", {"\xd8\xb3", "\xd8\xa7", "\xd8\xb1", "\xd8\xa9"}},
+        {"Hebrew", {"\xd7\x93", "\xd7\xa0", "\xd7\x94"}},
+        // प्रि (pra + i) is two characters: प् and रि; या one.
+        {"Hindi",
+         {"\xe0\xa4\xaa\xe0\xa5\x8d", "\xe0\xa4\xb0\xe0\xa4\xbf", "\xe0\xa4\xaf\xe0\xa4\xbe"}},
+        {"Chinese", {"\xe6\x9d\x8e", "\xe5\xb0\x8f", "\xe9\xbe\x99"}},
+        {"Thai", {"\xe0\xb8\xaa", "\xe0\xb8\xa1", "\xe0\xb8\x8a", "\xe0\xb8\xb2", "\xe0\xb8\xa2"}},
+        {"decomposed Zo\xc3\xab", {"Z", "o", "e\xcc\x88"}},
+        {"Arabic and a digit", {"\xd8\xb3", "\xd8\xa7", "\xd8\xb1", "\xd8\xa9", " ", "7"}},
+        {"flags and a family",
+         {"\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa", "\xf0\x9f\x87\xab\xf0\x9f\x87\xb7",
+          "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7",
+          "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd"}},
+    };
+    return names;
+}
+
+TEST_F(Controls, InputFieldCountsEditsAndMovesByTheCharactersAReaderSees) {
+    auto& f = object.add<engine::InputField>();
+    for (const TypedName& n : typed_names()) {
+        SCOPED_TRACE(n.what);
+        std::string whole;
+        for (const std::string& c : n.characters) whole += c;
+        EXPECT_EQ(engine::grapheme_count(whole), n.characters.size());
+        const auto count = static_cast<int>(n.characters.size());
+
+        // The limit: typed one code point at a time, the name fits a limit of its own length
+        // exactly, and one more character is refused whole.
+        f.set_character_limit(count);
+        f.set_text("");
+        for (std::size_t i = 0; i < whole.size();) {
+            std::size_t len = 1;
+            while (i + len < whole.size() &&
+                   (static_cast<unsigned char>(whole[i + len]) & 0xC0) == 0x80)
+                ++len;
+            f.type(whole.substr(i, len));
+            i += len;
+        }
+        EXPECT_EQ(f.text(), whole);
+        f.type("x");
+        EXPECT_EQ(f.text(), whole);
+        f.set_text(whole + "abc");
+        EXPECT_EQ(f.text(), whole);
+
+        // Backspace removes one character, the last one whole.
+        f.backspace();
+        EXPECT_EQ(f.text(), whole.substr(0, whole.size() - n.characters.back().size()));
+        f.set_text(whole);
+
+        // The cursor steps over whole characters: back to the first one, past it, and typing
+        // goes in there; backspace then removes what was typed.
+        f.set_character_limit(0);
+        f.move_cursor(-count);
+        EXPECT_EQ(f.cursor(), 0u);
+        f.move_cursor(-1);
+        EXPECT_EQ(f.cursor(), 0u);
+        f.move_cursor(1);
+        EXPECT_EQ(f.cursor(), n.characters[0].size());
+        f.type("Q");
+        EXPECT_EQ(f.text(), n.characters[0] + "Q" + whole.substr(n.characters[0].size()));
+        f.backspace();
+        EXPECT_EQ(f.text(), whole);
+        f.move_cursor(count + 5);
+        EXPECT_EQ(f.cursor(), whole.size());
+        f.cursor_to(false);
+        EXPECT_EQ(f.cursor(), 0u);
+        f.backspace();
+        EXPECT_EQ(f.text(), whole);
+    }
+}
+
+TEST_F(Controls, AnAccentTypedAtTheLimitJoinsTheLetterBeforeIt) {
+    auto& f = object.add<engine::InputField>();
+    f.set_character_limit(3);
+    f.type("Zoe");
+    f.type("\xcc\x88");  // combining diaeresis: still three characters
+    EXPECT_EQ(f.text(), "Zoe\xcc\x88");
+    EXPECT_EQ(f.cursor(), f.text().size());
+    // Typed in the middle of a full field, only what fits goes in.
+    f.set_character_limit(4);
+    f.move_cursor(-1);
+    f.type("ab");
+    EXPECT_EQ(f.text(), "Zoae\xcc\x88");
+    EXPECT_EQ(f.cursor(), 3u);
 }
 
 TEST_F(Controls, ButtonIgnoresPressesWhileInactiveOrNotInteractable) {

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Speech.h"
+#include "game/quiz/ReadAloud.h"
+#include "game/quiz/SpokenQuestion.h"
+#include "support/LevelRunFixture.h"
+
+namespace {
+
+// A level run with a voice whose sentences last until the test ends them.
+class ReadAloudRun : public LevelRunFixture {
+  protected:
+    ReadAloudRun() {
+        auto backend = std::make_unique<engine::RecordingSpeechBackend>();
+        backend->lasting = true;
+        voice = backend.get();
+        engine.audio().speech().set_backend(std::move(backend));
+        prefs().set_float(game::keys::volume, 0.7f);
+        prefs().set_int(game::keys::sprache, 1);
+        select(game::kMultiplication, 1, 0);
+    }
+
+    // The speech lines of the events since the last call.
+    std::vector<std::string> said() {
+        std::vector<std::string> out;
+        for (const std::string& e : engine.events().take()) {
+            if (e.rfind("speak ", 0) == 0 || e == "stop speaking") out.push_back(e);
+        }
+        return out;
+    }
+    std::string sentence_for_card() {
+        return "speak de \"" +
+               game::spoken_question(1, text("Canvas/Aufgabenkarte/aufgabe"),
+                                     text("Canvas/Antworten/Answer1/Text")) +
+               "\"";
+    }
+    game::ReadAloud& reader() { return *scene().first<game::ReadAloud>(); }
+
+    engine::RecordingSpeechBackend* voice = nullptr;
+};
+
+TEST_F(ReadAloudRun, SwitchedOnEachNewQuestionIsReadAndStopsTheSentenceBefore) {
+    prefs().set_int(game::keys::read_aloud, 1);
+    start();
+    run_countdown();
+    EXPECT_EQ(said(), std::vector<std::string>{sentence_for_card()});
+
+    // Answered while it is still being read: the next question cuts it short.
+    answer_right();
+    wait_for_question(0.05f);
+    engine.frame(0.05f);
+    EXPECT_EQ(said(), (std::vector<std::string>{"stop speaking", sentence_for_card()}));
+    EXPECT_TRUE(voice->speaking());
+
+    // Said to its end, the next question starts without a stop.
+    voice->finish();
+    answer_right();
+    wait_for_question(0.05f);
+    engine.frame(0.05f);
+    EXPECT_EQ(said(), std::vector<std::string>{sentence_for_card()});
+}
+
+TEST_F(ReadAloudRun, AtTheDefaultNothingIsReadUnasked) {
+    for (bool absent : {true, false}) {
+        SCOPED_TRACE(absent ? "key absent" : "key 0");
+        if (!absent) prefs().set_int(game::keys::read_aloud, 0);
+        start();
+        // Leaving a screen ends what it was saying.
+        EXPECT_EQ(said(),
+                  absent ? std::vector<std::string>{} : std::vector<std::string>{"stop speaking"});
+        run_countdown();
+        answer_right();
+        wait_for_question(0.05f);
+        engine.frame(0.05f);
+        EXPECT_TRUE(said().empty());
+        // The speaker on the card reads the question on a press.
+        press("Canvas/Aufgabenkarte/Vorlesen");
+        EXPECT_EQ(said(), std::vector<std::string>{sentence_for_card()});
+    }
+}
+
+// With reading on, the clock waits while a new question is read and runs once it is said;
+// at the default it runs at once.
+TEST_F(ReadAloudRun, TheClockWaitsForTheQuestionOnlyWhileReadingIsOn) {
+    for (int on : {1, 0}) {
+        SCOPED_TRACE(on);
+        prefs().set_int(game::keys::read_aloud, on);
+        voice->finish();
+        start();
+        run_countdown();
+        const float before = clock->timerd;
+        frames(20, 0.05f);
+        if (on == 1) {
+            EXPECT_FLOAT_EQ(clock->timerd, before);
+            voice->finish();
+            frames(20, 0.05f);
+        }
+        EXPECT_NEAR(clock->timerd - before, 1.0f, 0.01f);
+        // A sentence asked for by a press does not hold the clock.
+        press("Canvas/Aufgabenkarte/Vorlesen");
+        const float pressed = clock->timerd;
+        frames(20, 0.05f);
+        EXPECT_NEAR(clock->timerd - pressed, 1.0f, 0.01f);
+    }
+}
+
+TEST_F(ReadAloudRun, TheVolumeAndThePauseMenuSilenceTheVoice) {
+    prefs().set_int(game::keys::read_aloud, 1);
+    start();
+    run_countdown();
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_FLOAT_EQ(voice->last_volume, 0.7f);
+
+    // The pause menu stops the sentence, and nothing is read while it shows.
+    press("Canvas/Oben/PauseButton");
+    engine.frame(0.05f);
+    EXPECT_EQ(said(), std::vector<std::string>{"stop speaking"});
+    press("Canvas/Aufgabenkarte/Vorlesen");
+    EXPECT_TRUE(said().empty());
+    reader().read_answer(1);
+    EXPECT_TRUE(said().empty());
+    engine.game_paused() = false;
+    engine.time().set_time_scale(1.0f);
+    engine.frame(0.05f);
+
+    // Volume 0 stops what is said and says nothing more.
+    press("Canvas/Aufgabenkarte/Vorlesen");
+    ASSERT_EQ(said().size(), 1u);
+    prefs().set_float(game::keys::volume, 0.0f);
+    frames(2, 0.05f);
+    EXPECT_EQ(said(), std::vector<std::string>{"stop speaking"});
+    press("Canvas/Aufgabenkarte/Vorlesen");
+    answer_right();
+    wait_for_question(0.05f);
+    frames(2, 0.05f);
+    EXPECT_TRUE(said().empty());
+}
+
+TEST_F(ReadAloudRun, AFocusedAnswerIsReadAndTheSpeakerShowsOnlyWithAVoice) {
+    start();
+    run_countdown();
+    auto* second = object("Canvas/Antworten/Answer2").get<engine::Button>();
+    second->focused = true;
+    engine.frame(0.05f);
+    EXPECT_EQ(said(), std::vector<std::string>{
+                          "speak de \"" +
+                          game::spoken_answer(1, text("Canvas/Antworten/Answer2/Text")) + "\""});
+    // Staying on it reads it once.
+    frames(3, 0.05f);
+    EXPECT_TRUE(said().empty());
+    // A long press on an answer reads it and does not answer.
+    const std::int32_t open = multi->o;
+    const float points = multi->punkte;
+    object("Canvas/Antworten/Answer" + std::to_string(multi->h)).get<engine::Button>()->hold();
+    EXPECT_EQ(said(), std::vector<std::string>{
+                          "speak de \"" +
+                          game::spoken_answer(1, text("Canvas/Antworten/Answer" +
+                                                      std::to_string(multi->h) + "/Text")) +
+                          "\""});
+    engine.frame(0.05f);
+    EXPECT_EQ(multi->o, open);
+    EXPECT_EQ(multi->punkte, points);
+    EXPECT_EQ(multi->z, 0);
+    EXPECT_TRUE(shown("Canvas/Aufgabenkarte/Vorlesen"));
+
+    voice->finish();
+    voice->missing = {"de"};
+    engine.frame(0.05f);
+    EXPECT_FALSE(shown("Canvas/Aufgabenkarte/Vorlesen"));
+    prefs().set_int(game::keys::read_aloud, 1);
+    answer_right();
+    wait_for_question(0.05f);
+    frames(2, 0.05f);
+    EXPECT_TRUE(said().empty());
+}
+
+}  // namespace
