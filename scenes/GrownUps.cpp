@@ -269,9 +269,9 @@ void build_grown_ups(Scene& scene) {
     build_week(scene, root, screen);
     build_levels(scene, root, screen);
     add_family_panel(scene, root);
-    add_class_panel(scene, root);
     add_grown_up_facts(scene, root);
     add_grown_ups_read_aloud(scene, root);
+    add_class_panel(scene, root);
     root.add<game::screenshots>();
 }
 

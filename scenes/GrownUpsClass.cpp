@@ -1,5 +1,6 @@
 #include "scenes/GrownUpsClass.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -182,9 +183,19 @@ void add_class_panel(Scene& scene, Object& root) {
     if (e.class_sync() == nullptr) return;
     auto& logic = root.add<ClassPanel>();
 
-    auto& entry = action(scene, root, "Class", texts::class_button, {320, -468}, {250, kTouch},
-                         palette::sea, [&logic] { logic.open(); });
-    (void)entry;
+    // Left of the CSV button; the title keeps clear of it.
+    action(scene, root, "Class", texts::class_button, {345, -468}, {220, kTouch}, palette::sea,
+           [&logic] { logic.open(); });
+    if (Object* title = root.find("Title")) {
+        const float left = title->local_position().x - title->size().x / 2.0f;
+        const float right = std::min(title->local_position().x + title->size().x / 2.0f, 220.0f);
+        if (right - left >= 200.0f) {
+            title->set_size({right - left, title->size().y});
+            title->set_local_position({(left + right) / 2.0f, title->local_position().y, 0});
+            if (auto* l = title->get<engine::Label>())
+                l->set_font_size(std::min(l->font_size(), 56.0f));
+        }
+    }
 
     auto& overlay = kit::panel(scene, root, "ClassPanel", {0, 0}, {1920, 1080}, kDim, 0.0f);
     overlay.set_layer(55);
