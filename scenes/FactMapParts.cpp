@@ -250,8 +250,13 @@ void add_grown_up_facts(Scene& scene, Object& root) {
         &words_on(kit::group(scene, holder, "ByAge", {0, 0}, {0, 0}), texts::picks_by_age);
     set_view.set_active(false);
 
+    // Right of the family's control when there is one, else beside the back arrow.
+    float fact_x = -590.0f;
+    if (const Object* family = root.find("Family")) {
+        fact_x = family->local_position().x + family->size().x / 2.0f + 20.0f + 125.0f;
+    }
     words_button(
-        scene, root, "Fakten-Knopf", texts::fact_map, {-590, -470}, {250, 140}, palette::grape,
+        scene, root, "Fakten-Knopf", texts::fact_map, {fact_x, -470}, {250, 140}, palette::grape,
         [m, mv, sv] {
             sv->set_active(false);
             mv->set_active(true);

@@ -15,6 +15,7 @@
 #include "scenes/FactMapParts.h"
 #include "scenes/GrownUpsClass.h"
 #include "scenes/GrownUpsFamily.h"
+#include "scenes/GrownUpsPace.h"
 #include "scenes/GrownUpsReadAloud.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"
@@ -271,6 +272,7 @@ void build_grown_ups(Scene& scene) {
     add_family_panel(scene, root);
     add_grown_up_facts(scene, root);
     add_grown_ups_read_aloud(scene, root);
+    add_pace_panel(scene, root);
     add_class_panel(scene, root);
     root.add<game::screenshots>();
 }

@@ -34,8 +34,14 @@ void add_grown_ups_read_aloud(engine::Scene& scene, engine::Object& root) {
         }
     }
     if (engine::Object* title = root.find("Title"); title != nullptr && x > -690.0f) {
-        title->set_size({520, 100});
-        title->set_local_position({x + 90.0f + 260.0f, -470, 0});
+        // The title takes what is left between the speaker and the export button.
+        const float left = x + 70.0f + 20.0f;
+        float right = left + 520.0f;
+        if (const engine::Object* save = root.find("Export")) {
+            right = save->local_position().x - save->size().x / 2.0f - 20.0f;
+        }
+        title->set_size({std::max(right - left, 200.0f), 100});
+        title->set_local_position({(left + right) / 2.0f, -470, 0});
         if (auto* l = title->get<engine::Label>()) l->set_font_size(60.0f);
     } else if (title != nullptr) {
         engine::Vec3 at = title->local_position();

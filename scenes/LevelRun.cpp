@@ -143,7 +143,9 @@ void translate_captions(Object& root, const Screen& s) {
     translate(*s.question.caption, texts::question);
     translate(*s.points.caption, texts::points);
     translate(*s.next_hint, texts::tap_right_answer);
-    translate(*s.regel, texts::three_mistakes);
+    const Words& rule = run::rule_words(root.scene().engine().prefs());
+    s.regel->set_text(rule.de);
+    translate(*s.regel, rule);
     translate(*s.won.heading, texts::run_won);
     // The post-run menus empty these in a daily run; their relays sit on the canvas, which
     // starts before the menus do, so an emptied caption stays empty.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -99,11 +100,13 @@ void build_result_panels(Scene& scene, Object& root, Screen& s, const Run& r) {
 }
 
 // The scene's captions in the player's language.
-void translate_captions(const Screen& s) {
+void translate_captions(const engine::PreferenceStore& prefs, const Screen& s) {
     translate(*s.question.caption, texts::question);
     translate(*s.points.caption, texts::points);
     translate(*s.next_hint, texts::tap_right_answer);
-    translate(*s.regel, texts::three_mistakes);
+    const Words& rule = run::rule_words(prefs);
+    s.regel->set_text(rule.de);
+    translate(*s.regel, rule);
     translate(*s.won.heading, texts::run_won);
     translate(*s.won.text1, texts::next_level_open);
     translate(*s.lost.hint, texts::have_another_go);
@@ -138,7 +141,7 @@ void build_multiplication_run(Scene& scene) {
     run::wire_controller(r.multi, s, r.clock, r.sound_set, r.bar);
     run::wire_clock_and_bar(s, r.multi, r.clock, r.bar, r.sound_set, kGameTime);
     run::panel_texts(scene, spiel, s);
-    translate_captions(s);
+    translate_captions(scene.engine().prefs(), s);
     run::screen_guards(spiel, s);
     // Keys 1 to 4 answer, as in every run.
     spiel.add<game::antworttasten>();

@@ -21,6 +21,7 @@
 #include "game/shell/checkactive.h"
 #include "game/shell/istablet.h"
 #include "game/shell/screenshots.h"
+#include "game/state/Pace.h"
 #include "game/state/Progress.h"
 #include "game/state/sprachelabel.h"
 #include "game/state/sprachetext.h"
@@ -287,6 +288,14 @@ engine::Label& tap_hint(Scene& scene, Object& root) {
 
 engine::Label& rule_hint(Scene& scene, Object& root, const std::string& text) {
     return caption(scene, root, "Regel", text, {0, 72}, {1000, 50}, 34.0f, Color::rgb(40, 70, 130));
+}
+
+const Words& rule_words(const engine::PreferenceStore& prefs) {
+    if (prefs.get_int(game::keys::daily) == 2) return texts::three_mistakes;
+    const game::Pace pace = game::read_pace(prefs);
+    if (pace.hearts == 5) return texts::pace_five_mistakes;
+    if (pace.hearts == 0) return texts::pace_mistakes_go_on;
+    return texts::three_mistakes;
 }
 
 // --- result panels -----------------------------------------------------------------------------

@@ -27,6 +27,7 @@ class zahlenanimation5;
 namespace engine {
 class Animator;
 class AudioSource;
+class PreferenceStore;
 class Scene;
 class Slider;
 }  // namespace engine
@@ -149,6 +150,9 @@ QuestionMarks question_marks(Scene& scene, Object& root);
 engine::Label& tap_hint(Scene& scene, Object& root);
 /// The small rule between the card and the buttons.
 engine::Label& rule_hint(Scene& scene, Object& root, const std::string& text);
+/// The rule hint's words for the pace the run plays at (three mistakes as designed, and in
+/// every daily run).
+const Words& rule_words(const engine::PreferenceStore& prefs);
 
 // --- result panels -----------------------------------------------------------------------------
 

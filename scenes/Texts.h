@@ -815,3 +815,115 @@ inline constexpr Words class_sends{
     "Bara namnet och svaren från och med nu skickas."};
 
 }  // namespace scenes::texts
+
+// The grown-ups' pace and help panel.
+namespace scenes::texts {
+inline constexpr Words pace_and_help{"Tempo und Hilfe", "Pace and help",   "Ritmo y ayuda",
+                                     "Ritmo e aiuto",   "Темп и помощь",   "Ritmo e ajuda",
+                                     "Rythme et aide",  "Tempo ve yardım", "Tempo och hjälp"};
+inline constexpr Words pace_time{"Zeit für ein Level", "Time for a level", "Tiempo por nivel",
+                                 "Tempo per livello",  "Время на уровень", "Tempo por nível",
+                                 "Temps par niveau",   "Seviye süresi",    "Tid per nivå"};
+inline constexpr Words pace_time_line{
+    "Wie lange die Uhr in Levels und Übungen läuft.",
+    "How long the clock runs in levels and drills.",
+    "Cuánto dura el reloj en niveles y ejercicios.",
+    "Quanto dura l'orologio nei livelli e negli esercizi.",
+    "Сколько идут часы в уровнях и упражнениях.",
+    "Quanto tempo o relógio corre nos níveis e exercícios.",
+    "Combien de temps l'horloge tourne dans les niveaux et exercices.",
+    "Seviyelerde ve alıştırmalarda saatin ne kadar işlediği.",
+    "Hur länge klockan går i nivåer och övningar."};
+inline constexpr Words pace_as_designed{"Wie vorgesehen", "As designed",       "Como está pensado",
+                                        "Come previsto",  "Как задумано",      "Como previsto",
+                                        "Comme prévu",    "Tasarlandığı gibi", "Som tänkt"};
+inline constexpr Words pace_times_2{"× 2", "× 2", "× 2", "× 2", "× 2", "× 2", "× 2", "× 2", "× 2"};
+inline constexpr Words pace_times_3{"× 3", "× 3", "× 3", "× 3", "× 3", "× 3", "× 3", "× 3", "× 3"};
+inline constexpr Words pace_times_5{"× 5", "× 5", "× 5", "× 5", "× 5", "× 5", "× 5", "× 5", "× 5"};
+inline constexpr Words pace_times_10{"× 10", "× 10", "× 10", "× 10", "× 10",
+                                     "× 10", "× 10", "× 10", "× 10"};
+inline constexpr Words pace_no_limit{
+    "Ohne Zeitlimit",        "No time limit",   "Sin límite de tiempo",
+    "Senza limite di tempo", "Без ограничения", "Sem limite de tempo",
+    "Sans limite de temps",  "Süre sınırı yok", "Ingen tidsgräns"};
+inline constexpr Words pace_hearts{"Herzen",   "Hearts", "Corazones", "Cuori",  "Сердечки",
+                                   "Corações", "Cœurs",  "Kalpler",   "Hjärtan"};
+inline constexpr Words pace_hearts_line{
+    "Wie viele Fehler ein Level verzeiht.",  "How many mistakes a level forgives.",
+    "Cuántos errores perdona un nivel.",     "Quanti errori perdona un livello.",
+    "Сколько ошибок прощает уровень.",       "Quantos erros um nível perdoa.",
+    "Combien d'erreurs un niveau pardonne.", "Bir seviyenin kaç hatayı affettiği.",
+    "Hur många fel en nivå förlåter."};
+inline constexpr Words pace_hearts_3{
+    "3 (wie vorgesehen)", "3 (as designed)",       "3 (como está pensado)",
+    "3 (come previsto)",  "3 (как задумано)",      "3 (como previsto)",
+    "3 (comme prévu)",    "3 (tasarlandığı gibi)", "3 (som tänkt)"};
+inline constexpr Words pace_hearts_5{"5", "5", "5", "5", "5", "5", "5", "5", "5"};
+inline constexpr Words pace_no_losing{
+    "Kein Verlieren durch Fehler", "No losing by mistakes",      "Sin perder por errores",
+    "Non si perde per errori",     "Без проигрыша из-за ошибок", "Sem perder por erros",
+    "On ne perd pas par erreur",   "Hatayla kaybetme yok",       "Ingen förlust av misstag"};
+inline constexpr Words pace_help{"Nach einem Fehler", "After a mistake",   "Tras un error",
+                                 "Dopo un errore",    "После ошибки",      "Depois de um erro",
+                                 "Après une erreur",  "Bir hatadan sonra", "Efter ett fel"};
+inline constexpr Words pace_help_line{
+    "„Zeig es mir“ markiert nach dem zweiten Fehlversuch die richtige Antwort.",
+    "\"Show me\" marks the right answer after the second wrong try.",
+    "«Muéstramelo» marca la respuesta correcta tras el segundo intento fallido.",
+    "«Mostramelo» segna la risposta giusta dopo il secondo tentativo sbagliato.",
+    "«Покажи мне» отмечает верный ответ после второй неудачной попытки.",
+    "«Mostra-me» marca a resposta certa depois da segunda tentativa errada.",
+    "« Montre-moi » marque la bonne réponse après le deuxième essai raté.",
+    "\"Bana göster\" ikinci yanlış denemeden sonra doğru cevabı işaretler.",
+    "”Visa mig” markerar rätt svar efter andra felförsöket."};
+inline constexpr Words pace_show_me{"Zeig es mir", "Show me",     "Muéstramelo",
+                                    "Mostramelo",  "Покажи мне",  "Mostra-me",
+                                    "Montre-moi",  "Bana göster", "Visa mig"};
+inline constexpr Words pace_bonus_rule{
+    "Mehr Zeit: Der Zeitbonus zählt den Anteil der übrigen Zeit. Ohne Limit läuft die übliche "
+    "Uhr unsichtbar für den Bonus weiter.",
+    "More time: the time bonus counts the share of time left. No limit: the usual clock runs "
+    "on unseen for the bonus.",
+    "Más tiempo: la bonificación cuenta la parte de tiempo que queda. Sin límite: el reloj "
+    "habitual sigue oculto para la bonificación.",
+    "Più tempo: il bonus conta la parte di tempo rimasta. Senza limite: l'orologio solito "
+    "continua nascosto per il bonus.",
+    "Больше времени: бонус считает долю оставшегося времени. Без ограничения: обычные часы "
+    "идут незаметно для бонуса.",
+    "Mais tempo: o bónus conta a parte do tempo que resta. Sem limite: o relógio habitual "
+    "continua escondido para o bónus.",
+    "Plus de temps : le bonus compte la part de temps restante. Sans limite : l'horloge "
+    "habituelle tourne en secret pour le bonus.",
+    "Daha fazla süre: zaman bonusu kalan sürenin payını sayar. Sınırsız: olağan saat bonus "
+    "için görünmeden işler.",
+    "Mer tid: tidsbonusen räknar andelen tid som är kvar. Ingen gräns: den vanliga klockan går "
+    "osynligt vidare för bonusen."};
+// The run's rule hint when a grown-up has given five hearts or none.
+inline constexpr Words pace_five_mistakes{"Fünf Fehler, und die Runde ist vorbei.",
+                                          "Five mistakes and the round is over.",
+                                          "Cinco errores y la ronda termina.",
+                                          "Cinque errori e il round finisce.",
+                                          "Пять ошибок — и раунд окончен.",
+                                          "Cinco erros e a rodada acaba.",
+                                          "Cinq erreurs et la manche est finie.",
+                                          "Beş hata ve tur biter.",
+                                          "Fem fel och rundan är slut."};
+inline constexpr Words pace_mistakes_go_on{"Fehler beenden die Runde nicht.",
+                                           "Mistakes do not end the round.",
+                                           "Los errores no terminan la ronda.",
+                                           "Gli errori non finiscono il round.",
+                                           "Ошибки не заканчивают раунд.",
+                                           "Os erros não acabam a rodada.",
+                                           "Les erreurs ne finissent pas la manche.",
+                                           "Hatalar turu bitirmez.",
+                                           "Fel avslutar inte rundan."};
+inline constexpr Words pace_daily_note{"Die tägliche Herausforderung läuft immer wie vorgesehen.",
+                                       "The daily challenge always plays as designed.",
+                                       "El desafío diario siempre se juega como está pensado.",
+                                       "La sfida del giorno si gioca sempre come previsto.",
+                                       "Ежедневное испытание всегда идёт как задумано.",
+                                       "O desafio diário joga-se sempre como previsto.",
+                                       "Le défi du jour se joue toujours comme prévu.",
+                                       "Günlük görev her zaman tasarlandığı gibi oynanır.",
+                                       "Dagens utmaning spelas alltid som tänkt."};
+}  // namespace scenes::texts

@@ -1,6 +1,7 @@
 #include "game/quiz/RunController.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -186,6 +187,10 @@ void RunController::declare_run(engine::Fields& f) {
     f.op("falsch", [this] { falsch(); });
 }
 
+Pace RunController::pace() const {
+    return plays_as_designed() ? Pace{} : read_pace(engine().prefs());
+}
+
 std::int32_t RunController::draw(std::int32_t a, std::int32_t b) {
     return engine().random().range(a, b);
 }
@@ -288,6 +293,7 @@ void RunController::next_question_delay(std::int32_t button) {
         engine::Object* marks[] = {r1, r2, r3, r4};
         if (uu >= 1 && uu <= 4) hide(marks[uu - 1]);
         neu2a();
+        ask_again_if_due();
         richtig = kNextQuestionDelay;
         zl = 2.0f;
     }
@@ -306,6 +312,7 @@ void RunController::count_question() {
     hide(i3);
     hide(i4);
     set_text(titel, "");
+    m_wrong_tries = 0;
 }
 
 engine::Label* RunController::answer_label(std::int32_t button) const {
@@ -336,6 +343,41 @@ void RunController::answer(std::int32_t k) {
     falsch();
     engine::Object* wrong_marks[] = {i1, i2, i3, i4};
     show(wrong_marks[k - 1]);
+    m_wrong_tries = engine::wrap_add(m_wrong_tries, 1);
+    if (m_wrong_tries == 2 && !m_lost && h >= 1 && h <= 4 && pace().show_me) {
+        engine::Object* right_marks[] = {r1, r2, r3, r4};
+        show(right_marks[h - 1]);
+        keep_to_ask_again();
+    }
+}
+
+void RunController::keep_to_ask_again() {
+    AskAgain again;
+    again.question = aufgabe ? aufgabe->text() : std::string();
+    for (std::int32_t b = 1; b <= 4; ++b) {
+        const engine::Label* l = answer_label(b);
+        again.answers[static_cast<std::size_t>(b - 1)] = l ? l->text() : std::string();
+    }
+    again.right = h;
+    again.operation = m_asked_again_operation.value_or(history_operation());
+    m_ask_again = std::move(again);
+}
+
+void RunController::ask_again_if_due() {
+    m_asked_again_operation.reset();
+    if (!m_ask_again || uuu == 2) return;
+    if (m_ask_again->questions_before > 0) {
+        --m_ask_again->questions_before;
+        return;
+    }
+    // The question just made gives its place to the one asked again.
+    set_text(aufgabe, m_ask_again->question);
+    for (std::int32_t b = 1; b <= 4; ++b) {
+        set_text(answer_label(b), m_ask_again->answers[static_cast<std::size_t>(b - 1)]);
+    }
+    h = m_ask_again->right;
+    m_asked_again_operation = m_ask_again->operation;
+    m_ask_again.reset();
 }
 
 void RunController::record_answer(std::int32_t k) {
@@ -343,7 +385,7 @@ void RunController::record_answer(std::int32_t k) {
     // The one line every quiz screen adds per answer (the practice drills say
     // RunKind::Drill, their drill's name and tier and level 0).
     const engine::Answer row{.mode = history_mode(),
-                             .operation = history_operation(),
+                             .operation = m_asked_again_operation.value_or(history_operation()),
                              .tier = tier_index_of_level(level2),
                              .level = level,
                              .kind = history_kind(),
@@ -383,11 +425,15 @@ void RunController::falsch() {
     punkte = after > 0.0f ? after : 0.0f;
     const std::int32_t h0 = herz;
     herz = engine::wrap_add(h0, 1);
-    if (h0 == 0) {
+    // The three hearts shown break on the last three of the run's hearts; with no losing
+    // by mistakes none breaks.
+    const std::int32_t hearts = pace().hearts;
+    const std::int32_t spent = hearts == 0 ? -1 : engine::wrap_sub(h0, hearts - 3);
+    if (spent == 0) {
         start_los(ah1);
-    } else if (h0 == 1) {
+    } else if (spent == 1) {
         start_los(ah2);
-    } else if (h0 == 2) {
+    } else if (spent == 2) {
         verloren();
     }
     o = 2;

@@ -10,6 +10,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/quiz/Timeline.h"
+#include "game/state/Pace.h"
 #include "game/state/Progress.h"
 
 namespace engine {
@@ -201,6 +202,9 @@ class RunController : public engine::Component {
     /// Whether a post-run menu stores the experience after the bar (the general level run);
     /// otherwise the bar's own write of the experience is the last write of a won run.
     [[nodiscard]] virtual bool menu_stores_experience() const { return false; }
+    /// The pace this run is played at: the grown-ups' settings, or the design's pace where
+    /// the run always plays as designed.
+    [[nodiscard]] Pace pace() const;
 
     /// Keeps the store's end-of-frame commit back from the winning answer until the
     /// experience is stored (by the post-run menu or the bar, which release it), so a won run
@@ -240,6 +244,8 @@ class RunController : public engine::Component {
     [[nodiscard]] virtual std::int32_t history_mode() const = 0;
     [[nodiscard]] virtual std::int32_t history_operation() const = 0;
     [[nodiscard]] virtual engine::RunKind history_kind() const { return engine::RunKind::Level; }
+    /// Whether the run keeps the designed pace whatever the grown-ups have set.
+    [[nodiscard]] virtual bool plays_as_designed() const { return false; }
     /// The store writes of a lost run.
     virtual void store_loss() {}
     /// The store writes of a won run at its tenth answer, made under the won run's hold.
@@ -274,6 +280,22 @@ class RunController : public engine::Component {
     // The experience as the won run found it; the win's experience is booked from it.
     Experience m_experience_before;
     bool m_lost = false;
+    // Wrong tries at the open question, for the pace that shows the right answer.
+    std::int32_t m_wrong_tries = 0;
+    // A question shown after two wrong tries, asked again once another question has been
+    // asked: its text, its four answers, the button of the right one and its operation.
+    struct AskAgain {
+        std::string question;
+        std::array<std::string, 4> answers;
+        std::int32_t right = 0;
+        std::int32_t operation = 0;
+        std::int32_t questions_before = 1;
+    };
+    std::optional<AskAgain> m_ask_again;
+    // The operation of the open question while it is one asked again.
+    std::optional<std::int32_t> m_asked_again_operation;
+    void keep_to_ask_again();
+    void ask_again_if_due();
 
     // The result sequences, one step a function.
     void lost_frame();

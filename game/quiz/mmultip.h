@@ -63,6 +63,8 @@ class mmultip : public RunController {
     std::int32_t history_mode() const override { return m_run_mode; }
     std::int32_t history_operation() const override { return modus; }
     engine::RunKind history_kind() const override;
+    /// The daily challenge is the same for everyone: it keeps the designed pace.
+    bool plays_as_designed() const override { return daily == 2; }
     /// A daily attempt counts as lost.
     void store_loss() override;
     void count_won_run() override;

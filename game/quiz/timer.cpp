@@ -12,6 +12,7 @@
 #include "game/quiz/ReadAloud.h"
 #include "game/quiz/RunController.h"
 #include "game/quiz/sounds.h"
+#include "game/state/Pace.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
 
@@ -68,6 +69,19 @@ bool timer::frozen() const {
 
 void timer::start() {
     stoptimer = false;
+    if (multi != nullptr) {
+        const Pace pace = multi->pace();
+        m_no_limit = pace.no_time_limit;
+        m_bonus_scale = bonus_scale(pace);
+        if (pace.time_factor > 1) gameTime *= static_cast<float>(pace.time_factor);
+        if (m_no_limit && timerSlider != nullptr) {
+            // The clock's picture beside it goes too.
+            engine::Object& bar = timerSlider->object();
+            if (bar.parent() != nullptr) hide(bar.parent()->find("Uhr"));
+            hide(&bar);
+        }
+        if (m_no_limit && timertext != nullptr) hide(&timertext->object());
+    }
     if (timerSlider != nullptr) {
         timerSlider->set_max(gameTime);
         timerSlider->set_value(gameTime);
@@ -106,7 +120,7 @@ void timer::update() {
     minutes = floor_to_int(t / 60.0f);
     seconds = engine::wrap_add(floor_to_int(t - 60.0f * static_cast<float>(minutes)), 1);
 
-    if (t <= 0.0f) {
+    if (t <= 0.0f && !m_no_limit) {
         stoptimer = true;
         if (timertext != nullptr) timertext->set_text("0:00");
         multi->verloren();
@@ -154,7 +168,7 @@ double timer::next_update_in() const {
     if (t > gameTime) t = gameTime;
     const std::int32_t m = floor_to_int(t / 60.0f);
     const std::int32_t s = engine::wrap_add(floor_to_int(t - 60.0f * static_cast<float>(m)), 1);
-    if (m != minutes || s != seconds || t <= 0.0f) return 0.0;
+    if (m != minutes || s != seconds || (t <= 0.0f && !m_no_limit)) return 0.0;
     if (!stoptimer) {
         if (timertext != nullptr && timertext->text() != engine::minutes_seconds(m, s)) return 0.0;
         if (timerSlider != nullptr && timerSlider->value() != timerSlider->clamped(t)) return 0.0;
@@ -170,7 +184,7 @@ void timer::score_correct_answer() {
 
     // The bonus grows with the time left as the slider shows it this frame.
     const float v = timerSlider != nullptr ? timerSlider->value() : 0.0f;
-    bonus += v * static_cast<float>(multi->point_base()) / 25.0f;
+    bonus += v * m_bonus_scale * static_cast<float>(multi->point_base()) / 25.0f;
     multi->extra();
 
     // Three quick correct answers in a row earn the praise, shown to German players only.
@@ -188,7 +202,7 @@ void timer::score_correct_answer() {
 
     // Five seconds back, never more than the budget.
     timerd -= 5.0f;
-    set_active(plusx, true);
+    set_active(plusx, !m_no_limit);
     pp = 2;
     if (timerd < 0.0f) timerd = 0.0f;
 

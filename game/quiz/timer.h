@@ -21,7 +21,9 @@ class sounds;
 /// (either level run's, through RunController) with the point base and a time bonus, gives 5
 /// seconds back per correct answer, shows the "+" indicator and the praise for quick streaks,
 /// and loses the run when the time is up. Once the controller has won the run the clock stands
-/// still, so a won run never runs out of time.
+/// still, so a won run never runs out of time. A grown-up's pace stretches the budget (the
+/// bonus then counts the time left as its share of the budget) or hides the clock: with no
+/// time limit the designed clock runs on unseen for the bonus, and running out loses nothing.
 class timer : public engine::Component {
   public:
     RunController* multi = nullptr;
@@ -71,6 +73,9 @@ class timer : public engine::Component {
 
   private:
     void score_correct_answer();
+    // The pace of the run, read when the clock starts.
+    float m_bonus_scale = 1.0f;
+    bool m_no_limit = false;
 };
 
 }  // namespace game

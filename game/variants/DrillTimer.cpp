@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/state/Pace.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
@@ -49,6 +51,18 @@ void DrillTimer::lol() {
 
 void DrillTimer::start() {
     stoptimer = false;
+    const Pace pace = read_pace(engine().prefs());
+    if (pace.time_factor > 1) gameTime *= static_cast<float>(pace.time_factor);
+    if (pace.no_time_limit) {
+        // The drill never stops for time; its clock is not shown.
+        m_no_limit = true;
+        if (timerSlider != nullptr) {
+            engine::Object& bar = timerSlider->object();
+            if (bar.parent() != nullptr) hide(bar.parent()->find("Uhr"));
+            hide(&bar);
+        }
+        if (timertext != nullptr) hide(&timertext->object());
+    }
     if (timerSlider != nullptr) {
         timerSlider->set_max(gameTime);
         timerSlider->set_value(gameTime);
@@ -100,7 +114,7 @@ void DrillTimer::update() {
     // Two seconds back, never more than the budget.
     timerd -= kCredit;
     if (timerd < 0.0f) timerd = 0.0f;
-    show(plusx);
+    if (!m_no_limit) show(plusx);
     pp = 2;
     *z = 1;
 }

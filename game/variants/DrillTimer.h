@@ -16,7 +16,7 @@ namespace game {
 /// gives 2 s back for each correct answer (shown by the credit indicator), and shows the
 /// praise on every third quick correct answer. When the budget is used up the display
 /// stands still for good and the drill goes on. `timeradd` and `timeraddl` are this clock,
-/// each declared for its own drill.
+/// each declared for its own drill. A grown-up's pace stretches the budget or hides the clock.
 class DrillTimer : public engine::Component {
   public:
     engine::Slider* timerSlider = nullptr;
@@ -51,6 +51,10 @@ class DrillTimer : public engine::Component {
     virtual void declare_drill(engine::Fields& fields) = 0;
     /// The watched drill's correct-answer flag (`z`), or nullptr when none is wired.
     [[nodiscard]] virtual std::int32_t* correct_answer_flag() = 0;
+
+  private:
+    // A grown-up's pace without a time limit: the clock is hidden.
+    bool m_no_limit = false;
 };
 
 }  // namespace game
