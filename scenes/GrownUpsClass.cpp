@@ -183,17 +183,24 @@ void add_class_panel(Scene& scene, Object& root) {
     if (e.class_sync() == nullptr) return;
     auto& logic = root.add<ClassPanel>();
 
-    // Left of the CSV button; the title keeps clear of it.
-    action(scene, root, "Class", texts::class_button, {345, -468}, {220, kTouch}, palette::sea,
-           [&logic] { logic.open(); });
+    // Left of the pace button (or the CSV button); the title keeps clear of it.
+    const Object* pace = root.find("Pace");
+    const float right_end =
+        pace != nullptr ? pace->local_position().x - pace->size().x / 2.0f : 460.0f;
+    const float centre = right_end - 10.0f - 90.0f;
+    auto& entry = kit::button(
+        scene, root, "Class", texts::class_button.de, {centre, -468}, {180, kTouch}, palette::sea,
+        [&logic] { logic.open(); }, 34.0f);
+    translate(*entry.find("Text")->get<engine::Label>(), texts::class_button);
     if (Object* title = root.find("Title")) {
         const float left = title->local_position().x - title->size().x / 2.0f;
-        const float right = std::min(title->local_position().x + title->size().x / 2.0f, 220.0f);
+        const float right =
+            std::min(title->local_position().x + title->size().x / 2.0f, centre - 100.0f);
         if (right - left >= 200.0f) {
             title->set_size({right - left, title->size().y});
             title->set_local_position({(left + right) / 2.0f, title->local_position().y, 0});
             if (auto* l = title->get<engine::Label>())
-                l->set_font_size(std::min(l->font_size(), 56.0f));
+                l->set_font_size(std::min(l->font_size(), 50.0f));
         }
     }
 
