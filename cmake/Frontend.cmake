@@ -10,9 +10,15 @@ file(GLOB_RECURSE SDL_BACKEND_SOURCES CONFIGURE_DEPENDS engine/*/sdl_*.cpp engin
 file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS app/desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(starsums_frontend STATIC ${SDL_BACKEND_SOURCES} ${DESKTOP_SOURCES})
+# The class upload's HTTP client (Debian's cpp-httplib); only the desktop front end has one. Its
+# pkg-config flags name the features the library was built with, which change its classes'
+# layout, so they must reach every file that includes its header.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(Threads REQUIRED)
 target_link_libraries(starsums_frontend PUBLIC starsums_console_lib PkgConfig::SDL2 PkgConfig::FONTCONFIG
   PkgConfig::SHAPING
-  PkgConfig::ESPEAK_NG)
+  PkgConfig::ESPEAK_NG
+  PkgConfig::CPP_HTTPLIB Threads::Threads)
 # The game finds the files it ships (the about page) next to an installed copy, else in the
 # source tree it was built from.
 target_compile_definitions(starsums_frontend PRIVATE

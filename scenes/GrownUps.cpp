@@ -13,6 +13,7 @@
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/FactMapParts.h"
+#include "scenes/GrownUpsClass.h"
 #include "scenes/GrownUpsFamily.h"
 #include "scenes/GrownUpsPace.h"
 #include "scenes/GrownUpsReadAloud.h"
@@ -272,6 +273,7 @@ void build_grown_ups(Scene& scene) {
     add_grown_up_facts(scene, root);
     add_grown_ups_read_aloud(scene, root);
     add_pace_panel(scene, root);
+    add_class_panel(scene, root);
     root.add<game::screenshots>();
 }
 

@@ -770,6 +770,50 @@ inline constexpr Words read_aloud_explained{
     "Her yeni soru sesli okunur; süre ondan sonra başlar.",
     "Varje ny fråga läses upp; tiden startar efteråt."};
 
+// The grown-ups' class panel (joining a class on a class server, and leaving it).
+inline constexpr Words class_button{"Klasse", "Class",  "Clase", "Classe", "Класс",
+                                    "Turma",  "Classe", "Sınıf", "Klass"};
+inline constexpr Words class_address{"Adresse des Klassen-Servers",
+                                     "Class server address",
+                                     "Dirección del servidor de la clase",
+                                     "Indirizzo del server della classe",
+                                     "Адрес сервера класса",
+                                     "Endereço do servidor da turma",
+                                     "Adresse du serveur de la classe",
+                                     "Sınıf sunucusunun adresi",
+                                     "Klassserverns adress"};
+inline constexpr Words class_code{"Beitrittscode",     "Join code",     "Código de acceso",
+                                  "Codice di accesso", "Код для входа", "Código de entrada",
+                                  "Code d'accès",      "Katılım kodu",  "Anslutningskod"};
+inline constexpr Words class_joins{"Tritt bei: {0}", "Joins: {0}",     "Se une: {0}",
+                                   "Si unisce: {0}", "Вступает: {0}",  "Entra: {0}",
+                                   "Rejoint : {0}",  "Katılıyor: {0}", "Går med: {0}"};
+inline constexpr Words class_join{"Beitreten", "Join",      "Unirse", "Unisciti", "Вступить",
+                                  "Entrar",    "Rejoindre", "Katıl",  "Gå med"};
+inline constexpr Words class_joining{"Verbinde …",    "Joining …",     "Conectando …",
+                                     "Connessione …", "Подключение …", "A ligar …",
+                                     "Connexion …",   "Bağlanıyor …",  "Ansluter …"};
+inline constexpr Words class_in{"In der Klasse: {0}",   "In the class: {0}", "En la clase: {0}",
+                                "Nella classe: {0}",    "В классе: {0}",     "Na turma: {0}",
+                                "Dans la classe : {0}", "Sınıfta: {0}",      "I klassen: {0}"};
+inline constexpr Words class_waiting{
+    "Noch zu senden: {0} Antworten",   "Still to send: {0} answers", "Por enviar: {0} respuestas",
+    "Da inviare: {0} risposte",        "Ещё отправить: {0} ответов", "Por enviar: {0} respostas",
+    "Encore à envoyer : {0} réponses", "Gönderilecek: {0} cevap",    "Kvar att skicka: {0} svar"};
+inline constexpr Words class_leave{"Klasse verlassen",  "Leave the class", "Salir de la clase",
+                                   "Lascia la classe",  "Покинуть класс",  "Sair da turma",
+                                   "Quitter la classe", "Sınıftan ayrıl",  "Lämna klassen"};
+inline constexpr Words class_sends{
+    "Gesendet werden nur der Name und die Antworten ab jetzt.",
+    "Only the name and the answers from now on are sent.",
+    "Solo se envían el nombre y las respuestas a partir de ahora.",
+    "Si inviano solo il nome e le risposte da ora in poi.",
+    "Отправляются только имя и ответы с этого момента.",
+    "Só são enviados o nome e as respostas a partir de agora.",
+    "Seuls le nom et les réponses à partir de maintenant sont envoyés.",
+    "Yalnızca ad ve bundan sonraki cevaplar gönderilir.",
+    "Bara namnet och svaren från och med nu skickas."};
+
 }  // namespace scenes::texts
 
 // The grown-ups' pace and help panel.

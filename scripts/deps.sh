@@ -10,6 +10,7 @@ packages=(
   libharfbuzz-dev libfribidi-dev libunistring-dev libharfbuzz-bin
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   libespeak-ng-dev espeak-ng-data
+  libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format
 )

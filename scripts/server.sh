@@ -7,6 +7,9 @@
 #   scripts/server.sh --test                    the same in a temporary folder, running the
 #       server's tests against it, the teacher's page in headless Chromium, and a campaign of
 #       kills of the server and of PostgreSQL while devices sync.
+#   scripts/server.sh --device-test             the game's own upload against a real server: a
+#       device (desktop_tests from build/test) joins a class, plays and syncs, keeps playing
+#       while the server is stopped, and sends the rest once it is back, each answer once.
 #   scripts/server.sh --bench                   1,000 simulated devices syncing a school day each
 #       (bench/server.sh).
 # PostgreSQL refuses to run as root: as root, the database and the server run as the system user
@@ -28,6 +31,7 @@ while [ $# -gt 0 ]; do
     --data) data=${2:?--data needs a folder}; shift 2 ;;
     --test) mode=test; shift ;;
     --bench) mode=bench; shift ;;
+    --device-test) mode=device-test; shift ;;
     *) fail "unknown option $1 (try --port N, --data DIR or --test)" ;;
   esac
 done
@@ -174,6 +178,41 @@ case "$mode" in
     PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/server/teacher.mjs "http://127.0.0.1:$server_port/" "$browser" \
       build/server/test
     kill_campaign
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    ;;
+  device-test)
+    game_tests=${STARSUMS_GAME_BUILD:-build/test}/tests/desktop_tests
+    [ -x "$game_tests" ] || fail "build the game first (bash scripts/test.sh): no $game_tests"
+    start_server
+    # A teacher, signed in, with a class and its join code.
+    base="http://127.0.0.1:$server_port"
+    curl -fs -X POST "$base/api/teachers" -H 'Content-Type: application/json' \
+      -d '{"email":"device@test.example","password":"a long enough password"}' >/dev/null
+    login=$(curl -fs -D "$data/login.headers" -X POST "$base/api/login" -H 'Content-Type: application/json' \
+      -d '{"email":"device@test.example","password":"a long enough password"}')
+    session=$(sed -n 's/^Set-Cookie: \(starsums_session=[^;]*\).*/\1/ip' "$data/login.headers" | tr -d '\r')
+    csrf=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["csrf"])' "$login")
+    made=$(curl -fs -X POST "$base/api/classes" -H 'Content-Type: application/json' -H "Cookie: $session" \
+      -H "X-CSRF-Token: $csrf" -d '{"name":"4b"}')
+    code=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["code"])' "$made")
+    store=$(mktemp -d /tmp/starsums-device.XXXXXX)
+    device_phase() {
+      STARSUMS_CLASS_SERVER="$base" STARSUMS_CLASS_CODE="$code" STARSUMS_CLASS_STORE="$store/prefs.sqlite" \
+        STARSUMS_CLASS_PHASE="$1" "$game_tests" --gtest_filter='ClassServer.*' --gtest_brief=1 ||
+        fail "the device's $1 phase"
+    }
+    device_phase join
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    device_phase offline
+    start_server
+    device_phase back
+    rows=$("${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d starsums -tAc \
+      "SELECT count(*) || ' ' || count(DISTINCT row_id) || ' ' || min(row_id) || ' ' || max(row_id) FROM answers")
+    rm -rf "$store"
+    [ "$rows" = "660 660 6 665" ] || fail "the server holds answers (count, distinct, first, last) $rows, not 660 660 6 665"
+    echo "ok   a device joined, synced, played offline and caught up: 660 answers stored, each once"
     kill "$server_pid"
     wait "$server_pid" 2>/dev/null || true
     ;;

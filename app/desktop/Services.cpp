@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/desktop/App.h"
+#include "app/desktop/ClassHttp.h"
 #include "app/desktop/Display.h"
 #include "app/desktop/Platform.h"
 #include "engine/audio/AudioSystem.h"
@@ -118,6 +119,8 @@ WiredServices wire_services(engine::Engine& engine, const Options& options, Font
     }
     engine.audio().speech().set_backend(std::move(voice));
     engine.set_browser(std::make_unique<SdlBrowser>(engine.log()));
+    // Sends nothing until a grown-up joins a class on the grown-ups' screen.
+    engine.set_http_client(std::make_shared<ClassHttp>());
     auto screenshot =
         std::make_unique<SdlScreenshot>(engine, fonts, [&display] { return display.pixel_size(); });
     wired.shots = screenshot.get();

@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/sync/ClassSync.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
     m_history->detach();
     m_prefs = std::move(prefs);
     m_history->attach(*m_prefs, m_log);
+    if (m_class_sync) m_class_sync->use_store(*m_prefs);
 }
 
 void Engine::replace_prefs(std::unique_ptr<PreferenceStore> prefs) {
@@ -63,6 +65,11 @@ void Engine::replace_prefs(std::unique_ptr<PreferenceStore> prefs) {
     m_store_problem = static_cast<int>(PreferenceStore::Problem::None);
     m_store_retry_in = 0.0f;
     m_history->attach(*m_prefs, m_log);
+    if (m_class_sync) m_class_sync->use_store(*m_prefs);
+}
+
+void Engine::set_http_client(std::shared_ptr<HttpClient> client) {
+    m_class_sync = std::make_unique<ClassSync>(*m_prefs, *m_history, std::move(client));
 }
 
 void Engine::set_family(std::unique_ptr<Family> family) {
@@ -93,6 +100,9 @@ void Engine::frame(float real_dt) {
     m_input->deliver();
     if (Scene* s = m_scenes->active()) s->update();
     m_scenes->end_of_frame();
+    // The class upload sees this frame's answers; what it acknowledges lands in this commit.
+    m_sync_clock += static_cast<double>(real_dt > 0.0f ? real_dt : 0.0f);
+    if (m_class_sync) m_class_sync->update(m_sync_clock);
     m_audio->update();
     commit_at_frame_end();
 }
@@ -111,6 +121,10 @@ double Engine::next_frame_in() const {
     if (m_input->pending()) return 0.0;
     if (m_scenes->has_pending() || m_scenes->loading()) return 0.0;
     double wait = m_audio->next_update_in();
+    if (m_class_sync) {
+        const double sync = m_class_sync->next_update_in();
+        if (sync >= 0.0) wait = std::min(wait, sync);
+    }
     if (m_prefs->dirty() && !m_prefs->held()) {
         if (!m_store_failing) return 0.0;
         wait = std::min(wait, std::max(0.0, static_cast<double>(m_store_retry_in)));

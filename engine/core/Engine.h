@@ -15,6 +15,8 @@ class AudioSystem;
 class Clock;
 class Device;
 class Family;
+class ClassSync;
+class HttpClient;
 class Input;
 class PreferenceStore;
 class Random;
@@ -80,6 +82,11 @@ class Engine {
     /// The family whose children play here, or nullptr for a single store (--prefs).
     Family* family() { return m_family.get(); }
     void set_family(std::unique_ptr<Family> family);
+    /// The way out to a class server, given by a front end that has one; from then on the
+    /// current child's class upload runs in every frame (it sends nothing until a grown-up
+    /// joins a class). Without one, class_sync() is nullptr.
+    void set_http_client(std::shared_ptr<HttpClient> client);
+    ClassSync* class_sync() { return m_class_sync.get(); }
     void set_browser(std::unique_ptr<Browser> b);
     void set_screenshot(std::unique_ptr<Screenshot> s);
 
@@ -129,6 +136,8 @@ class Engine {
     EventLog m_events;
     // Before the store, so the lock on a child's store outlives the store's last commit.
     std::unique_ptr<Family> m_family;
+    std::unique_ptr<ClassSync> m_class_sync;
+    double m_sync_clock = 0.0;  // real seconds since start, for the upload's waits
     std::unique_ptr<PreferenceStore> m_prefs;
     std::unique_ptr<Random> m_random;
     std::unique_ptr<Random> m_fx_random;

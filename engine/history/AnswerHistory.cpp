@@ -57,13 +57,17 @@ Answer AnswerHistory::answer_of(const Entry& e, const std::vector<std::string>& 
 
 void AnswerHistory::keep(Entry entry) {
     m_entries.push_back(entry);
-    while (m_entries.size() > max_kept) m_entries.pop_front();
+    while (m_entries.size() > max_kept) {
+        m_entries.pop_front();
+        ++m_first_id;
+    }
 }
 
 void AnswerHistory::clear() {
     // The file's unread rows go with the rest.
     m_unread = false;
     m_entries.clear();
+    m_first_id = 1;
     m_texts.clear();
     m_text_ids.clear();
     if (m_file) m_file->clear();
@@ -116,10 +120,15 @@ void AnswerHistory::read_file_now() {
     texts.swap(m_texts);
     m_text_ids.clear();
     m_entries.clear();
+    m_first_id = 1;
     // A clear waiting for the next commit empties the file: its rows are gone already.
     std::string reason;
-    if (!m_file->clearing() &&
-        !m_file->load([this](DateTime when, const Answer& a) { remember(when, a); }, reason)) {
+    if (!m_file->clearing() && !m_file->load(
+                                   [this](std::int64_t id, DateTime when, const Answer& a) {
+                                       if (m_entries.empty()) m_first_id = id;
+                                       remember(when, a);
+                                   },
+                                   reason)) {
         if (m_log != nullptr) m_log->error("Answer history: " + reason);
     }
     for (const Entry& e : newest) remember(e.when, answer_of(e, texts));
@@ -134,6 +143,7 @@ void AnswerHistory::detach() {
 void AnswerHistory::forget() {
     close();
     m_entries.clear();
+    m_first_id = 1;
     m_texts.clear();
     m_text_ids.clear();
 }

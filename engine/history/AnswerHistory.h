@@ -102,6 +102,16 @@ class AnswerHistory {
         read_file();
         return m_entries[i];
     }
+    /// The i-th kept answer's row id: ids grow by one per answer recorded, the oldest kept
+    /// answer has first_id(), and a cleared history starts again at 1 (as its table does).
+    [[nodiscard]] std::int64_t row_id(std::size_t i) const {
+        read_file();
+        return m_first_id + static_cast<std::int64_t>(i);
+    }
+    [[nodiscard]] std::int64_t first_id() const {
+        read_file();
+        return m_first_id;
+    }
     /// The text named by an id of an Entry.
     [[nodiscard]] const std::string& text(std::uint32_t id) const {
         read_file();
@@ -146,6 +156,7 @@ class AnswerHistory {
     std::unordered_map<std::string, std::uint32_t> m_text_ids;
     std::unique_ptr<SqliteHistory> m_file;
     Log* m_log = nullptr;
+    std::int64_t m_first_id = 1;  // the row id of m_entries.front()
     bool m_recording = true;
     bool m_unread = false;  // the attached file's rows are not read yet
 };

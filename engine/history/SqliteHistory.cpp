@@ -58,7 +58,7 @@ constexpr sqlite3_int64 kShrinkAfterRows = 20000;
 
 constexpr const char* select_sql =
     "SELECT ticks, offset_minutes, kind, mode, operation, tier, level, drill, question, answer,"
-    " correct, seconds FROM history ORDER BY id";
+    " correct, seconds, id FROM history ORDER BY id";
 
 bool bind_text(sqlite3_stmt* stmt, int index, const std::string& text) {
     // data() is never null, so an empty text binds as an empty BLOB, not as NULL.
@@ -142,7 +142,7 @@ bool SqliteHistory::prepare(std::string& reason) {
     return true;
 }
 
-bool SqliteHistory::load(const std::function<void(DateTime, const Answer&)>& row,
+bool SqliteHistory::load(const std::function<void(std::int64_t, DateTime, const Answer&)>& row,
                          std::string& reason) {
     int rc;
     Answer answer;
@@ -159,7 +159,7 @@ bool SqliteHistory::load(const std::function<void(DateTime, const Answer&)>& row
         answer.answer = column_text(m_select_all, 9);
         answer.correct = sqlite3_column_int64(m_select_all, 10) != 0;
         answer.seconds = static_cast<float>(sqlite3_column_double(m_select_all, 11));
-        row(when, answer);
+        row(sqlite3_column_int64(m_select_all, 12), when, answer);
     }
     bool ok = rc == SQLITE_DONE;
     if (!ok)

@@ -30,9 +30,10 @@ class SqliteHistory : public SqliteBackend::Companion {
     SqliteHistory(const SqliteHistory&) = delete;
     SqliteHistory& operator=(const SqliteHistory&) = delete;
 
-    /// Reads every row, oldest first. Returns false, with the reason, when the table cannot
-    /// be read (the rows read until then have been given).
-    bool load(const std::function<void(DateTime, const Answer&)>& row, std::string& reason);
+    /// Reads every row with its id, oldest first. Returns false, with the reason, when the table
+    /// cannot be read (the rows read until then have been given).
+    bool load(const std::function<void(std::int64_t, DateTime, const Answer&)>& row,
+              std::string& reason);
     /// Queues a row for the next commit.
     void append(DateTime when, const Answer& answer);
     /// Queues the removal of every row (and drops the rows queued before it).

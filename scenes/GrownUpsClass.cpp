@@ -1,0 +1,251 @@
+#include "scenes/GrownUpsClass.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Family.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/sync/ClassSync.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "game/state/Progress.h"
+#include "scenes/Art.h"
+#include "scenes/Kit.h"
+#include "scenes/PlayerNames.h"
+#include "scenes/Texts.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Scene;
+using engine::Vec2;
+namespace palette = kit::palette;
+
+const Color kDim = Color::rgb(20, 30, 60, 170);
+const Color kDeepGrape = Color::rgb(104, 64, 196);
+const Color kField = Color::rgb(236, 240, 250);
+constexpr float kTouch = 140.0f;
+
+// Without a family the device's and the child's ids live in the store.
+constexpr const char* kDeviceKey = "class.device";
+constexpr const char* kChildKey = "class.child";
+constexpr const char* kDeviceFile = "device.id";
+
+std::string with_value(const char* text, const std::string& value) {
+    std::string out = text;
+    if (const std::string::size_type at = out.find("{0}"); at != std::string::npos) {
+        out.replace(at, 3, value);
+    }
+    return out;
+}
+
+/// The device's random id: kept beside the family's registry (one for every child), or in
+/// the store of a single player.
+std::string device_id(engine::Engine& e) {
+    engine::Family* family = e.family();
+    if (family == nullptr) {
+        if (e.prefs().get_string(kDeviceKey).empty())
+            e.prefs().set_string(kDeviceKey, engine::new_child_id());
+        return e.prefs().get_string(kDeviceKey);
+    }
+    const std::string path = family->dir() + "/" + kDeviceFile;
+    std::string id;
+    if (std::ifstream in(path); in) std::getline(in, id);
+    if (id.size() == 32) return id;
+    id = engine::new_child_id();
+    // Written whole to a temporary file and renamed, so a crash leaves the old id or the new.
+    const std::string temp = path + ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << id << '\n';
+    }
+    std::rename(temp.c_str(), path.c_str());
+    return id;
+}
+
+std::string child_id(engine::Engine& e) {
+    engine::Family* family = e.family();
+    if (family != nullptr && family->current()) return family->current()->id;
+    if (e.prefs().get_string(kChildKey).empty())
+        e.prefs().set_string(kChildKey, engine::new_child_id());
+    return e.prefs().get_string(kChildKey);
+}
+
+std::string child_name(engine::Engine& e) {
+    engine::Family* family = e.family();
+    if (family != nullptr && family->current() && !family->current()->name.empty())
+        return family->current()->name;
+    return e.prefs().get_string(game::keys::name);
+}
+
+engine::Label& text(Scene& scene, Object& parent, const std::string& name, const Words& words,
+                    Vec2 pos, Vec2 size, float font, Color color = palette::ink) {
+    auto& l = kit::label(scene, parent, name, words.de, pos, size, font, color);
+    translate(l, words);
+    return l;
+}
+
+Object& action(Scene& scene, Object& parent, const std::string& name, const Words& words, Vec2 pos,
+               Vec2 size, Color color, std::function<void()> fn) {
+    auto& b = kit::button(scene, parent, name, words.de, pos, size, color, std::move(fn), 40.0f);
+    translate(*b.find("Text")->get<engine::Label>(), words);
+    return b;
+}
+
+}  // namespace
+
+void ClassPanel::declare(engine::Fields& fields) {
+    fields.add("panel", panel);
+    fields.add("address", address);
+    fields.add("code", code);
+    fields.add("klass", klass);
+    fields.add("waiting", waiting);
+    fields.add("status", status);
+    fields.op("open", [this] { open(); });
+    fields.op("close", [this] { close(); });
+    fields.op("join", [this] { join(); });
+    fields.op("leave", [this] { leave(); });
+}
+
+void ClassPanel::open() {
+    if (address != nullptr && address->text().empty() && engine().class_sync() != nullptr)
+        address->set_text(engine().class_sync()->address());
+    refresh();
+    if (panel != nullptr) panel->set_active(true);
+}
+
+void ClassPanel::close() {
+    if (panel != nullptr) panel->set_active(false);
+}
+
+void ClassPanel::join() {
+    engine::Engine& e = engine();
+    engine::ClassSync* sync = e.class_sync();
+    if (sync == nullptr || address == nullptr || code == nullptr) return;
+    if (address->text().empty() || code->text().empty()) return;
+    sync->join(address->text(), code->text(), device_id(e), child_id(e), child_name(e));
+    refresh();
+}
+
+void ClassPanel::leave() {
+    if (engine::ClassSync* sync = engine().class_sync()) sync->leave();
+    refresh();
+}
+
+void ClassPanel::update() {
+    // The panel follows the join and the upload while it is open.
+    if (panel != nullptr && panel->active_in_hierarchy()) refresh();
+}
+
+double ClassPanel::next_update_in() const {
+    return panel != nullptr && panel->active_in_hierarchy() ? 0.25 : never;
+}
+
+void ClassPanel::refresh() {
+    engine::Engine& e = engine();
+    const engine::ClassSync* sync = e.class_sync();
+    if (sync == nullptr) return;
+    const std::int32_t language = e.prefs().get_int(game::keys::sprache);
+    const bool in_class = sync->state() == engine::ClassSync::State::Joined ||
+                          sync->state() == engine::ClassSync::State::Leaving;
+    if (join_part != nullptr) join_part->set_active(!in_class);
+    if (joined_part != nullptr) joined_part->set_active(in_class);
+    if (who != nullptr)
+        who->set_text(
+            with_value(words_for(texts::class_joins, language), shown_name(child_name(e))));
+    if (klass != nullptr)
+        klass->set_text(with_value(words_for(texts::class_in, language), sync->class_name()));
+    if (waiting != nullptr) {
+        waiting->set_text(
+            with_value(words_for(texts::class_waiting, language), std::to_string(sync->waiting())));
+    }
+    if (status != nullptr) {
+        status->set_text(sync->state() == engine::ClassSync::State::Joining
+                             ? std::string(words_for(texts::class_joining, language))
+                             : sync->problem());
+    }
+}
+
+void add_class_panel(Scene& scene, Object& root) {
+    engine::Engine& e = scene.engine();
+    if (e.class_sync() == nullptr) return;
+    auto& logic = root.add<ClassPanel>();
+
+    // Left of the pace button (or the CSV button); the title keeps clear of it.
+    const Object* pace = root.find("Pace");
+    const float right_end =
+        pace != nullptr ? pace->local_position().x - pace->size().x / 2.0f : 460.0f;
+    const float centre = right_end - 10.0f - 90.0f;
+    auto& entry = kit::button(
+        scene, root, "Class", texts::class_button.de, {centre, -468}, {180, kTouch}, palette::sea,
+        [&logic] { logic.open(); }, 34.0f);
+    translate(*entry.find("Text")->get<engine::Label>(), texts::class_button);
+    if (Object* title = root.find("Title")) {
+        const float left = title->local_position().x - title->size().x / 2.0f;
+        const float right =
+            std::min(title->local_position().x + title->size().x / 2.0f, centre - 100.0f);
+        if (right - left >= 200.0f) {
+            title->set_size({right - left, title->size().y});
+            title->set_local_position({(left + right) / 2.0f, title->local_position().y, 0});
+            if (auto* l = title->get<engine::Label>())
+                l->set_font_size(std::min(l->font_size(), 50.0f));
+        }
+    }
+
+    auto& overlay = kit::panel(scene, root, "ClassPanel", {0, 0}, {1920, 1080}, kDim, 0.0f);
+    overlay.set_layer(55);
+    auto& card = kit::panel(scene, overlay, "Card", {0, 0}, {1400, 900}, palette::white, 48.0f);
+    logic.panel = &overlay;
+    auto& heading =
+        text(scene, card, "Title", texts::class_button, {0, -370}, {800, 100}, 72.0f, kDeepGrape);
+    heading.set_bold(true);
+    auto& close = kit::button(scene, card, "Close", "", {600, -360}, {kTouch, kTouch}, palette::sea,
+                              [&logic] { logic.close(); });
+    kit::picture(scene, close, "Arrow", art::back_arrow, {0, 0}, {70, 70});
+
+    // Before joining: where, which class, who.
+    auto& join = kit::group(scene, card, "Join", {0, 0}, {1400, 900});
+    logic.join_part = &join;
+    text(scene, join, "AddressLabel", texts::class_address, {0, -260}, {1200, 60}, 34.0f)
+        .set_bold(false);
+    auto& address = kit::panel(scene, join, "Address", {0, -180}, {1100, 110}, kField, 30.0f);
+    logic.address = &address.add<engine::InputField>();
+    logic.address->set_character_limit(200);
+    logic.address->placeholder = "http://192.168.1.20:8070";
+    text(scene, join, "CodeLabel", texts::class_code, {0, -90}, {1200, 60}, 34.0f).set_bold(false);
+    auto& code = kit::panel(scene, join, "Code", {0, -10}, {600, 110}, kField, 30.0f);
+    logic.code = &code.add<engine::InputField>();
+    logic.code->set_character_limit(32);
+    logic.who = &kit::label(scene, join, "Who", "", {0, 90}, {1200, 60}, 36.0f, palette::ink);
+    action(scene, join, "JoinButton", texts::class_join, {0, 210}, {460, kTouch}, palette::grass,
+           [&logic] { logic.join(); });
+    text(scene, join, "Sends", texts::class_sends, {0, 320}, {1300, 50}, 28.0f).set_bold(false);
+
+    // Once joined: the class, what waits, and the way out.
+    auto& joined = kit::group(scene, card, "Joined", {0, 0}, {1400, 900});
+    logic.joined_part = &joined;
+    logic.klass = &kit::label(scene, joined, "ClassName", "", {0, -180}, {1200, 90}, 52.0f);
+    logic.waiting = &kit::label(scene, joined, "Waiting", "", {0, -60}, {1200, 60}, 36.0f);
+    logic.waiting->set_bold(false);
+    action(scene, joined, "Leave", texts::class_leave, {0, 120}, {560, kTouch}, palette::red,
+           [&logic] { logic.leave(); });
+
+    logic.status = &kit::label(scene, card, "Status", "", {0, 400}, {1300, 50}, 28.0f,
+                               Color::rgb(180, 36, 36));
+    logic.status->set_bold(false);
+    overlay.set_active(false);
+}
+
+}  // namespace scenes
