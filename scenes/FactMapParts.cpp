@@ -30,22 +30,6 @@ namespace palette = kit::palette;
 constexpr Color kDim = Color::rgb(20, 30, 60, 170);
 constexpr Color kInk = Color::rgb(30, 34, 70);
 
-engine::Label& words_label(Scene& scene, Object& parent, const std::string& name,
-                           const Words& words, Vec2 pos, Vec2 size, float font,
-                           Color color = kInk) {
-    auto& l = kit::label(scene, parent, name, words.de, pos, size, font, color);
-    translate(l, words);
-    return l;
-}
-
-Object& words_button(Scene& scene, Object& parent, const std::string& name, const Words& words,
-                     Vec2 pos, Vec2 size, Color color, std::function<void()> press,
-                     float font = 40.0f) {
-    auto& b = kit::button(scene, parent, name, words.de, pos, size, color, std::move(press), font);
-    translate(*b.find("Text")->get<engine::Label>(), words);
-    return b;
-}
-
 // The dimmed overlay over the whole screen with its white card; hidden.
 Object& overlay(Scene& scene, Object& root, const std::string& name, Vec2 card_size) {
     auto& dim = kit::panel(scene, root, name, {0, 0}, {1920, 1080}, kDim, 0.0f);

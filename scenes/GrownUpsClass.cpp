@@ -90,20 +90,6 @@ std::string child_name(engine::Engine& e) {
     return e.prefs().get_string(game::keys::name);
 }
 
-engine::Label& text(Scene& scene, Object& parent, const std::string& name, const Words& words,
-                    Vec2 pos, Vec2 size, float font, Color color = palette::ink) {
-    auto& l = kit::label(scene, parent, name, words.de, pos, size, font, color);
-    translate(l, words);
-    return l;
-}
-
-Object& action(Scene& scene, Object& parent, const std::string& name, const Words& words, Vec2 pos,
-               Vec2 size, Color color, std::function<void()> fn) {
-    auto& b = kit::button(scene, parent, name, words.de, pos, size, color, std::move(fn), 40.0f);
-    translate(*b.find("Text")->get<engine::Label>(), words);
-    return b;
-}
-
 }  // namespace
 
 void ClassPanel::declare(engine::Fields& fields) {
@@ -208,8 +194,8 @@ void add_class_panel(Scene& scene, Object& root) {
     overlay.set_layer(55);
     auto& card = kit::panel(scene, overlay, "Card", {0, 0}, {1400, 900}, palette::white, 48.0f);
     logic.panel = &overlay;
-    auto& heading =
-        text(scene, card, "Title", texts::class_button, {0, -370}, {800, 100}, 72.0f, kDeepGrape);
+    auto& heading = words_label(scene, card, "Title", texts::class_button, {0, -370}, {800, 100},
+                                72.0f, kDeepGrape);
     heading.set_bold(true);
     auto& close = kit::button(scene, card, "Close", "", {600, -360}, {kTouch, kTouch}, palette::sea,
                               [&logic] { logic.close(); });
@@ -218,20 +204,22 @@ void add_class_panel(Scene& scene, Object& root) {
     // Before joining: where, which class, who.
     auto& join = kit::group(scene, card, "Join", {0, 0}, {1400, 900});
     logic.join_part = &join;
-    text(scene, join, "AddressLabel", texts::class_address, {0, -260}, {1200, 60}, 34.0f)
+    words_label(scene, join, "AddressLabel", texts::class_address, {0, -260}, {1200, 60}, 34.0f)
         .set_bold(false);
     auto& address = kit::panel(scene, join, "Address", {0, -180}, {1100, 110}, kField, 30.0f);
     logic.address = &address.add<engine::InputField>();
     logic.address->set_character_limit(200);
     logic.address->placeholder = "http://192.168.1.20:8070";
-    text(scene, join, "CodeLabel", texts::class_code, {0, -90}, {1200, 60}, 34.0f).set_bold(false);
+    words_label(scene, join, "CodeLabel", texts::class_code, {0, -90}, {1200, 60}, 34.0f)
+        .set_bold(false);
     auto& code = kit::panel(scene, join, "Code", {0, -10}, {600, 110}, kField, 30.0f);
     logic.code = &code.add<engine::InputField>();
     logic.code->set_character_limit(32);
     logic.who = &kit::label(scene, join, "Who", "", {0, 90}, {1200, 60}, 36.0f, palette::ink);
-    action(scene, join, "JoinButton", texts::class_join, {0, 210}, {460, kTouch}, palette::grass,
-           [&logic] { logic.join(); });
-    text(scene, join, "Sends", texts::class_sends, {0, 320}, {1300, 50}, 28.0f).set_bold(false);
+    words_button(scene, join, "JoinButton", texts::class_join, {0, 210}, {460, kTouch},
+                 palette::grass, [&logic] { logic.join(); });
+    words_label(scene, join, "Sends", texts::class_sends, {0, 320}, {1300, 50}, 28.0f)
+        .set_bold(false);
 
     // Once joined: the class, what waits, and the way out.
     auto& joined = kit::group(scene, card, "Joined", {0, 0}, {1400, 900});
@@ -239,8 +227,8 @@ void add_class_panel(Scene& scene, Object& root) {
     logic.klass = &kit::label(scene, joined, "ClassName", "", {0, -180}, {1200, 90}, 52.0f);
     logic.waiting = &kit::label(scene, joined, "Waiting", "", {0, -60}, {1200, 60}, 36.0f);
     logic.waiting->set_bold(false);
-    action(scene, joined, "Leave", texts::class_leave, {0, 120}, {560, kTouch}, palette::red,
-           [&logic] { logic.leave(); });
+    words_button(scene, joined, "Leave", texts::class_leave, {0, 120}, {560, kTouch}, palette::red,
+                 [&logic] { logic.leave(); });
 
     logic.status = &kit::label(scene, card, "Status", "", {0, 400}, {1300, 50}, 28.0f,
                                Color::rgb(180, 36, 36));

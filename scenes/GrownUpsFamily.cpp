@@ -87,20 +87,6 @@ Figures figures_of(const engine::PreferenceStore& prefs, const engine::AnswerHis
     return f;
 }
 
-engine::Label& text(Scene& scene, Object& parent, const std::string& name, const Words& words,
-                    Vec2 pos, Vec2 size, float font, Color color = palette::ink) {
-    auto& l = kit::label(scene, parent, name, words.de, pos, size, font, color);
-    translate(l, words);
-    return l;
-}
-
-Object& action(Scene& scene, Object& parent, const std::string& name, const Words& words, Vec2 pos,
-               Vec2 size, Color color, std::function<void()> fn) {
-    auto& b = kit::button(scene, parent, name, words.de, pos, size, color, std::move(fn), 40.0f);
-    translate(*b.find("Text")->get<engine::Label>(), words);
-    return b;
-}
-
 }  // namespace
 
 void FamilyPanel::declare(engine::Fields& fields) {
@@ -512,7 +498,7 @@ void add_family_panel(Scene& scene, Object& root) {
     auto& card = kit::panel(scene, overlay, "Card", {0, 0}, {1840, 1020}, palette::white, 48.0f);
     panel_logic.panel = &overlay;
     auto& heading =
-        text(scene, card, "Title", texts::family, {0, -440}, {800, 100}, 72.0f, kDeepGrape);
+        words_label(scene, card, "Title", texts::family, {0, -440}, {800, 100}, 72.0f, kDeepGrape);
     heading.set_bold(true);
     auto& close = kit::button(scene, card, "Close", "", {820, -420}, {kTouch, kTouch}, palette::sea,
                               [&panel_logic] { panel_logic.close(); });
@@ -524,8 +510,8 @@ void add_family_panel(Scene& scene, Object& root) {
     const Words* heads[5] = {&texts::your_name, &texts::family_minutes, &texts::family_right,
                              &texts::family_streak, &texts::family_stars};
     for (int c = 0; c < 5; ++c) {
-        auto& h = text(scene, table, "Head" + std::to_string(c), *heads[c], {cols[c], -360},
-                       {c == 0 ? 260.0f : 150.0f, 60}, 26.0f, kSoftInk);
+        auto& h = words_label(scene, table, "Head" + std::to_string(c), *heads[c], {cols[c], -360},
+                              {c == 0 ? 260.0f : 150.0f, 60}, 26.0f, kSoftInk);
         h.set_bold(false);
     }
     for (int i = 0; i < engine::Family::max_children; ++i) {
@@ -569,18 +555,18 @@ void add_family_panel(Scene& scene, Object& root) {
         [&panel_logic] { panel_logic.change_age(1); }, 72.0f);
     panel_logic.age = &kit::label(scene, one, "Age", "", {0, -80}, {300, 80}, 44.0f);
     const Vec2 size{360, kTouch};
-    action(scene, one, "Show", texts::show_child, {-190, 70}, size, palette::grass,
-           [&panel_logic] { panel_logic.show(); });
-    action(scene, one, "Rename", texts::rename_child, {190, 70}, size, palette::sea,
-           [&panel_logic] { panel_logic.ask_rename(); });
-    action(scene, one, "MoveUp", texts::move_up, {-190, 220}, size, palette::grape,
-           [&panel_logic] { panel_logic.move_up(); });
-    action(scene, one, "Remove", texts::remove_child, {190, 220}, size, palette::red,
-           [&panel_logic] { panel_logic.ask_remove(); });
-    action(scene, one, "Save", texts::save_progress, {-190, 370}, size, palette::orange,
-           [&panel_logic] { panel_logic.save_progress(); });
-    action(scene, one, "Open", texts::open_progress, {190, 370}, size, palette::orange,
-           [&panel_logic] { panel_logic.open_progress(); });
+    words_button(scene, one, "Show", texts::show_child, {-190, 70}, size, palette::grass,
+                 [&panel_logic] { panel_logic.show(); });
+    words_button(scene, one, "Rename", texts::rename_child, {190, 70}, size, palette::sea,
+                 [&panel_logic] { panel_logic.ask_rename(); });
+    words_button(scene, one, "MoveUp", texts::move_up, {-190, 220}, size, palette::grape,
+                 [&panel_logic] { panel_logic.move_up(); });
+    words_button(scene, one, "Remove", texts::remove_child, {190, 220}, size, palette::red,
+                 [&panel_logic] { panel_logic.ask_remove(); });
+    words_button(scene, one, "Save", texts::save_progress, {-190, 370}, size, palette::orange,
+                 [&panel_logic] { panel_logic.save_progress(); });
+    words_button(scene, one, "Open", texts::open_progress, {190, 370}, size, palette::orange,
+                 [&panel_logic] { panel_logic.open_progress(); });
     auto& status =
         kit::label(scene, card, "Status", "", {-440, 465}, {860, 60}, 26.0f, palette::ink);
     status.set_bold(false);
@@ -595,8 +581,8 @@ void add_family_panel(Scene& scene, Object& root) {
     auto& field = field_object.add<engine::InputField>();
     field.set_character_limit(engine::Family::max_name_chars);
     panel_logic.rename_input = &field;
-    action(scene, rc, "Done", texts::done, {0, 110}, {460, kTouch}, palette::grass,
-           [&panel_logic] { panel_logic.finish_rename(); });
+    words_button(scene, rc, "Done", texts::done, {0, 110}, {460, kTouch}, palette::grass,
+                 [&panel_logic] { panel_logic.finish_rename(); });
     rename.set_active(false);
     panel_logic.rename_card = &rename;
 
@@ -604,18 +590,18 @@ void add_family_panel(Scene& scene, Object& root) {
     auto& offer = kit::panel(scene, overlay, "Import", {0, 0}, {1920, 1080}, kDim, 0.0f);
     offer.set_layer(53);
     auto& oc = kit::panel(scene, offer, "Card", {0, 0}, {1300, 560}, palette::white, 48.0f);
-    auto& offer_title =
-        text(scene, oc, "Title", texts::open_progress, {0, -200}, {1100, 90}, 56.0f, kDeepGrape);
+    auto& offer_title = words_label(scene, oc, "Title", texts::open_progress, {0, -200}, {1100, 90},
+                                    56.0f, kDeepGrape);
     offer_title.set_bold(true);
     panel_logic.import_file = &kit::label(scene, oc, "File", "", {0, -90}, {1200, 70}, 32.0f);
-    action(scene, oc, "New", texts::add_as_new, {-310, 60}, {560, kTouch}, palette::grass,
-           [&panel_logic] { panel_logic.import_new(); });
+    words_button(scene, oc, "New", texts::add_as_new, {-310, 60}, {560, kTouch}, palette::grass,
+                 [&panel_logic] { panel_logic.import_new(); });
     auto& replace = kit::button(
         scene, oc, "Replace", "", {310, 60}, {560, kTouch}, palette::red,
         [&panel_logic] { panel_logic.import_replace(); }, 40.0f);
     panel_logic.replace_caption = replace.find("Text")->get<engine::Label>();
-    action(scene, oc, "Back", texts::back, {0, 210}, {460, kTouch}, palette::grey,
-           [&panel_logic] { panel_logic.close_import(); });
+    words_button(scene, oc, "Back", texts::back, {0, 210}, {460, kTouch}, palette::grey,
+                 [&panel_logic] { panel_logic.close_import(); });
     offer.set_active(false);
     panel_logic.import_card = &offer;
 
@@ -623,10 +609,10 @@ void add_family_panel(Scene& scene, Object& root) {
     ask.set_layer(54);
     auto& ac = kit::panel(scene, ask, "Card", {0, 0}, {1200, 520}, palette::white, 48.0f);
     panel_logic.question = &kit::label(scene, ac, "Question", "", {0, -90}, {1100, 200}, 48.0f);
-    action(scene, ac, "Yes", texts::yes, {-230, 140}, {380, kTouch}, palette::red,
-           [&panel_logic] { panel_logic.answer_yes(); });
-    action(scene, ac, "No", texts::no, {230, 140}, {380, kTouch}, palette::grass,
-           [&panel_logic] { panel_logic.answer_no(); });
+    words_button(scene, ac, "Yes", texts::yes, {-230, 140}, {380, kTouch}, palette::red,
+                 [&panel_logic] { panel_logic.answer_yes(); });
+    words_button(scene, ac, "No", texts::no, {230, 140}, {380, kTouch}, palette::grass,
+                 [&panel_logic] { panel_logic.answer_no(); });
     ask.set_active(false);
     panel_logic.confirm = &ask;
     overlay.set_active(false);

@@ -26,13 +26,6 @@ using engine::Object;
 using engine::Scene;
 namespace palette = kit::palette;
 
-engine::Label& words_label(Scene& scene, Object& parent, const char* name, const Words& words,
-                           engine::Vec2 pos, engine::Vec2 size, float font, Color color) {
-    auto& l = kit::label(scene, parent, name, words.de, pos, size, font, color);
-    translate(l, words);
-    return l;
-}
-
 // The end of a session: praise, the facts that turned fluent, and the way back.
 Object& end_panel(Scene& scene, Object& root, game::fluency::TrickyFacts& drill,
                   game::uebung& way) {

@@ -27,4 +27,20 @@ void translate(engine::Label& label, const Words& t) {
     relay.sprache = &words_on(label.object(), t);
 }
 
+engine::Label& words_label(engine::Scene& scene, engine::Object& parent, const std::string& name,
+                           const Words& words, engine::Vec2 pos, engine::Vec2 size, float font,
+                           engine::Color color) {
+    auto& l = kit::label(scene, parent, name, words.de, pos, size, font, color);
+    translate(l, words);
+    return l;
+}
+
+engine::Object& words_button(engine::Scene& scene, engine::Object& parent, const std::string& name,
+                             const Words& words, engine::Vec2 pos, engine::Vec2 size,
+                             engine::Color color, std::function<void()> press, float font) {
+    auto& b = kit::button(scene, parent, name, words.de, pos, size, color, std::move(press), font);
+    translate(*b.find("Text")->get<engine::Label>(), words);
+    return b;
+}
+
 }  // namespace scenes
