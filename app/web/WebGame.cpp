@@ -26,6 +26,7 @@
 #include "game/state/Progress.h"
 #include "game/state/systemlanguage.h"
 #include "scenes/Catalogue.h"
+#include "scenes/PlayerNames.h"
 #include "scenes/Texts.h"
 #include "scenes/Words.h"
 
@@ -41,29 +42,6 @@ constexpr std::size_t kTimedFrames = 600;
 
 void say(const std::string& line) {
     std::fprintf(stderr, "starsums: %s\n", line.c_str());
-}
-
-const char* in_language(const scenes::Words& w, int number) {
-    switch (number) {
-        case 1:
-            return w.de;
-        case 3:
-            return w.es;
-        case 4:
-            return w.it;
-        case 5:
-            return w.ru;
-        case 6:
-            return w.pt;
-        case 7:
-            return w.fr;
-        case 8:
-            return w.tr;
-        case 11:
-            return w.sv;
-        default:
-            return w.en;
-    }
 }
 
 int language_number(engine::Engine& engine) {
@@ -153,7 +131,7 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
                            "); progress is kept in memory only");
     }
     if (!game->m_persistent) {
-        page_message(in_language(scenes::texts::web_no_storage, language_number(engine)));
+        page_message(scenes::words_for(scenes::texts::web_no_storage, language_number(engine)));
     }
 
     starsums_keep_runtime_helpers();
@@ -443,7 +421,7 @@ std::string WebGame::frame_stats() const {
 std::string WebGame::turn_screen(bool touch) const {
     const scenes::Words& words =
         touch ? scenes::texts::web_turn_phone : scenes::texts::web_wider_window;
-    return std::string(in_language(words, language_number(*m_engine))) + "\n" +
+    return std::string(scenes::words_for(words, language_number(*m_engine))) + "\n" +
            desktop::mascot::svg("mascot_comfort", 320, 320);
 }
 
