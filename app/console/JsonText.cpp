@@ -1,4 +1,5 @@
 #include "app/console/JsonText.h"
+#include "engine/text/Utf8.h"
 
 #include <cstdint>
 
@@ -30,24 +31,6 @@ long read_hex(std::string_view text, std::size_t i, std::size_t n) {
         v = v * 16 + d;
     }
     return v;
-}
-
-void append_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // U+0080 to U+009F (C2 80 to C2 9F): valid UTF-8, but control codes to some terminals.
@@ -262,7 +245,7 @@ std::optional<std::string> json_unquote(std::string_view literal, std::string* w
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     i += 6;
                 }
-                append_utf8(out, static_cast<std::uint32_t>(cp));
+                engine::append_utf8(out, static_cast<std::uint32_t>(cp));
                 break;
             }
             default:

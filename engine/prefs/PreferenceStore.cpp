@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/Numbers.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -18,23 +19,6 @@ bool same_value(const PreferenceStore::Value& a, const PreferenceStore::Value& b
         return float_bits(*fa) == float_bits(std::get<float>(b));
     }
     return a == b;
-}
-
-// A key as it may stand in a line of text: bytes below 0x20, 0x7F and bytes above 0x7E
-// appear as \xXX, so a key can neither break the line nor send control codes to a terminal.
-std::string printable(const std::string& key) {
-    std::string out;
-    const char* hex = "0123456789ABCDEF";
-    for (unsigned char c : key) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -219,7 +203,7 @@ std::string PreferenceStore::commit_at_quit(double seconds) {
         constexpr std::size_t shown = 8;
         for (std::size_t i = 0; i < keys.size() && i < shown; ++i) {
             if (i > 0) what += ", ";
-            what += printable(keys[i]);
+            what += printable_bytes(keys[i]);
         }
         if (keys.size() > shown) what += ", ...";
         what += ")";

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Paths.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -146,23 +147,6 @@ std::string column_bytes(sqlite3_stmt* stmt, int column) {
     return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
-// A key as it may stand in a log line: bytes below 0x20, 0x7F and above 0x7E, and the
-// backslash, appear as \xXX.
-std::string printable_key(const std::string& key) {
-    std::string out;
-    const char* hex = "0123456789ABCDEF";
-    for (unsigned char c : key) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 // Reads every row. A row whose value does not fit its kind (1.5 or 2^40 where a 32-bit
 // integer belongs, an unknown kind, a key that is not text) is left out, so its key reads as
 // absent, and named in unreadable; the file keeps it as it is until the game writes the key.
@@ -188,7 +172,7 @@ bool read_rows(sqlite3* db, sqlite3_stmt* stmt,
                    (value_type == SQLITE_BLOB || value_type == SQLITE_TEXT)) {
             out.emplace(std::move(key), column_bytes(stmt, 2));
         } else if (unreadable != nullptr) {
-            unreadable->push_back(printable_key(key));
+            unreadable->push_back(printable_bytes(key));
         }
     }
     bool ok = rc == SQLITE_DONE;

@@ -8,6 +8,7 @@
 
 #include "engine/history/AnswerHistory.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -45,24 +46,6 @@ std::size_t value_at(const std::string& json, const std::string& name) {
         }
     }
     return std::string::npos;
-}
-
-void put_utf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 std::optional<unsigned> hex4(const std::string& s, std::size_t at) {
@@ -115,7 +98,7 @@ std::optional<std::string> string_field(const std::string& json, const std::stri
                         p += 6;
                     }
                 }
-                put_utf8(out, *cp);
+                append_utf8(out, *cp);
                 break;
             }
             default:
