@@ -3,6 +3,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LevelMap.h"
+#include "scenes/Mascot.h"
 
 namespace scenes {
 
@@ -33,6 +34,8 @@ void build_level_map_tablet(engine::Scene& scene) {
     L.back_size = {250.0f, 66.0f};
     L.arrow_size = {62.0f, 180.0f};
     build_level_map(scene, root, L);
+    // Sumi waits in the corner below the next-tier arrow, clear of the road of levels.
+    mascot(scene, root, {469, 322}, 82).show(Mascot::Pose::Waiting);
 }
 
 }  // namespace scenes

@@ -26,19 +26,26 @@ TEST(MascotPlace, SumiIsOnEveryChildrensScreenAndOnNoControl) {
     struct Screen {
         int index;
         scenes::Mascot::Pose pose;
+        bool tablet = false;  // shown on tablets only
     };
     const Screen screens[] = {
         {scenes::kMainMenu, scenes::Mascot::Pose::Waiting},
         {scenes::kModeSelection, scenes::Mascot::Pose::Happy},
         {scenes::kLevelMapPhone, scenes::Mascot::Pose::Waiting},
+        {scenes::kLevelMapTablet, scenes::Mascot::Pose::Waiting, true},
         {scenes::kPractice, scenes::Mascot::Pose::Cheering},
         {scenes::kDailyChallenge, scenes::Mascot::Pose::Cheering},
     };
     const std::vector<const desktop::DeviceProfile*> devices = {
-        nullptr, desktop::find_profile("android-phone"), desktop::find_profile("notched-phone")};
+        nullptr, desktop::find_profile("android-phone"), desktop::find_profile("notched-phone"),
+        desktop::find_profile("ipad"), desktop::find_profile("android-tablet")};
     for (const desktop::DeviceProfile* device : devices) {
+        const bool tablet_device =
+            device != nullptr &&
+            (std::string(device->name) == "ipad" || std::string(device->name) == "android-tablet");
         for (int language : {1, 5}) {
             for (const Screen& screen : screens) {
+                if (screen.tablet != tablet_device) continue;
                 SCOPED_TRACE(std::string(device ? device->name : "desktop") + " lang " +
                              std::to_string(language) + " scene " + std::to_string(screen.index));
                 engine::Engine engine;
