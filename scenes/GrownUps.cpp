@@ -42,13 +42,6 @@ engine::Label& caption(Object& button) {
     return *button.find("Text")->get<engine::Label>();
 }
 
-engine::Label& text(Scene& scene, Object& parent, const std::string& name, const Words& words,
-                    Vec2 pos, Vec2 size, float font, Color color = palette::ink) {
-    auto& l = kit::label(scene, parent, name, words.de, pos, size, font, color);
-    translate(l, words);
-    return l;
-}
-
 Object& card(Scene& scene, Object& parent, const std::string& name, Vec2 pos, Vec2 size) {
     auto& c = kit::panel(scene, parent, name, pos, size, palette::card, 36.0f);
     c.get<engine::Image>()->set_shadow(10.0f);
@@ -82,13 +75,13 @@ const Color kOperationColors[game::eltern::kOperations] = {palette::berry, palet
 void build_operations(Scene& scene, Object& content, game::eltern& screen) {
     auto& c = card(scene, content, "Operations", {-440, -80}, {1000, 640});
     auto& heading =
-        text(scene, c, "Heading", texts::heading_answers, {-30, -280}, {880, 56}, 40.0f);
+        words_label(scene, c, "Heading", texts::heading_answers, {-30, -280}, {880, 56}, 40.0f);
     heading.set_align(engine::Align::Left);
     const float columns[] = {-90.0f, 185.0f, 410.0f};
     const Words* column_words[] = {&texts::last_7_days, &texts::last_30_days, &texts::median_time};
     for (int i = 0; i < 3; ++i) {
-        auto& h = text(scene, c, "Column" + std::to_string(i), *column_words[i], {columns[i], -215},
-                       {i < 2 ? 260.0f : 170.0f, 44}, 28.0f, kSoftInk);
+        auto& h = words_label(scene, c, "Column" + std::to_string(i), *column_words[i],
+                              {columns[i], -215}, {i < 2 ? 260.0f : 170.0f, 44}, 28.0f, kSoftInk);
         h.set_bold(false);
     }
     screen.balkenbreite = 240.0f;
@@ -98,7 +91,8 @@ void build_operations(Scene& scene, Object& content, game::eltern& screen) {
         auto& row = kit::group(scene, c, "Row" + std::to_string(op + 1), {0, y}, {980, 80});
         auto& dot = kit::panel(scene, row, "Dot", {-470, 0}, {22, 22}, kOperationColors[op], 11.0f);
         dot.get<engine::Image>()->set_shadow(0.0f);
-        auto& name = text(scene, row, "Name", *kOperationNames[op], {-335, 0}, {230, 60}, 30.0f);
+        auto& name =
+            words_label(scene, row, "Name", *kOperationNames[op], {-335, 0}, {230, 60}, 30.0f);
         name.set_align(engine::Align::Left);
         screen.text7[k] =
             &kit::label(scene, row, "Text7", "–", {columns[0], -16}, {260, 40}, 28.0f);
@@ -117,7 +111,8 @@ void build_operations(Scene& scene, Object& content, game::eltern& screen) {
 
 void build_facts(Scene& scene, Object& content, game::eltern& screen) {
     auto& c = card(scene, content, "Facts", {-440, 405}, {1000, 250});
-    auto& heading = text(scene, c, "Heading", texts::heading_wrong, {-30, -95}, {880, 50}, 36.0f);
+    auto& heading =
+        words_label(scene, c, "Heading", texts::heading_wrong, {-30, -95}, {880, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
     for (int i = 0; i < game::eltern::kFacts; ++i) {
         auto& line = kit::label(scene, c, "Fact" + std::to_string(i + 1), "",
@@ -128,7 +123,7 @@ void build_facts(Scene& scene, Object& content, game::eltern& screen) {
     }
     // Shown instead of the lines while no question was answered wrong.
     auto& none =
-        text(scene, c, "None", texts::no_wrong_yet, {-10, -48}, {900, 34}, 26.0f, kSoftInk);
+        words_label(scene, c, "None", texts::no_wrong_yet, {-10, -48}, {900, 34}, 26.0f, kSoftInk);
     none.set_bold(false);
     none.set_align(engine::Align::Left);
     screen.keinfehler = &none.object();
@@ -138,7 +133,7 @@ void build_facts(Scene& scene, Object& content, game::eltern& screen) {
 void build_week(Scene& scene, Object& root, game::eltern& screen) {
     auto& c = card(scene, root, "Week", {530, -225}, {820, 360});
     auto& heading =
-        text(scene, c, "Heading", texts::heading_minutes, {-150, -140}, {420, 50}, 36.0f);
+        words_label(scene, c, "Heading", texts::heading_minutes, {-150, -140}, {420, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
     auto& streak = kit::label(scene, c, "Streak", "", {200, -140}, {320, 50}, 32.0f, kDeepGrape);
     streak.set_align(engine::Align::Right);
@@ -167,13 +162,14 @@ const Words* const kModeNames[game::eltern::kModes] = {
 
 void build_levels(Scene& scene, Object& root, game::eltern& screen) {
     auto& c = card(scene, root, "Levels", {530, 250}, {820, 560});
-    auto& heading = text(scene, c, "Heading", texts::heading_levels, {-60, -240}, {600, 50}, 36.0f);
+    auto& heading =
+        words_label(scene, c, "Heading", texts::heading_levels, {-60, -240}, {600, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
     const float columns[] = {-55.0f, 120.0f, 295.0f};
     const Words* tiers[] = {&texts::tier_easy, &texts::tier_middle, &texts::tier_hard};
     for (int t = 0; t < game::eltern::kTiers; ++t) {
-        auto& h = text(scene, c, "Tier" + std::to_string(t), *tiers[t], {columns[t], -185},
-                       {165, 40}, 28.0f, kSoftInk);
+        auto& h = words_label(scene, c, "Tier" + std::to_string(t), *tiers[t], {columns[t], -185},
+                              {165, 40}, 28.0f, kSoftInk);
         h.set_bold(false);
     }
     for (int m = 0; m < game::eltern::kModes; ++m) {
@@ -183,8 +179,8 @@ void build_levels(Scene& scene, Object& root, game::eltern& screen) {
                                       Color::rgb(244, 246, 252), 16.0f);
             stripe.get<engine::Image>()->set_shadow(0.0f);
         }
-        auto& name =
-            text(scene, c, "Mode" + std::to_string(m), *kModeNames[m], {-262, y}, {230, 50}, 28.0f);
+        auto& name = words_label(scene, c, "Mode" + std::to_string(m), *kModeNames[m], {-262, y},
+                                 {230, 50}, 28.0f);
         name.set_align(engine::Align::Left);
         for (int t = 0; t < game::eltern::kTiers; ++t) {
             auto& cell = kit::label(scene, c, "Cell" + std::to_string(m) + std::to_string(t), "",
@@ -200,12 +196,13 @@ void build_empty_state(Scene& scene, Object& root, game::eltern& screen) {
     auto& c = card(scene, root, "Empty", {-440, 65}, {1000, 930});
     kit::picture(scene, c, "Star", art::star, {0, -220}, {200, 200});
     auto& title =
-        text(scene, c, "Title", texts::nothing_yet, {0, -40}, {960, 80}, 56.0f, kDeepGrape);
+        words_label(scene, c, "Title", texts::nothing_yet, {0, -40}, {960, 80}, 56.0f, kDeepGrape);
     title.set_bold(true);
-    auto& body = text(scene, c, "Text", texts::nothing_yet_text, {0, 130}, {900, 220}, 38.0f);
+    auto& body =
+        words_label(scene, c, "Text", texts::nothing_yet_text, {0, 130}, {900, 220}, 38.0f);
     body.set_bold(false);
-    auto& privacy =
-        text(scene, c, "Privacy", texts::stays_on_device, {0, 300}, {900, 50}, 32.0f, kSoftInk);
+    auto& privacy = words_label(scene, c, "Privacy", texts::stays_on_device, {0, 300}, {900, 50},
+                                32.0f, kSoftInk);
     privacy.set_bold(false);
     screen.leerpanel = &c;
 }
@@ -214,8 +211,8 @@ void build_top_bar(Scene& scene, Object& root, game::eltern& screen) {
     auto& back = kit::button(scene, root, "Back", "", {-840, -468}, {140, 140}, palette::sea,
                              [&screen] { screen.zurueck(); });
     kit::picture(scene, back, "Arrow", art::back_arrow, {0, 0}, {70, 70});
-    auto& title = text(scene, root, "Title", texts::grownups, {-140, -470}, {640, 100}, 72.0f,
-                       palette::title);
+    auto& title = words_label(scene, root, "Title", texts::grownups, {-140, -470}, {640, 100},
+                              72.0f, palette::title);
     title.set_outline(5.0f, Color::rgb(255, 255, 255, 200));
     auto& save = kit::button(
         scene, root, "Export", "Als CSV speichern", {680, -468}, {440, 140}, palette::grape,
@@ -289,19 +286,21 @@ void add_grown_ups_entry(Scene& scene, Object& root) {
     auto& c = kit::panel(scene, overlay, "Card", {0, 0}, {960, 1050}, palette::white, 48.0f);
     c.get<engine::Image>()->set_shadow(14.0f);
     auto& title =
-        text(scene, c, "Title", texts::gate_title, {0, -455}, {760, 80}, 56.0f, kDeepGrape);
+        words_label(scene, c, "Title", texts::gate_title, {0, -455}, {760, 80}, 56.0f, kDeepGrape);
     title.set_bold(true);
     auto& prompt =
-        text(scene, c, "Prompt", texts::gate_prompt, {0, -385}, {760, 50}, 34.0f, kSoftInk);
+        words_label(scene, c, "Prompt", texts::gate_prompt, {0, -385}, {760, 50}, 34.0f, kSoftInk);
     prompt.set_bold(false);
     gate.aufgabe = &kit::label(scene, c, "Sum", "", {0, -315}, {760, 90}, 72.0f);
     auto& display = kit::panel(scene, c, "Display", {0, -215}, {360, 90}, kTrack, 24.0f);
     display.get<engine::Image>()->set_shadow(0.0f);
     gate.anzeige = &kit::label(scene, display, "Digits", "", {0, 0}, {340, 80}, 60.0f);
-    auto& again = text(scene, c, "Again", texts::gate_wrong, {0, -145}, {800, 44}, 30.0f, kDeepRed);
+    auto& again =
+        words_label(scene, c, "Again", texts::gate_wrong, {0, -145}, {800, 44}, 30.0f, kDeepRed);
     again.set_bold(false);
     gate.nochmal = &again.object();
-    auto& wait = text(scene, c, "Wait", texts::gate_wait, {0, -145}, {800, 44}, 30.0f, kDeepRed);
+    auto& wait =
+        words_label(scene, c, "Wait", texts::gate_wait, {0, -145}, {800, 44}, 30.0f, kDeepRed);
     wait.set_bold(false);
     gate.wartehinweis = &wait.object();
     wait.object().set_active(false);

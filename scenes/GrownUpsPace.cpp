@@ -34,13 +34,6 @@ engine::Label& caption(Object& button) {
     return *button.find("Text")->get<engine::Label>();
 }
 
-engine::Label& text(Scene& scene, Object& parent, const std::string& name, const Words& words,
-                    Vec2 pos, Vec2 size, float font, Color color = palette::ink) {
-    auto& l = kit::label(scene, parent, name, words.de, pos, size, font, color);
-    translate(l, words);
-    return l;
-}
-
 game::sprache* words(Scene& scene, Object& holder, const std::string& name, const Words& w) {
     auto& o = kit::group(scene, holder, name, {0, 0}, {0, 0});
     return &words_on(o, w);
@@ -49,10 +42,11 @@ game::sprache* words(Scene& scene, Object& holder, const std::string& name, cons
 // One setting: its name, its one-line explanation and the button that steps its choice.
 engine::Label& setting(Scene& scene, Object& card, const std::string& name, const Words& title,
                        const Words& line, float y, std::function<void()> step) {
-    auto& heading = text(scene, card, name + "Name", title, {-400, y - 35}, {580, 56}, 40.0f);
+    auto& heading =
+        words_label(scene, card, name + "Name", title, {-400, y - 35}, {580, 56}, 40.0f);
     heading.set_align(engine::Align::Left);
     auto& explanation =
-        text(scene, card, name + "Line", line, {-80, y + 60}, {1220, 44}, 28.0f, kSoftInk);
+        words_label(scene, card, name + "Line", line, {-80, y + 60}, {1220, 44}, 28.0f, kSoftInk);
     explanation.set_align(engine::Align::Left);
     explanation.set_bold(false);
     auto& button = kit::button(scene, card, name, "", {400, y - 35}, {600, 140}, palette::sea,
@@ -82,8 +76,8 @@ void add_pace_panel(Scene& scene, Object& root) {
     panel.help_words[0] = words(scene, holder, "Help0", texts::pace_as_designed);
     panel.help_words[1] = words(scene, holder, "Help1", texts::pace_show_me);
 
-    auto& title =
-        text(scene, c, "Title", texts::pace_and_help, {0, -435}, {1300, 80}, 56.0f, kDeepGrape);
+    auto& title = words_label(scene, c, "Title", texts::pace_and_help, {0, -435}, {1300, 80}, 56.0f,
+                              kDeepGrape);
     title.set_bold(true);
     panel.time_value = &setting(scene, c, "Time", texts::pace_time, texts::pace_time_line, -280,
                                 [&panel] { panel.next_time(); });
@@ -91,11 +85,11 @@ void add_pace_panel(Scene& scene, Object& root) {
                                   -95, [&panel] { panel.next_hearts(); });
     panel.help_value = &setting(scene, c, "Help", texts::pace_help, texts::pace_help_line, 90,
                                 [&panel] { panel.next_help(); });
-    auto& rule =
-        text(scene, c, "BonusRule", texts::pace_bonus_rule, {0, 225}, {1300, 90}, 28.0f, kSoftInk);
+    auto& rule = words_label(scene, c, "BonusRule", texts::pace_bonus_rule, {0, 225}, {1300, 90},
+                             28.0f, kSoftInk);
     rule.set_bold(false);
-    auto& daily =
-        text(scene, c, "Daily", texts::pace_daily_note, {0, 305}, {1300, 44}, 28.0f, kSoftInk);
+    auto& daily = words_label(scene, c, "Daily", texts::pace_daily_note, {0, 305}, {1300, 44},
+                              28.0f, kSoftInk);
     daily.set_bold(false);
 
     Object* n = &note;
