@@ -8,9 +8,9 @@
 #include "engine/history/AnswerHistory.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Random.h"
-#include "game/fluency/FactScheduler.h"
-#include "game/fluency/FactSet.h"
-#include "game/menus/HistorySummary.h"
+#include "game/facts/FactScheduler.h"
+#include "game/facts/FactSet.h"
+#include "game/grown-ups/HistorySummary.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/menus/eltern.h"
-#include "game/quiz/mmultip.h"
-#include "game/quiz/slider.h"
+#include "game/grown-ups/eltern.h"
+#include "game/run/mmultip.h"
+#include "game/run/slider.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 

@@ -11,8 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/quiz/mmultip.h"
-#include "game/quiz/slider.h"
+#include "game/run/mmultip.h"
+#include "game/run/slider.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 

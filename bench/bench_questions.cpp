@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Label.h"
-#include "game/quiz/mmultip.h"
+#include "game/run/mmultip.h"
 #include "game/state/Progress.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/espeak_SpeechBackend.h"
 #include "engine/core/Services.h"
-#include "game/quiz/SpokenQuestion.h"
+#include "game/speech/SpokenQuestion.h"
 
 namespace {
 

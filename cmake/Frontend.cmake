@@ -7,7 +7,7 @@ pkg_check_modules(ESPEAK_NG REQUIRED IMPORTED_TARGET espeak-ng)
 include(GNUInstallDirs)
 
 file(GLOB_RECURSE SDL_BACKEND_SOURCES CONFIGURE_DEPENDS engine/*/sdl_*.cpp engine/*/espeak_*.cpp)
-file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS app/desktop/*.cpp)
+file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS app/sdl/*.cpp app/desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(starsums_frontend STATIC ${SDL_BACKEND_SOURCES} ${DESKTOP_SOURCES})
 # The class upload's HTTP client (Debian's cpp-httplib); only the desktop front end has one. Its

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/menus/PacePanel.h"
+#include "game/grown-ups/PacePanel.h"
 #include "scenes/Art.h"
 #include "scenes/Kit.h"
 #include "scenes/Texts.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/menus/ReadAloudSwitch.h"
+#include "game/grown-ups/ReadAloudSwitch.h"
 #include "scenes/Art.h"
 #include "scenes/Kit.h"
 #include "scenes/ReadAloudParts.h"

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/language/looadinglanguage.h"
 #include "game/shell/load.h"
-#include "game/state/looadinglanguage.h"
 #include "scenes/Art.h"
 #include "scenes/Kit.h"
 

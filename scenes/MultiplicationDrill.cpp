@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/variants/mmsicher.h"
+#include "game/practice/mmsicher.h"
 #include "scenes/Catalogue.h"
 #include "scenes/DrillParts.h"
 #include "scenes/Texts.h"

@@ -3,9 +3,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/menus/ReadAloudSwitch.h"
-#include "game/quiz/ReadAloud.h"
-#include "game/quiz/TextReader.h"
+#include "game/grown-ups/ReadAloudSwitch.h"
+#include "game/speech/ReadAloud.h"
+#include "game/speech/TextReader.h"
 #include "scenes/Art.h"
 #include "scenes/Texts.h"
 

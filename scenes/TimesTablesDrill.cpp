@@ -2,7 +2,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/variants/mmultip1.h"
+#include "game/practice/mmultip1.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "scenes/DrillParts.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
-#include "game/state/sprache.h"
-#include "game/state/sprachelabel.h"
+#include "game/language/sprache.h"
+#include "game/language/sprachelabel.h"
 
 namespace scenes {
 

@@ -6,11 +6,11 @@
 #   engine/  builds on nothing of game/, scenes/ or app/
 #   game/    builds on engine/ only (no scenes/, no app/)
 #   scenes/  builds on engine/ and game/ (no app/)
-#   SDL      (and the SDL back ends' headers) only in app/desktop, app/web and engine/**/sdl_*
-#   app/console is the headless runner: no app/desktop, app/web or SDL
-#   app/desktop never includes app/web; app/web includes from app/desktop only the files its
-#   CMakeLists.txt compiles in (and headers without a source), and those files include no other
-#   desktop file
+#   SDL      (and the SDL back ends' headers) only in app/sdl, app/desktop, app/web and
+#            engine/**/sdl_*
+#   app/console is the headless runner: no app/sdl, app/desktop, app/web or SDL
+#   app/sdl is the SDL front end the desktop and the browser share: nothing of either
+#   app/desktop and app/web never include each other
 #   tests/ follow the layer they test: engine tests include only the engine, game tests nothing
 #   of app/, scene and console tests nothing of the SDL front ends
 set -euo pipefail
@@ -56,34 +56,14 @@ forbid "engine/ includes nothing from game/, scenes/ or app/" '"(game|scenes|app
     < <(sources engine)
 forbid "game/ includes nothing from scenes/ or app/" '"(scenes|app)/' < <(sources game)
 forbid "scenes/ includes nothing from app/" '"app/' < <(sources scenes)
-forbid "SDL only in app/desktop, app/web and engine/**/sdl_*" "$sdl" \
+forbid "SDL only in app/sdl, app/desktop, app/web and engine/**/sdl_*" "$sdl" \
     < <(sources engine | grep -v '/sdl_[^/]*$' || true; sources game scenes app/console)
-forbid "the console runs headless: no app/desktop or app/web" '"app/(desktop|web)/' \
+forbid "the console runs headless: no app/sdl, app/desktop or app/web" '"app/(sdl|desktop|web)/' \
     < <(sources app/console)
+forbid "app/sdl is shared: nothing of app/desktop or app/web" '"app/(desktop|web)/' \
+    < <(sources app/sdl)
 forbid "app/desktop never includes app/web" '"app/web/' < <(sources app/desktop)
-
-# The desktop files the web build compiles in, and the desktop headers that have no source.
-if [ -f app/web/CMakeLists.txt ]; then
-    shared=$(grep -oE 'app/desktop/[A-Za-z0-9_]+\.cpp' app/web/CMakeLists.txt |
-        sed -e 's|^app/desktop/||' -e 's|\.cpp$||' || true)
-    for h in app/desktop/*.h; do
-        [ -e "$h" ] && [ ! -e "${h%.h}.cpp" ] && shared+=$'\n'"$(basename "${h%.h}")"
-    done
-    shared=$(grep -v '^$' <<<"$shared" | LC_ALL=C sort -u || true)
-    # With nothing shared, "/" stands for no file name, so every desktop include is reported.
-    names=$(paste -sd '|' <<<"${shared:-/}")
-    shared_include="\"app/desktop/($names)\\.h\""
-    forbid "app/web includes only the desktop files its CMakeLists.txt lists" '"app/desktop/' \
-        "$shared_include" < <(sources app/web)
-    shared_files() {
-        local name
-        for name in $shared; do
-            sources app/desktop | grep -E "^app/desktop/$name\.(h|cpp)$" || true
-        done
-    }
-    forbid "a desktop file the web build shares includes only shared desktop files" \
-        '"app/desktop/' "$shared_include" < <(shared_files)
-fi
+forbid "app/web never includes app/desktop" '"app/desktop/' < <(sources app/web)
 
 forbid "engine tests link the engine library only" '"(game|scenes|app|tests)/' '"tests/engine/' \
     < <(sources tests/engine)
@@ -91,11 +71,11 @@ forbid "engine tests link the engine library only: no SDL" "$sdl" < <(sources te
 forbid "game tests link the game library only: no app/" '"(app|tests/app)/' \
     < <(sources tests/game)
 # Some scene tests drive the scenes through the headless console, as a tester would.
-forbid "scene tests run headless: no app/desktop or app/web" \
-    '"(app/desktop|app/web|tests/app)/' < <(sources tests/scenes)
+forbid "scene tests run headless: no app/sdl, app/desktop or app/web" \
+    '"(app/sdl|app/desktop|app/web|tests/app)/' < <(sources tests/scenes)
 forbid "game and scene tests run headless: no SDL" "$sdl" < <(sources tests/game tests/scenes)
-forbid "the console's tests run headless: no app/desktop or app/web" \
-    '"(app/desktop|app/web|tests/app/desktop)/' < <(sources tests/app/console)
+forbid "the console's tests run headless: no app/sdl, app/desktop or app/web" \
+    '"(app/sdl|app/desktop|app/web|tests/app/(sdl|desktop))/' < <(sources tests/app/console)
 forbid "the console's tests run headless: no SDL" "$sdl" < <(sources tests/app/console)
 
 if [ "$found" -ne 0 ]; then

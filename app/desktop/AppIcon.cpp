@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "app/desktop/MascotArtwork.h"
+#include "app/sdl/MascotArtwork.h"
 
 namespace desktop::app_icon {
 

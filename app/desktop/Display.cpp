@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/desktop/Platform.h"
+#include "app/sdl/Platform.h"
 
 namespace desktop {
 

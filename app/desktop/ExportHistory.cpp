@@ -15,7 +15,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/menus/HistoryExport.h"
+#include "game/grown-ups/HistoryExport.h"
 
 namespace desktop {
 

@@ -5,10 +5,10 @@
 
 #include "app/console/Console.h"
 #include "app/desktop/Display.h"
-#include "app/desktop/InputRouter.h"
 #include "app/desktop/Inspector.h"
-#include "app/desktop/Platform.h"
-#include "app/desktop/Renderer.h"
+#include "app/sdl/InputRouter.h"
+#include "app/sdl/Platform.h"
+#include "app/sdl/Renderer.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"

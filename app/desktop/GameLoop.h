@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/EventTranslation.h"
-#include "app/desktop/FramePacing.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Options.h"
 #include "app/desktop/Presenter.h"
 #include "app/desktop/StdinLines.h"
+#include "app/sdl/EventTranslation.h"
+#include "app/sdl/FramePacing.h"
 
 namespace app {
 class Console;

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "app/console/FieldText.h"
-#include "app/desktop/Fonts.h"
-#include "app/desktop/Renderer.h"
+#include "app/sdl/Fonts.h"
+#include "app/sdl/Renderer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "app/desktop/Platform.h"
+#include "app/sdl/Platform.h"
 #include "engine/platform/Paths.h"
 
 namespace desktop {

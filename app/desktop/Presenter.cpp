@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/desktop/Display.h"
-#include "app/desktop/Renderer.h"
+#include "app/sdl/Renderer.h"
 
 namespace desktop {
 

@@ -13,7 +13,7 @@
 #include "app/desktop/App.h"
 #include "app/desktop/ClassHttp.h"
 #include "app/desktop/Display.h"
-#include "app/desktop/Platform.h"
+#include "app/sdl/Platform.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/espeak_SpeechBackend.h"
 #include "engine/audio/sdl_AudioBackend.h"

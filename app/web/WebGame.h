@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop/EventTranslation.h"
-#include "app/desktop/Fonts.h"
-#include "app/desktop/InputRouter.h"
-#include "app/desktop/Renderer.h"
+#include "app/sdl/EventTranslation.h"
+#include "app/sdl/Fonts.h"
+#include "app/sdl/InputRouter.h"
+#include "app/sdl/Renderer.h"
 #include "engine/core/Engine.h"
 
 namespace app {

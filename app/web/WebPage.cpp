@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/desktop/Platform.h"
+#include "app/sdl/Platform.h"
 
 namespace {
 

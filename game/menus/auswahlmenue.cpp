@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
-#include "game/quiz/mmultip.h"
+#include "game/run/mmultip.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneIndex.h"
 #include "game/state/SceneRefs.h"

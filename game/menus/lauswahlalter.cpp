@@ -6,9 +6,9 @@
 #include "engine/platform/Numbers.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
+#include "game/language/sprache.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
-#include "game/state/sprache.h"
 
 namespace game {
 

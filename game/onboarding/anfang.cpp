@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/language/sprache.h"
 #include "game/onboarding/name.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
-#include "game/state/sprache.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/fluency/FactMap.h"
-#include "game/fluency/FactSet.h"
-#include "game/fluency/FactSetChooser.h"
+#include "game/facts/FactMap.h"
+#include "game/facts/FactSet.h"
+#include "game/facts/FactSetChooser.h"
 #include "scenes/Texts.h"
 #include "tests/scenes/support/PracticeScenes.h"
 

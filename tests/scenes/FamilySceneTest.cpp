@@ -22,7 +22,7 @@
 #include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
-#include "game/menus/HistoryExport.h"
+#include "game/grown-ups/HistoryExport.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Picker.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/history/AnswerHistory.h"
-#include "game/menus/HistoryExport.h"
-#include "game/menus/eltern.h"
-#include "game/menus/elterntor.h"
+#include "game/grown-ups/HistoryExport.h"
+#include "game/grown-ups/eltern.h"
+#include "game/grown-ups/elterntor.h"
 #include "game/menus/level.h"
 #include "tests/scenes/support/MenuScenes.h"
 #include "tests/scenes/support/ScriptedWeek.h"

@@ -33,7 +33,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/onboarding/anfang.h"
-#include "game/onboarding/pause.h"
+#include "game/run/pause.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "game/quiz/mmultip.h"
+#include "game/run/mmultip.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
-#include "game/quiz/mmultip.h"
+#include "game/run/mmultip.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Mascot.h"
 #include "tests/scenes/support/MenuScenes.h"

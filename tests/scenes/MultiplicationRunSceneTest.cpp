@@ -8,10 +8,10 @@
 #include "engine/core/Fields.h"
 #include "engine/platform/Random.h"
 #include "game/menus/schloss.h"
-#include "game/quiz/slider.h"
-#include "game/quiz/timer.h"
-#include "game/variants/addierenmm.h"
-#include "game/variants/uebung.h"
+#include "game/practice/uebung.h"
+#include "game/run/addierenmm.h"
+#include "game/run/slider.h"
+#include "game/run/timer.h"
 #include "tests/scenes/support/PracticeScenes.h"
 
 namespace {

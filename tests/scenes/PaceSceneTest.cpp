@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/console/StoreOpening.h"
-#include "game/menus/PacePanel.h"
+#include "game/grown-ups/PacePanel.h"
+#include "game/practice/timeradd.h"
 #include "game/state/Pace.h"
-#include "game/variants/timeradd.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Slider.h"
-#include "game/onboarding/pause.h"
+#include "game/run/pause.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/platform/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
-#include "game/variants/addieren.h"
-#include "game/variants/addierenl.h"
-#include "game/variants/mmsicher.h"
-#include "game/variants/mmultip1.h"
-#include "game/variants/timeradd.h"
-#include "game/variants/timeraddl.h"
+#include "game/practice/addieren.h"
+#include "game/practice/addierenl.h"
+#include "game/practice/mmsicher.h"
+#include "game/practice/mmultip1.h"
+#include "game/practice/timeradd.h"
+#include "game/practice/timeraddl.h"
 #include "tests/scenes/support/PracticeScenes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/history/AnswerHistory.h"
 #include "engine/platform/Random.h"
-#include "game/variants/addierenmm.h"
+#include "game/run/addierenmm.h"
 #include "tests/scenes/support/PracticeScenes.h"
 
 // The practice scenes record every answer they accept in the answer history, as the level

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
-#include "game/variants/uebung.h"
+#include "game/practice/uebung.h"
 #include "tests/scenes/support/PracticeScenes.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/quiz/mmultip.h"
+#include "game/run/mmultip.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Speech.h"
-#include "game/quiz/ReadAloud.h"
-#include "game/quiz/SpokenQuestion.h"
+#include "game/speech/ReadAloud.h"
+#include "game/speech/SpokenQuestion.h"
 #include "support/LevelRunFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
-#include "game/quiz/ReadAloud.h"
+#include "game/speech/ReadAloud.h"
 #include "support/MenuScenes.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "game/onboarding/changeage.h"
-#include "game/onboarding/menueui.h"
-#include "game/onboarding/musik.h"
-#include "game/state/changelanguage.h"
+#include "game/settings/changeage.h"
+#include "game/settings/changelanguage.h"
+#include "game/settings/menueui.h"
+#include "game/settings/musik.h"
 #include "tests/scenes/support/MenuScenes.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/history/AnswerHistory.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/fluency/FactSet.h"
-#include "game/fluency/TrickyFacts.h"
+#include "game/facts/FactSet.h"
+#include "game/facts/TrickyFacts.h"
 #include "tests/scenes/support/PracticeScenes.h"
 
 // "My tricky facts" as a child plays it: the scheduler's facts on the four buttons, every

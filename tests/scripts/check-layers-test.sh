@@ -43,33 +43,28 @@ put scenes/Menu.cpp <<'X'
 X
 put app/console/Console.cpp <<'X'
 #include "scenes/Catalogue.h"
-#include "app/desktop/Renderer.h"  // bad
+#include "app/sdl/Renderer.h"  // bad
 #include <SDL.h>  // bad
 X
 put app/desktop/App.h <<<'#include <SDL.h>'
 put app/desktop/App.cpp <<'X'
 #include "app/desktop/App.h"
-#include "app/desktop/Renderer.h"
+#include "app/sdl/Renderer.h"
 #include "app/console/Console.h"
 #include "app/web/WebGame.h"  // bad
 X
-put app/desktop/Colors.h <<<'#pragma once'
-put app/desktop/Renderer.h <<<'#include "app/desktop/Colors.h"'
-put app/desktop/RendererCache.h <<<'#pragma once'
-put app/desktop/RendererCache.cpp <<<'#include "app/desktop/RendererCache.h"'
-put app/desktop/Renderer.cpp <<'X'
-#include "app/desktop/Renderer.h"
-#include "app/desktop/RendererCache.h"  // bad
-X
-put app/web/CMakeLists.txt <<'X'
-set(SHARED_FRONTEND
-  ${ROOT}/app/desktop/Renderer.cpp)
+put app/desktop/Options.h <<<'#pragma once'
+put app/sdl/Colors.h <<<'#pragma once'
+put app/sdl/Renderer.h <<<'#include "app/sdl/Colors.h"'
+put app/sdl/Renderer.cpp <<'X'
+#include "app/sdl/Renderer.h"
+#include <SDL.h>
+#include "app/desktop/Options.h"  // bad
+#include "app/web/WebGame.h"  // bad
 X
 put app/web/WebGame.cpp <<'X'
-#include "app/desktop/Renderer.h"
-#include "app/desktop/Colors.h"
+#include "app/sdl/Renderer.h"
 #include "app/desktop/App.h"  // bad
-#include "app/desktop/RendererCache.h"  // bad
 #include <SDL.h>
 X
 put tests/engine/ClockTest.cpp <<'X'

@@ -13,7 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
-#include "game/onboarding/ChallengeBoard.h"
+#include "game/daily/ChallengeBoard.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
 

@@ -1,4 +1,4 @@
-#include "app/desktop/FramePacing.h"
+#include "app/sdl/FramePacing.h"
 
 #include <gtest/gtest.h>
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "app/desktop/Display.h"
-#include "app/desktop/InputRouter.h"
 #include "app/desktop/Inspector.h"
-#include "app/desktop/Platform.h"
-#include "app/desktop/Renderer.h"
+#include "app/sdl/InputRouter.h"
+#include "app/sdl/Platform.h"
+#include "app/sdl/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"

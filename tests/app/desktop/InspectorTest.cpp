@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/desktop/Renderer.h"
+#include "app/sdl/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -25,7 +25,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/quiz/timer.h"
+#include "game/run/timer.h"
 #include "game/state/Progress.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"

@@ -11,7 +11,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/quiz/mmultip.h"
+#include "game/run/mmultip.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"

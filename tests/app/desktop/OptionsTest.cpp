@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/App.h"
-#include "app/desktop/Platform.h"
+#include "app/sdl/Platform.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/Fonts.h"
-#include "app/desktop/Renderer.h"
+#include "app/sdl/Fonts.h"
+#include "app/sdl/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 

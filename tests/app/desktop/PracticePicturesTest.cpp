@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/Platform.h"
+#include "app/sdl/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -15,13 +15,13 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/practice/addieren.h"
+#include "game/practice/addierenl.h"
+#include "game/practice/mmsicher.h"
+#include "game/practice/mmultip1.h"
+#include "game/practice/uebung.h"
+#include "game/run/addierenmm.h"
 #include "game/state/Progress.h"
-#include "game/variants/addieren.h"
-#include "game/variants/addierenl.h"
-#include "game/variants/addierenmm.h"
-#include "game/variants/mmsicher.h"
-#include "game/variants/mmultip1.h"
-#include "game/variants/uebung.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Texts.h"
 #include "tests/app/desktop/Pictures.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/Platform.h"
+#include "app/sdl/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

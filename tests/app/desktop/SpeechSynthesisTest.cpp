@@ -12,7 +12,7 @@
 #include "engine/audio/espeak_SpeechBackend.h"
 #include "engine/audio/espeak_Synthesizer.h"
 #include "engine/core/Services.h"
-#include "game/quiz/SpokenQuestion.h"
+#include "game/speech/SpokenQuestion.h"
 
 namespace {
 

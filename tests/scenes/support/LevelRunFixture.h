@@ -16,9 +16,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/auswahlmenue.h"
-#include "game/quiz/mmultip.h"
-#include "game/quiz/slider.h"
-#include "game/quiz/timer.h"
+#include "game/run/mmultip.h"
+#include "game/run/slider.h"
+#include "game/run/timer.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 

@@ -1,0 +1,637 @@
+#include "app/sdl/DrawWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+#include "app/sdl/Artwork.h"
+#include "app/sdl/Hasher.h"
+#include "app/sdl/HitMap.h"
+#include "app/sdl/PixelMath.h"
+#include "app/sdl/TextureCache.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+namespace desktop {
+
+using engine::Color;
+using pixels::byte;
+using pixels::clamp_px;
+using pixels::hex_key;
+using pixels::mixed;
+using pixels::rotate;
+using pixels::scaled;
+
+// Where an object sits on the screen, and how big one of its units is.
+struct DrawWalk::Xform {
+    float cx = 0.0f, cy = 0.0f;  // centre, pixels
+    float sx = 1.0f, sy = 1.0f;  // pixels per unit of the object's size, poses included
+    float bx = 1.0f, by = 1.0f;  // the same without animator poses: the size textures are made at
+    float rotation = 0.0f;       // degrees clockwise
+    float alpha = 1.0f;
+    float unit = 1.0f;  // pixels per canvas unit
+};
+
+namespace {
+
+bool finite_xform(float a, float b, float c, float d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+std::vector<const engine::Object*> in_layer_order(const std::vector<engine::Object*>& objects) {
+    std::vector<const engine::Object*> out(objects.begin(), objects.end());
+    std::stable_sort(out.begin(), out.end(), [](const engine::Object* a, const engine::Object* b) {
+        return a->layer() < b->layer();
+    });
+    return out;
+}
+
+}  // namespace
+
+void Marks::seal() {
+    // Stable, so that of an object noted twice the later mark comes last, and is kept.
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    auto last = std::unique(m_entries.rbegin(), m_entries.rend(),
+                            [](const Entry& a, const Entry& b) { return a.first == b.first; });
+    m_entries.erase(m_entries.begin(), last.base());
+}
+
+const Mark* Marks::find(const engine::Object* object) const {
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), object,
+                               [](const Entry& e, const engine::Object* o) { return e.first < o; });
+    return it != m_entries.end() && it->first == object ? &it->second : nullptr;
+}
+
+DrawWalk::DrawWalk(SDL_Renderer* renderer, TextureCache& cache, HitMap& hits)
+    : m_painter(renderer, cache), m_cache(&cache), m_hits(&hits) {}
+
+void DrawWalk::draw_whole(const engine::Scene& scene, const Frame& frame, Marks& marks) {
+    m_frame = frame;
+    // A whole frame follows a new scene or window size: what was remembered may not hold.
+    m_memo.clear();
+    marks.clear();
+    m_record = &marks;
+    m_painter.start(true, true);
+    draw_background(scene);
+    walk(scene);
+    m_painter.finish();
+    marks.seal();
+    m_record = nullptr;
+}
+
+void DrawWalk::survey(const engine::Scene& scene, const Frame& frame, Marks& marks) {
+    m_frame = frame;
+    marks.clear();
+    m_record = &marks;
+    ++m_surveys;
+    m_reuse = m_surveys % kFullSurveyEvery != 0;
+    m_painter.start(false, true);
+    walk(scene);
+    m_painter.finish();
+    marks.seal();
+    m_record = nullptr;
+    m_reuse = false;
+    // What was not seen this time (gone, hidden) is forgotten now and then.
+    if (m_memo.size() > marks.size() * 2 + 64) {
+        for (auto it = m_memo.begin(); it != m_memo.end();) {
+            it = it->second.survey == m_surveys ? std::next(it) : m_memo.erase(it);
+        }
+    }
+}
+
+void DrawWalk::draw_area(const engine::Scene& scene, const Frame& frame, const SDL_Rect& area,
+                         const Marks& surveyed) {
+    m_frame = frame;
+    m_area = &area;
+    m_surveyed = &surveyed;
+    m_painter.start(true, false, &area);
+    draw_background(scene);
+    walk(scene);
+    m_painter.finish();
+    m_area = nullptr;
+    m_surveyed = nullptr;
+}
+
+void DrawWalk::walk(const engine::Scene& scene) {
+    const int width = m_frame.width, height = m_frame.height;
+    m_hits->clear();
+    m_previous = nullptr;
+    // Objects outside any canvas are laid out in the units of the scene's first canvas.
+    engine::Vec2 fallback{1920.0f, 1080.0f};
+    for (const engine::Object* root : scene.roots()) {
+        if (auto* c = root->get<engine::Canvas>()) {
+            fallback = c->reference_resolution();
+            break;
+        }
+    }
+    for (const engine::Object* root : in_layer_order(scene.roots())) {
+        if (!root->active_self()) continue;
+        const auto* canvas = root->get<engine::Canvas>();
+        engine::Vec2 ref = canvas ? canvas->reference_resolution() : fallback;
+        // The layout is fitted into the safe area (clear of a notch and rounded corners),
+        // centred there; backgrounds and window-filling panels still cover the whole window.
+        const float safe_w = static_cast<float>(width) * m_frame.safe.w;
+        const float safe_h = static_cast<float>(height) * m_frame.safe.h;
+        float unit =
+            (ref.x > 0.0f && ref.y > 0.0f) ? std::min(safe_w / ref.x, safe_h / ref.y) : 1.0f;
+        if (canvas) m_canvas_scale = unit;
+        Xform screen;
+        screen.cx = static_cast<float>(width) * m_frame.safe.x + safe_w * 0.5f;
+        screen.cy = static_cast<float>(height) * m_frame.safe.y + safe_h * 0.5f;
+        screen.sx = screen.sy = screen.bx = screen.by = screen.unit = unit;
+        Xform self = screen;
+        const engine::Pose& pose = root->pose();
+        if (canvas) {
+            // A canvas always fills the window; only an animator moves it.
+            self.cx += pose.offset.x * unit;
+            self.cy += pose.offset.y * unit;
+        } else {
+            engine::Vec3 lp = root->local_position();
+            engine::Vec3 ls = root->local_scale();
+            self.cx += (lp.x + pose.offset.x) * unit;
+            self.cy += (lp.y + pose.offset.y) * unit;
+            self.sx *= ls.x;
+            self.sy *= ls.y;
+            self.bx *= ls.x;
+            self.by *= ls.y;
+            self.rotation = root->rotation();
+        }
+        self.sx *= pose.scale.x;
+        self.sy *= pose.scale.y;
+        self.rotation += pose.rotation;
+        self.alpha = pose.alpha;
+        if (!pose.visible) continue;
+        draw_tree(*root, self);
+    }
+}
+
+void DrawWalk::draw_background(const engine::Scene& scene) {
+    const engine::Canvas* canvas = nullptr;
+    for (const engine::Object* root : scene.roots()) {
+        if (!root->active_self()) continue;
+        if ((canvas = root->get<engine::Canvas>())) break;
+    }
+    Color top = canvas ? canvas->background_top : Color::rgb(110, 190, 255);
+    Color bottom = canvas ? canvas->background_bottom : Color::rgb(190, 235, 255);
+    m_painter.background(m_frame.width, m_frame.height, top, bottom);
+}
+
+void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
+    if (!finite_xform(self.cx, self.cy, self.sx, self.sy)) return;
+    m_painter.begin_object();
+
+    const engine::Image* image = nullptr;
+    const engine::Slider* slider = nullptr;
+    const engine::InputField* field = nullptr;
+    const engine::Label* label = nullptr;
+    const engine::ScrollView* view = nullptr;
+    const engine::Button* button = nullptr;
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (!image) image = engine::component_cast<const engine::Image>(c.get());
+        if (!slider) slider = engine::component_cast<const engine::Slider>(c.get());
+        if (!field) field = engine::component_cast<const engine::InputField>(c.get());
+        if (!label) label = engine::component_cast<const engine::Label>(c.get());
+        if (!view) view = engine::component_cast<const engine::ScrollView>(c.get());
+        if (!button) button = engine::component_cast<const engine::Button>(c.get());
+    }
+    // A window-filling picture is drawn (and takes the pointer) over the whole window; its
+    // children are placed from the object's own rectangle as usual.
+    Xform own = self;
+    if (image && image->fills_window() && object.size().x > 0.0f && object.size().y > 0.0f) {
+        own.cx = static_cast<float>(m_frame.width) * 0.5f;
+        own.cy = static_cast<float>(m_frame.height) * 0.5f;
+        own.sx = own.bx = static_cast<float>(m_frame.width) / object.size().x;
+        own.sy = own.by = static_cast<float>(m_frame.height) / object.size().y;
+        own.rotation = 0.0f;
+    }
+    const float w = object.size().x * std::fabs(own.sx);
+    const float h = object.size().y * std::fabs(own.sy);
+
+    // Redrawing a changed area, an object drawn wholly outside it is left alone.
+    bool outside = false;
+    if (m_area) {
+        const Mark* mark = m_surveyed->find(&object);
+        outside = mark != nullptr && !SDL_HasIntersection(&mark->bounds, m_area);
+    }
+    const bool focused = (button != nullptr && button->focused) ||
+                         (slider != nullptr && slider->interactive && slider->focused);
+    // Surveying, an object made from what it was made from last time keeps its mark.
+    Memo* memo = nullptr;
+    std::uint64_t made_from = 0;
+    if (m_record != nullptr && !m_painter.draws()) {
+        made_from = inputs(object, self, focused);
+        memo = &m_memo[&object];
+    }
+    if (memo != nullptr && m_reuse && memo->survey == m_surveys - 1 && memo->inputs == made_from) {
+        memo->survey = m_surveys;
+        m_record->put(&object, memo->mark);
+        m_previous = &object;
+    } else {
+        if (!outside) {
+            if (image) draw_image(object, *image, own);
+            if (focused) draw_focus_ring(own, object.size(), image);
+            if (slider) draw_slider(*slider, self);
+            if (field) draw_input(object, *field, self);
+            if (label) draw_label(*label, self);
+        }
+        if (m_record) {
+            const Mark mark = note(object, focused);
+            if (memo != nullptr) *memo = Memo{made_from, mark, m_surveys};
+        }
+    }
+
+    bool takes_pointer = button || field || view || (slider && slider->interactive) ||
+                         (image && image->color().a * self.alpha > 0.02f);
+    if (takes_pointer && w > 0.0f && h > 0.0f) {
+        const bool control = button || field || (slider && slider->interactive);
+        m_hits->add(&object, own.cx, own.cy, w * 0.5f, h * 0.5f, own.rotation, control,
+                    engine::Button::kMinPressArea * self.unit * 0.5f);
+    }
+
+    if (view) {
+        SDL_Rect clip{static_cast<int>(std::lround(self.cx - w * 0.5f)),
+                      static_cast<int>(std::lround(self.cy - h * 0.5f)),
+                      static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+        m_hits->enter_view(clip);
+        m_painter.push_clip(clip);
+    }
+    for (const engine::Object* child : in_layer_order(object.children())) {
+        if (!child->active_self()) continue;
+        const engine::Pose& pose = child->pose();
+        if (!pose.visible) continue;
+        engine::Vec3 lp = child->local_position();
+        engine::Vec3 ls = child->local_scale();
+        Xform x;
+        float ox = lp.x * self.sx;
+        float oy = lp.y * self.sy;
+        rotate(ox, oy, self.rotation);
+        x.cx = self.cx + ox + pose.offset.x * self.unit;
+        x.cy = self.cy + oy + pose.offset.y * self.unit;
+        x.bx = self.bx * ls.x;
+        x.by = self.by * ls.y;
+        x.sx = self.sx * ls.x * pose.scale.x;
+        x.sy = self.sy * ls.y * pose.scale.y;
+        x.rotation = self.rotation + child->rotation() + pose.rotation;
+        x.alpha = self.alpha * pose.alpha;
+        x.unit = self.unit;
+        if (view && child == view->content) {
+            // The view shows the content's top at 1 and its bottom at 0.
+            float view_top = self.cy - h * 0.5f;
+            float content_h = child->size().y * std::fabs(x.sy);
+            float range = std::max(0.0f, content_h - h);
+            x.cy = view_top + content_h * 0.5f - (1.0f - view->vertical_position()) * range;
+        }
+        if (x.alpha <= 0.002f) continue;
+        draw_tree(*child, x);
+    }
+    if (view) {
+        m_painter.pop_clip();
+        m_hits->leave_view();
+    }
+}
+
+std::uint64_t DrawWalk::inputs(const engine::Object& object, const Xform& self,
+                               bool focused) const {
+    Hasher h;
+    h.add(self);
+    h.add(m_frame.held == &object);
+    h.add(focused);
+    h.add(m_previous);
+    if (const SDL_Rect* clip = m_painter.clip()) h.add(*clip);
+    hash_look(object, h, m_frame.clock, Amounts::Included);
+    return h.value();
+}
+
+Mark DrawWalk::note(const engine::Object& object, bool focused) {
+    // Where and how big the object is counts in the pixels the painter was given, so that
+    // a pulse or a bar too slow to move a pixel this frame draws nothing again.
+    Hasher look;
+    look.add(m_painter.object_look());
+    look.add(m_frame.held == &object);
+    look.add(focused);
+    look.add(m_previous);
+    m_previous = &object;
+    if (const SDL_Rect* clip = m_painter.clip()) look.add(*clip);
+    hash_look(object, look, m_frame.clock, Amounts::Drawn);
+    const Mark mark{m_painter.object_bounds(), look.value()};
+    m_record->put(&object, mark);
+    return mark;
+}
+
+void DrawWalk::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image) {
+    // A white ring inside a dark one a little outside the button: it shows on every colour.
+    const float grow = 10.0f * x.unit;
+    const float w = size.x * std::fabs(x.sx) + 2.0f * grow;
+    const float h = size.y * std::fabs(x.sy) + 2.0f * grow;
+    if (w < 1.0f || h < 1.0f) return;
+    const int bw = clamp_px(w), bh = clamp_px(h);
+    const float radius =
+        (image != nullptr ? image->corner_radius() * std::min(std::fabs(x.sx), std::fabs(x.sy))
+                          : 0.0f) +
+        grow;
+    const float line = std::max(2.0f, 6.0f * x.unit);
+    const std::string key = "focus:" + std::to_string(bw) + "x" + std::to_string(bh) + ":" +
+                            std::to_string(std::lround(radius)) + ":" +
+                            std::to_string(std::lround(line));
+    SDL_Texture* tex =
+        m_cache->raster(key, bw, bh, [&] { return artwork::focus_ring_svg(bw, bh, radius, line); });
+    m_painter.draw_raster(tex, x.cx, x.cy, w, h, x.rotation, 1.0f, false, false);
+}
+
+void DrawWalk::draw_image(const engine::Object& object, const engine::Image& image,
+                          const Xform& x) {
+    float w = object.size().x * std::fabs(x.sx);
+    float h = object.size().y * std::fabs(x.sy);
+    // A picture an animator swells evenly grows in whole pixels of its longer side, its
+    // shorter side with it: a pulse repaints once a pixel, not once for each side.
+    const float base_w = object.size().x * std::fabs(x.bx);
+    const float base_h = object.size().y * std::fabs(x.by);
+    if (base_w >= 1.0f && base_h >= 1.0f && (w != base_w || h != base_h)) {
+        const float kx = w / base_w, ky = h / base_h;
+        if (std::fabs(kx - ky) <= 1e-4f * std::max(kx, ky)) {
+            const float longer = std::max(base_w, base_h);
+            const float k = std::round(kx * longer) / longer;
+            w = base_w * k;
+            h = base_h * k;
+        }
+    }
+    if (w < 0.5f || h < 0.5f) return;
+    const engine::Button* button = object.get<engine::Button>();
+    const bool pressed = button && button->interactable() &&
+                         (button->pressed_glow > 0.0f || m_frame.held == &object);
+    const bool disabled = button && !button->interactable();
+    const float k = std::min(std::fabs(x.sx), std::fabs(x.sy));
+    const float kb = std::min(std::fabs(x.bx), std::fabs(x.by));
+    const float alpha = x.alpha;
+
+    // Pressed, a button darkens a little and sinks towards its shadow; disabled, it greys.
+    auto look = [&](Color c) {
+        if (pressed) c = scaled(c, 0.86f);
+        if (disabled) {
+            c = mixed(c, Color{0.72f, 0.74f, 0.78f, c.a}, 0.45f);
+            c.a *= 0.8f;
+        }
+        return c;
+    };
+    const Color color = look(image.color());
+    if (color.a * alpha <= 0.0f) return;
+    float cy = x.cy;
+    float shadow = image.shadow() * k;
+    if (pressed) {
+        float sink = std::max(2.0f, shadow * 0.6f);
+        cy += sink;
+        shadow = std::max(0.0f, shadow - sink);
+    }
+
+    const std::string& sprite = image.sprite();
+    const auto& names = artwork::sprite_names();
+    bool known = !sprite.empty() && std::binary_search(names.begin(), names.end(), sprite);
+    if (!sprite.empty() && !known &&
+        std::find(m_unknown_sprites.begin(), m_unknown_sprites.end(), sprite) ==
+            m_unknown_sprites.end()) {
+        m_unknown_sprites.push_back(sprite);
+        SDL_Log("artwork: no picture named \"%s\"; drawn as a plain panel", sprite.c_str());
+    }
+    const int bw = clamp_px(object.size().x * std::fabs(x.bx));
+    const int bh = clamp_px(object.size().y * std::fabs(x.by));
+    const std::string size_key = std::to_string(bw) + "x" + std::to_string(bh);
+
+    if (!known) {
+        const float radius = image.corner_radius() * k;
+        const float base_radius = image.corner_radius() * kb;
+        const std::string radius_key = std::to_string(std::lround(base_radius));
+        m_painter.draw_shadow(x.cx, cy, w, h, radius, shadow, color.a * alpha, x.rotation);
+        if (button && image.color().a >= 0.99f) {
+            // A button's panel gets the glossy face, in its own colours.
+            Color top =
+                look(image.has_gradient() ? image.color() : artwork::lighter(image.color()));
+            Color bottom = look(image.has_gradient() ? image.gradient_bottom() : image.color());
+            top.a = bottom.a = 1.0f;
+            const Color fade{1.0f, 1.0f, 1.0f, color.a};
+            std::string key = "b:" + size_key + ":" + radius_key + ":" + hex_key(top) +
+                              hex_key(bottom) + hex_key(fade);
+            SDL_Texture* tex = m_cache->raster(
+                key, bw, bh,
+                [&] { return artwork::button_face_svg(bw, bh, base_radius, top, bottom); }, fade);
+            m_painter.draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
+        } else if (image.has_gradient() && color.a >= 0.999f &&
+                   look(image.gradient_bottom()).a >= 0.999f && alpha >= 0.999f &&
+                   base_radius < 0.5f && x.rotation == 0.0f) {
+            // An opaque square-cornered gradient (a loading screen's backdrop) is shaded row
+            // by row: no window-sized texture to keep.
+            const Color bottom = look(image.gradient_bottom());
+            const SDL_Rect area = pixels::centred_rect(x.cx, cy, w, h);
+            if (x.sy < 0) {
+                m_painter.fill_gradient(area, bottom, color);
+            } else {
+                m_painter.fill_gradient(area, color, bottom);
+            }
+        } else if (image.has_gradient() || color.a < 0.999f) {
+            // See-through panels are drawn from a texture: blending a texture is much cheaper
+            // for the software renderer than blending a filled rectangle.
+            Color top = color;
+            Color bottom = image.has_gradient() ? look(image.gradient_bottom()) : color;
+            std::string key =
+                "g:" + size_key + ":" + radius_key + ":" + hex_key(top) + hex_key(bottom);
+            SDL_Texture* tex = m_cache->raster(
+                key, bw, bh, [&] { return artwork::panel_svg(bw, bh, base_radius, top, bottom); });
+            m_painter.draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
+        } else {
+            m_painter.fill_rounded(x.cx, cy, w, h, radius, x.rotation,
+                                   Color{color.r, color.g, color.b, color.a * alpha});
+        }
+        return;
+    }
+
+    const bool bake = artwork::bakes_tint(sprite);
+    // Artwork that carries its tint in its own colours gets only the pressed or disabled look
+    // multiplied in; other artwork is multiplied by its (looked) tint.
+    const Color tint = bake ? look(Color::white()) : color;
+    // Small artwork that an animator scales (pulsing hearts, popping marks) is rasterised at
+    // the size it is shown: a few more small textures, and copies that need no stretching.
+    int rw = bw, rh = bh;
+    if (std::max(w, h) <= 256.0f && (std::fabs(w - bw) >= 1.0f || std::fabs(h - bh) >= 1.0f)) {
+        rw = clamp_px(w);
+        rh = clamp_px(h);
+    }
+    std::string key =
+        "s:" + sprite + ":" + std::to_string(rw) + "x" + std::to_string(rh) + ":" + hex_key(tint);
+    if (bake) key += ":" + hex_key(image.color());
+    SDL_Texture* tex = m_cache->raster(
+        key, rw, rh, [&] { return artwork::sprite_svg(sprite, rw, rh, image.color()); }, tint);
+    m_painter.draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
+}
+
+void DrawWalk::draw_slider(const engine::Slider& slider, const Xform& x) {
+    const engine::Object& object = slider.object();
+    const float w = object.size().x * std::fabs(x.sx);
+    const float h = object.size().y * std::fabs(x.sy);
+    if (w < 1.0f || h < 1.0f) return;
+    const bool vertical = slider.vertical;
+    const float thick = vertical ? w : h;
+    const float radius = thick * 0.5f;
+    Color back = slider.back_color;
+    back.a *= x.alpha;
+    m_painter.fill_rounded(x.cx, x.cy, w, h, radius, x.rotation, back);
+
+    float t = slider.normalized();
+    if (!std::isfinite(t)) t = 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    Color fill = slider.fill_color;
+    fill.a *= x.alpha;
+    const float length = vertical ? h : w;
+    const float filled = length * t;
+    if (filled > 0.5f) {
+        // The filled part is a pill of its own; shorter than it is thick, it is a pill of full
+        // thickness cut to the filled length.
+        float pill = std::max(filled, thick);
+        float along = -length * 0.5f + pill * 0.5f;
+        float ox = vertical ? 0.0f : along;
+        float oy = vertical ? -along : 0.0f;
+        rotate(ox, oy, x.rotation);
+        bool cut = filled < thick && x.rotation == 0.0f;
+        if (cut) {
+            SDL_Rect clip = vertical
+                                ? SDL_Rect{static_cast<int>(std::lround(x.cx - w * 0.5f)),
+                                           static_cast<int>(std::lround(x.cy + h * 0.5f - filled)),
+                                           static_cast<int>(std::lround(w)),
+                                           static_cast<int>(std::lround(filled))}
+                                : SDL_Rect{static_cast<int>(std::lround(x.cx - w * 0.5f)),
+                                           static_cast<int>(std::lround(x.cy - h * 0.5f)),
+                                           static_cast<int>(std::lround(filled)),
+                                           static_cast<int>(std::lround(h))};
+            m_painter.push_clip(clip);
+        }
+        m_painter.fill_rounded(x.cx + ox, x.cy + oy, vertical ? w : pill, vertical ? pill : h,
+                               radius, x.rotation, fill);
+        if (cut) m_painter.pop_clip();
+        // A soft shine along the top of the fill.
+        if (!vertical && filled >= thick) {
+            m_painter.fill_rounded(x.cx + ox, x.cy + oy - h * 0.18f,
+                                   std::max(0.0f, pill - thick * 0.6f), h * 0.22f, h * 0.11f,
+                                   x.rotation, Color{1.0f, 1.0f, 1.0f, 0.3f * x.alpha});
+        }
+    }
+    if (slider.interactive) {
+        float along = -length * 0.5f + filled;
+        float ox = vertical ? 0.0f : along;
+        float oy = vertical ? -along : 0.0f;
+        rotate(ox, oy, x.rotation);
+        float d = thick * engine::Slider::kKnobScale;
+        m_painter.fill_rounded(x.cx + ox, x.cy + oy + d * 0.08f, d, d, d * 0.5f, 0.0f,
+                               Color{0.1f, 0.12f, 0.3f, 0.2f * x.alpha});
+        Color ring = scaled(slider.fill_color, 0.85f);
+        ring.a = x.alpha;
+        m_painter.fill_rounded(x.cx + ox, x.cy + oy, d, d, d * 0.5f, 0.0f, ring);
+        m_painter.fill_rounded(x.cx + ox, x.cy + oy, d * 0.72f, d * 0.72f, d * 0.36f, 0.0f,
+                               Color{1.0f, 1.0f, 1.0f, x.alpha});
+    }
+}
+
+void DrawWalk::draw_input(const engine::Object& object, const engine::InputField& field,
+                          const Xform& x) {
+    const float w = object.size().x * std::fabs(x.sx);
+    const float h = object.size().y * std::fabs(x.sy);
+    if (w < 2.0f || h < 2.0f) return;
+    if (!object.get<engine::Image>()) {
+        Color border = field.focused ? Color::rgb(255, 170, 40) : Color::rgb(170, 180, 200);
+        border.a = x.alpha;
+        m_painter.fill_rounded(x.cx, x.cy, w, h, h * 0.25f, x.rotation, border);
+        float inset = std::max(2.0f, h * 0.05f);
+        m_painter.fill_rounded(x.cx, x.cy, w - 2 * inset, h - 2 * inset, h * 0.25f - inset,
+                               x.rotation, Color{1.0f, 1.0f, 1.0f, x.alpha});
+    }
+    const bool empty = field.text().empty();
+    const std::string& shown = empty ? field.placeholder : field.text();
+    const int px = clamp_px(object.size().y * std::fabs(x.by) * 0.5f);
+    const float scale = std::fabs(x.sy / (x.by != 0.0f ? x.by : 1.0f));
+    const float pad = h * 0.3f;
+    float text_w = 0.0f;
+    float text_h = static_cast<float>(px) * scale;
+    const float left = x.cx - w * 0.5f + pad;
+    const float inner = std::max(1.0f, w - 2 * pad);
+    float start = left;
+    const Color ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
+    TextureCache::Text* entry =
+        shown.empty() ? nullptr : m_cache->plain_text(shown, px, false, ink);
+    // Right-to-left text stands at the field's right edge, where its first letter goes.
+    const bool rtl = entry && entry->rtl;
+    float caret = rtl ? left + inner : left;
+    if (entry) {
+        text_w = entry->w * scale;
+        text_h = entry->h * scale;
+        // Room for the caret beside the first letter, as a left-to-right name has at its left.
+        if (rtl) start = left + inner - text_w - std::max(4.0f, px * scale * 0.15f);
+        if (!empty) {
+            // Long text scrolls so the caret, where typing happens, stays in view.
+            const float at = static_cast<float>(caret_x(entry->carets, field.cursor())) * scale;
+            if (start + at > left + inner) start = left + inner - at;
+            if (start + at < left) start = left - at;
+            caret = start + at;
+        }
+        SDL_Rect clip{static_cast<int>(std::lround(left)),
+                      static_cast<int>(std::lround(x.cy - h * 0.5f)),
+                      static_cast<int>(std::lround(inner)), static_cast<int>(std::lround(h))};
+        m_painter.push_clip(clip);
+        m_painter.draw_raster(entry->fill, start + text_w * 0.5f, x.cy, text_w, text_h, 0.0f,
+                              x.alpha, false, false);
+        m_painter.pop_clip();
+    }
+    if (field.focused && std::fmod(m_frame.clock, 1.0) < 0.6) {
+        const float caret_w = std::max(2.0f, std::round(px * scale * 0.08f));
+        // At either end of the text the caret stands just outside it, clear of the letters.
+        float caret_left = caret - caret_w * 0.5f;
+        if (entry && !empty && caret >= start + text_w - 0.5f) caret_left = caret + 2.0f;
+        if (entry && !empty && caret <= start + 0.5f) caret_left = caret - caret_w - 2.0f;
+        caret_left = std::clamp(caret_left, left - 2.0f, left + inner);
+        float ch = static_cast<float>(px) * scale * 1.15f;
+        SDL_Rect bar{static_cast<int>(std::lround(caret_left)),
+                     static_cast<int>(std::lround(x.cy - ch * 0.5f)), static_cast<int>(caret_w),
+                     static_cast<int>(std::lround(ch))};
+        m_painter.fill_rect(bar, 255, 140, 40, byte(x.alpha));
+    }
+}
+
+void DrawWalk::draw_label(const engine::Label& label, const Xform& x) {
+    if (label.text().empty() || !m_cache->can_draw_text()) return;
+    const engine::Object& object = label.object();
+    const float abx = std::fabs(x.bx), aby = std::fabs(x.by);
+    const int px = static_cast<int>(std::lround(label.font_size() * aby));
+    if (px < 2 || px > 2000) return;
+    const int box_w = static_cast<int>(std::lround(object.size().x * abx));
+    const int box_h = static_cast<int>(std::lround(object.size().y * aby));
+    const int outline_px = label.outline() > 0.0f
+                               ? std::max(1, static_cast<int>(std::lround(label.outline() * aby)))
+                               : 0;
+    TextureCache::Text* entry = m_cache->label_text(label, px, outline_px, box_w, box_h);
+    if (!entry || !entry->fill) return;
+
+    // Animator poses stretch the texture rather than render the text again.
+    const float psx = abx > 0.0f ? std::fabs(x.sx) / abx : 1.0f;
+    const float psy = aby > 0.0f ? std::fabs(x.sy) / aby : 1.0f;
+    const float dw = entry->w * psx;
+    const float dh = entry->h * psy;
+    const float box = box_w * psx;
+    float ox = 0.0f;
+    if (label.align() == engine::Align::Left) ox = -box * 0.5f + dw * 0.5f;
+    if (label.align() == engine::Align::Right) ox = box * 0.5f - dw * 0.5f;
+    float oy = 0.0f;
+    rotate(ox, oy, x.rotation);
+    const float tx = x.cx + ox, ty = x.cy + oy;
+    const Uint8 a = byte(x.alpha);
+    if (a == 0) return;
+    SDL_SetTextureAlphaMod(entry->fill, a);
+    m_painter.copy(entry->fill, nullptr, tx, ty, dw, dh, x.rotation, x.cx, x.cy, false, false);
+}
+
+}  // namespace desktop

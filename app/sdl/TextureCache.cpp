@@ -1,0 +1,375 @@
+#include "app/sdl/TextureCache.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "app/sdl/Artwork.h"
+#include "app/sdl/Fonts.h"
+#include "app/sdl/PixelMath.h"
+#include "app/sdl/TextRuns.h"
+#include "engine/text/Graphemes.h"
+#include "engine/ui/Label.h"
+
+namespace desktop {
+
+using engine::Color;
+using pixels::byte;
+using pixels::hex_key;
+using pixels::sdl_color;
+
+namespace {
+
+// Textures not drawn for this many frames are let go (a screen that changed, a window that
+// was resized), so the caches stay as big as what is on screen.
+constexpr long kKeepFrames = 180;
+// How often (in frames) the cache looks for what to let go.
+constexpr long kEvictEvery = 60;
+
+}  // namespace
+
+TextureCache::Text::~Text() {
+    if (fill) SDL_DestroyTexture(fill);
+}
+
+TextureCache::Picture::~Picture() {
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Fonts& fonts)
+    : m_renderer(renderer), m_fonts(&fonts), m_shaped(fonts) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::next_frame() {
+    ++m_frame;
+    if (m_frame % kEvictEvery == 0) evict();
+}
+
+void TextureCache::scene_started() {
+    m_label_memo.clear();
+}
+
+void TextureCache::forget_texts() {
+    m_label_memo.clear();
+    m_texts.clear();
+}
+
+bool TextureCache::can_draw_text() const {
+    return m_fonts->available();
+}
+
+std::size_t TextureCache::count() const {
+    return m_textures.size() + m_masks.size() + m_texts.size();
+}
+
+std::size_t TextureCache::bytes() const {
+    auto size_of = [](SDL_Texture* texture) -> std::size_t {
+        Uint32 format = 0;
+        int w = 0, h = 0;
+        if (!texture || SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0) return 0;
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+               static_cast<std::size_t>(SDL_BYTESPERPIXEL(format));
+    };
+    std::size_t total = 0;
+    for (const auto& [key, picture] : m_textures) total += size_of(picture->texture);
+    for (const auto& [radius, picture] : m_masks) total += size_of(picture->texture);
+    for (const auto& [key, text] : m_texts) total += size_of(text->fill);
+    return total;
+}
+
+void TextureCache::evict() {
+    const long cutoff = m_frame - kKeepFrames;
+    const std::size_t pictures = m_textures.size();
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        it = it->second->last_used < cutoff ? m_textures.erase(it) : std::next(it);
+    }
+    bool dropped = false;
+    for (auto it = m_texts.begin(); it != m_texts.end();) {
+        if (it->second->last_used < cutoff) {
+            it = m_texts.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    // The memo points into the text cache; rebuilding it is cheap.
+    if (dropped) m_label_memo.clear();
+#if defined(__GLIBC__)
+    // Pictures are many and mid-sized, so what they leave is scattered over the heap, which
+    // the allocator keeps unless told to give its free pages back.
+    if (dropped || m_textures.size() != pictures) malloc_trim(0);
+#else
+    (void)pictures;
+#endif
+}
+
+SDL_Texture* TextureCache::mask(int radius) {
+    auto found = m_masks.find(radius);
+    if (found != m_masks.end()) return found->second->texture;
+    const int side = radius * 2 + 2;
+    std::string svg =
+        artwork::panel_svg(side, side, static_cast<float>(radius), Color::white(), Color::white());
+    SDL_Texture* tex = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, side, side);
+        SDL_RWclose(rw);
+        if (s) {
+            tex = SDL_CreateTextureFromSurface(m_renderer, s);
+            SDL_FreeSurface(s);
+            ++m_rasterisations;
+        }
+    }
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    auto entry = std::make_unique<Picture>();
+    entry->texture = tex;
+    m_masks[radius] = std::move(entry);
+    return tex;
+}
+
+SDL_Texture* TextureCache::raster(const std::string& key, int w, int h,
+                                  const std::function<std::string()>& make_svg, Color tint) {
+    auto found = m_textures.find(key);
+    if (found != m_textures.end()) {
+        found->second->last_used = m_frame;
+        return found->second->texture;
+    }
+    SDL_Texture* tex = nullptr;
+    const std::string svg = make_svg();
+    if (!svg.empty()) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+            SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+            SDL_Surface* s =
+                raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (raw) SDL_FreeSurface(raw);
+            if (s) {
+                // The tint is multiplied in once here, so drawing needs no colour or alpha
+                // modulation, which the software renderer does many times slower.
+                if (!(tint == Color::white()) && SDL_LockSurface(s) == 0) {
+                    const Uint32 kr = byte(tint.r), kg = byte(tint.g), kb = byte(tint.b),
+                                 ka = byte(tint.a);
+                    for (int y = 0; y < s->h; ++y) {
+                        auto* row =
+                            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
+                        for (int x = 0; x < s->w; ++x) {
+                            Uint32 v = row[x];
+                            Uint32 a = ((v >> 24) * ka + 127) / 255;
+                            Uint32 r = (((v >> 16) & 255) * kr + 127) / 255;
+                            Uint32 g = (((v >> 8) & 255) * kg + 127) / 255;
+                            Uint32 b = ((v & 255) * kb + 127) / 255;
+                            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+                        }
+                    }
+                    SDL_UnlockSurface(s);
+                }
+                tex = SDL_CreateTextureFromSurface(m_renderer, s);
+                SDL_FreeSurface(s);
+                ++m_rasterisations;
+            }
+        }
+    }
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
+    // A picture that failed is remembered too, so it is not tried again every frame.
+    auto entry = std::make_unique<Picture>();
+    entry->texture = tex;
+    entry->last_used = m_frame;
+    m_textures[key] = std::move(entry);
+    return tex;
+}
+
+TextureCache::Text* TextureCache::plain_text(const std::string& text, int px, bool bold,
+                                             Color color) {
+    std::string key =
+        "p\x1f" + text + "\x1f" + std::to_string(px) + (bold ? "b" : "r") + hex_key(color);
+    auto found = m_texts.find(key);
+    if (found != m_texts.end()) {
+        found->second->last_used = m_frame;
+        return found->second.get();
+    }
+    std::vector<CaretStop> carets;
+    SDL_Surface* s = nullptr;
+    if (m_shaped.needed(text, bold)) {
+        s = m_shaped.line(text, px, bold, 0, sdl_color(color), sdl_color(color), &carets);
+    } else {
+        TTF_Font* font = m_fonts->get(px, bold, 0);
+        if (!font) return nullptr;
+        s = TTF_RenderUTF8_Blended(font, text.c_str(), sdl_color(color));
+        for (std::size_t b : engine::grapheme_bounds(text)) {
+            int w = 0;
+            if (b > 0) TTF_SizeUTF8(font, text.substr(0, b).c_str(), &w, nullptr);
+            carets.push_back(CaretStop{b, w});
+        }
+    }
+    if (!s) return nullptr;
+    ++m_text_renders;
+    auto entry = std::make_unique<Text>();
+    entry->carets = std::move(carets);
+    entry->rtl = runs_right_to_left(text);
+    entry->fill = SDL_CreateTextureFromSurface(m_renderer, s);
+    entry->w = s->w;
+    entry->h = s->h;
+    SDL_FreeSurface(s);
+    if (entry->fill) SDL_SetTextureScaleMode(entry->fill, SDL_ScaleModeLinear);
+    entry->last_used = m_frame;
+    Text* out = entry.get();
+    m_texts[key] = std::move(entry);
+    return out;
+}
+
+TextureCache::Text* TextureCache::label_text(const engine::Label& label, int px, int outline_px,
+                                             int box_w, int box_h) {
+    auto memo = m_label_memo.find(&label);
+    const int align = static_cast<int>(label.align());
+    if (memo != m_label_memo.end()) {
+        const LabelMemo& m = memo->second;
+        if (m.revision == label.revision() && m.box_w == box_w && m.box_h == box_h &&
+            m.font_size == label.font_size() && m.bold == label.bold() && m.align == align &&
+            m.px == px && m.outline_px == outline_px && m.color == label.color() &&
+            m.outline_color == label.outline_color()) {
+            if (m.entry) m.entry->last_used = m_frame;
+            return m.entry;
+        }
+    }
+
+    const std::string& text = label.text();
+    std::string key =
+        "l\x1f" + text + "\x1f" + std::to_string(px) + ":" + std::to_string(outline_px) + ":" +
+        std::to_string(box_w) + "x" + std::to_string(box_h) + ":" + std::to_string(align) +
+        (label.bold() ? "b" : "r") + hex_key(label.color()) + hex_key(label.outline_color());
+    Text* out = nullptr;
+    auto found = m_texts.find(key);
+    if (found != m_texts.end()) {
+        out = found->second.get();
+    } else if (!text.empty()) {
+        // Fit: one line when it fits the width; otherwise wrapped at the width; and when the
+        // lines still do not fit the box, a smaller size, down to two fifths of the asked one.
+        const int smallest = std::max(6, px * 2 / 5);
+        const bool multiline = text.find('\n') != std::string::npos;
+        const int ttf_align =
+            align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                       : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* fill = nullptr;
+        bool wrapped = false;
+        int size = px;
+        // The colours go into the texture, so drawing it needs no colour modulation.
+        const SDL_Color ink = sdl_color(label.color());
+        Color oc = label.outline_color();
+        oc.a *= label.color().a;
+        const SDL_Color edge = sdl_color(oc);
+        const bool shaped = m_shaped.needed(text, label.bold());
+        for (; shaped;) {
+            // Text in other scripts, right to left or with fallback faces: laid out run by
+            // run, the outline drawn with it.
+            const bool last = size <= smallest;
+            if (!multiline && (box_w <= 0 || m_shaped.width(text, size, label.bold()) <= box_w)) {
+                fill = m_shaped.line(text, size, label.bold(), outline_px, ink, edge);
+                break;
+            }
+            const bool can_wrap = multiline || text.find(' ') != std::string::npos;
+            if (can_wrap && box_w > 0) {
+                SDL_Surface* s =
+                    m_shaped.block(text, size, label.bold(), outline_px, ink, edge, box_w, align);
+                const bool fits = s && (box_h <= 0 || s->h <= box_h + box_h / 6) &&
+                                  s->w <= box_w + 2 + 2 * outline_px;
+                if (fits || last) {
+                    fill = s;
+                    break;
+                }
+                if (s) SDL_FreeSurface(s);
+            } else if (last) {
+                fill = m_shaped.line(text, size, label.bold(), outline_px, ink, edge);
+                break;
+            }
+            size = std::max(smallest, size * 9 / 10);
+        }
+        for (; !shaped;) {
+            TTF_Font* font = m_fonts->get(size, label.bold(), 0);
+            if (!font) break;
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(font, text.c_str(), &tw, &th);
+            const bool last = size <= smallest;
+            if (!multiline && (box_w <= 0 || tw <= box_w)) {
+                fill = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
+                wrapped = false;
+                break;
+            }
+            const bool can_wrap = multiline || text.find(' ') != std::string::npos;
+            if (can_wrap && box_w > 0) {
+                TTF_SetFontWrappedAlign(font, ttf_align);
+                SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink,
+                                                                static_cast<Uint32>(box_w));
+                bool fits = s && (box_h <= 0 || s->h <= box_h + box_h / 6) && s->w <= box_w + 2;
+                if (fits || last) {
+                    fill = s;
+                    wrapped = true;
+                    break;
+                }
+                if (s) SDL_FreeSurface(s);
+            } else if (last) {
+                fill = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
+                wrapped = false;
+                break;
+            }
+            size = std::max(smallest, size * 9 / 10);
+        }
+        if (fill) {
+            ++m_text_renders;
+            auto entry = std::make_unique<Text>();
+            // An outline is rendered with the outline face and the letters laid over it in the
+            // same picture, so drawing the label is a single copy.
+            SDL_Surface* picture = fill;
+            if (!shaped && outline_px > 0 && edge.a > 0) {
+                TTF_Font* of = m_fonts->get(size, label.bold(), outline_px);
+                SDL_Surface* os = nullptr;
+                if (of && wrapped) {
+                    TTF_SetFontWrappedAlign(of, ttf_align);
+                    os = TTF_RenderUTF8_Blended_Wrapped(
+                        of, text.c_str(), edge, static_cast<Uint32>(box_w + 2 * outline_px));
+                } else if (of) {
+                    os = TTF_RenderUTF8_Blended(of, text.c_str(), edge);
+                }
+                if (os) {
+                    SDL_Rect at{(os->w - fill->w) / 2, (os->h - fill->h) / 2, fill->w, fill->h};
+                    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(fill, nullptr, os, &at);
+                    SDL_FreeSurface(fill);
+                    picture = os;
+                }
+            }
+            entry->fill = SDL_CreateTextureFromSurface(m_renderer, picture);
+            entry->w = picture->w;
+            entry->h = picture->h;
+            SDL_FreeSurface(picture);
+            if (entry->fill) SDL_SetTextureScaleMode(entry->fill, SDL_ScaleModeLinear);
+            out = entry.get();
+            m_texts[key] = std::move(entry);
+        }
+    }
+    if (out) out->last_used = m_frame;
+    m_label_memo[&label] = LabelMemo{label.revision(),
+                                     box_w,
+                                     box_h,
+                                     label.font_size(),
+                                     label.bold(),
+                                     align,
+                                     px,
+                                     outline_px,
+                                     label.color(),
+                                     label.outline_color(),
+                                     out};
+    return out;
+}
+
+}  // namespace desktop

@@ -1,0 +1,57 @@
+#include "game/daily/ChallengeDayTile.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/state/SceneRefs.h"
+
+namespace game {
+
+void ChallengeDayTile::declare(engine::Fields& f) {
+    f.add("textDay", textDay);
+    f.add("textReward", textReward);
+    f.add("imageRewardBackground", imageRewardBackground);
+    f.add("imageReward", imageReward);
+    f.add("showRewardName", showRewardName);
+    f.add("day", day);
+    f.add("state", state);
+    f.add("markClaimed", markClaimed);
+    f.add("markToday", markToday);
+}
+
+void ChallengeDayTile::start() {
+    take_unclaimed_colour();
+}
+
+void ChallengeDayTile::take_unclaimed_colour() {
+    // The board initialises and colours a tile it has just made before the tile's start
+    // hook runs, so the background's own colour is taken at the first of these moments.
+    if (m_took_colour || imageRewardBackground == nullptr) return;
+    colorUnclaimed = imageRewardBackground->color();
+    m_took_colour = true;
+}
+
+std::string ChallengeDayTile::reward_text(const DayPrize& prize, bool show_name) {
+    if (prize.reward <= 0) return prize.unit;
+    std::string text = std::to_string(prize.reward);
+    if (show_name) text += " " + prize.unit;
+    return text;
+}
+
+void ChallengeDayTile::Initialize() {
+    take_unclaimed_colour();
+    set_text(textDay, "Day " + std::to_string(day));
+    set_text(textReward, reward_text(reward, showRewardName));
+    if (imageReward != nullptr) imageReward->set_sprite(reward.sprite);
+}
+
+void ChallengeDayTile::Refresh() {
+    take_unclaimed_colour();
+    if (imageRewardBackground != nullptr) {
+        imageRewardBackground->set_color(
+            state == DayTileState::UNCLAIMED_UNAVAILABLE ? colorUnclaimed : colorClaim);
+    }
+    set_active(markClaimed, state == DayTileState::CLAIMED);
+    set_active(markToday, state == DayTileState::UNCLAIMED_AVAILABLE);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "game/facts/FactSetChooser.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "game/language/sprache.h"
+#include "game/state/SceneRefs.h"
+
+namespace game::fluency {
+
+void FactSetChooser::declare(engine::Fields& f) {
+    f.add("code_text", code_text);
+    f.add("message", message);
+    f.op_int("waehlen", [this](std::int32_t chip) { waehlen(chip); });
+    f.op("uebernehmen", [this] { uebernehmen(); });
+    f.op("loeschen", [this] { loeschen(); });
+}
+
+std::string FactSetChooser::word(const game::sprache* w, const char* fallback) const {
+    return w != nullptr && !w->endwort.empty() ? w->endwort : std::string(fallback);
+}
+
+void FactSetChooser::start() {
+    const auto stored = FactSet::from_code(engine().prefs().get_string(FactSet::kKey));
+    m_set = stored ? *stored : FactSet{};
+    paint();
+}
+
+void FactSetChooser::waehlen(std::int32_t chip) {
+    if (chip < 0 || chip >= static_cast<std::int32_t>(families.size())) return;
+    const std::int32_t family = families[static_cast<std::size_t>(chip)];
+    m_set.set(family, !m_set.has(family));
+    set_text(message, "");
+    keep();
+}
+
+void FactSetChooser::uebernehmen() {
+    const auto taken = input ? FactSet::from_code(input->text()) : std::nullopt;
+    if (!taken) {
+        set_text(message, word(wort_falsch, "That code is not right. Check each letter."));
+        return;
+    }
+    m_set = *taken;
+    if (input) input->set_text("");
+    keep();
+    set_text(message, m_set.empty() ? word(wort_keins, "The game picks the facts by age.")
+                                    : word(wort_uebernommen, "Taken over."));
+}
+
+void FactSetChooser::loeschen() {
+    m_set = FactSet{};
+    keep();
+    set_text(message, word(wort_keins, "The game picks the facts by age."));
+}
+
+void FactSetChooser::keep() {
+    engine::PreferenceStore& prefs = engine().prefs();
+    if (m_set.empty()) {
+        prefs.remove(FactSet::kKey);
+    } else {
+        prefs.set_string(FactSet::kKey, m_set.code());
+    }
+    paint();
+}
+
+void FactSetChooser::paint() {
+    for (std::size_t i = 0; i < chips.size() && i < families.size(); ++i) {
+        if (chips[i] == nullptr) continue;
+        if (auto* image = chips[i]->get<engine::Image>()) {
+            image->set_color(m_set.has(families[i]) ? kOn : kOff);
+        }
+    }
+    set_text(code_text, m_set.empty() ? "–" : m_set.code());
+}
+
+}  // namespace game::fluency

@@ -1,0 +1,270 @@
+#include "game/grown-ups/eltern.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Numbers.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Label.h"
+#include "game/grown-ups/HistoryExport.h"
+#include "game/grown-ups/HistorySummary.h"
+#include "game/language/sprache.h"
+#include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
+#include "game/state/SceneRefs.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kCatalogue[eltern::kModes] = {
+    kMultiplication, kAddition, kDivision, kSubtraction, kSquares, kRoots, kMixedMode};
+// The median bar is full at this many seconds; slower medians fill it too.
+constexpr float kMedianBarSeconds = 10.0f;
+
+// Sets a bar's fill to a share of its full length, growing from the left; an empty share
+// hides it (a panel of no width would still show its rounded ends).
+void fill_across(engine::Object* bar, float full, float share) {
+    if (bar == nullptr) return;
+    share = std::clamp(share, 0.0f, 1.0f);
+    bar->set_active(share > 0.0f);
+    const engine::Vec2 size = bar->size();
+    const float w = full * share;
+    bar->set_size({w, size.y});
+    engine::Vec3 p = bar->local_position();
+    p.x = -full / 2.0f + w / 2.0f;
+    bar->set_local_position(p);
+}
+
+// The same upwards from the bottom, for the week's columns.
+void fill_up(engine::Object* bar, float full, float share) {
+    if (bar == nullptr) return;
+    share = std::clamp(share, 0.0f, 1.0f);
+    bar->set_active(share > 0.0f);
+    const engine::Vec2 size = bar->size();
+    const float h = full * share;
+    bar->set_size({size.x, h});
+    engine::Vec3 p = bar->local_position();
+    p.y = full / 2.0f - h / 2.0f;
+    bar->set_local_position(p);
+}
+
+std::string date_text(const engine::DateTime& when) {
+    // The ISO date reads the same in every language.
+    return when.format_o().substr(0, 10);
+}
+
+}  // namespace
+
+void eltern::declare(engine::Fields& f) {
+    f.add("leer", leer);
+    f.add("antworten", antworten);
+    for (int i = 0; i < kOperations; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const auto k = static_cast<std::size_t>(i);
+        f.add("antworten7_" + n, antworten7[k]);
+        f.add("richtig7_" + n, richtig7[k]);
+        f.add("quote7_" + n, quote7[k]);
+        f.add("antworten30_" + n, antworten30[k]);
+        f.add("richtig30_" + n, richtig30[k]);
+        f.add("quote30_" + n, quote30[k]);
+        f.add("median_" + n, median[k]);
+    }
+    for (int i = 0; i < kFacts; ++i) f.add("fakt" + std::to_string(i + 1), fakt[i]);
+    for (int i = 0; i < kDays; ++i) f.add("minuten" + std::to_string(i + 1), minuten[i]);
+    f.add("serie", serie);
+    for (int m = 0; m < kModes; ++m) {
+        for (int t = 0; t < kTiers; ++t) {
+            const std::string n = std::to_string(kCatalogue[m]) + "_" + std::to_string(t);
+            f.add("offen" + n, offen[m][t]);
+            f.add("sterne" + n, sterne[m][t]);
+        }
+    }
+    f.add("exportiert", exportiert);
+    f.add("exportfehler", exportfehler);
+    f.add("leerpanel", leerpanel);
+    f.add("inhalt", inhalt);
+    f.add("serietext", serietext);
+    f.add("exporttext", exporttext);
+    for (int i = 0; i < kFacts; ++i) f.add("faktzeile" + std::to_string(i + 1), faktzeile[i]);
+    f.add("keinfehler", keinfehler);
+    f.op("zurueck", [this] { zurueck(); });
+    f.op("exportieren", [this] { exportieren(); });
+}
+
+std::string eltern::fill(std::string text, std::initializer_list<std::string> args) {
+    // One pass over the text, so that braces inside an argument (a file name) stay as they are.
+    const std::vector<std::string> values(args);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text.find('}', i);
+        if (text[i] == '{' && close != std::string::npos && close - i == 2 && text[i + 1] >= '0' &&
+            text[i + 1] <= '9' && static_cast<std::size_t>(text[i + 1] - '0') < values.size()) {
+            out += values[static_cast<std::size_t>(text[i + 1] - '0')];
+            i = close;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string eltern::one_decimal(float value, const std::string& separator) {
+    const std::int32_t tenths = engine::round_half_away(value * 10.0f);
+    const std::int32_t whole = tenths / 10;
+    const std::int32_t rest = tenths % 10 < 0 ? -(tenths % 10) : tenths % 10;
+    const std::string sign = tenths < 0 && whole == 0 ? "-" : "";
+    return sign + std::to_string(whole) + separator + std::to_string(rest);
+}
+
+std::string eltern::fact_text(const std::string& question) {
+    // The drills write "*" for times; grown-ups read the sign the level runs show.
+    std::string text;
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        if (question[i] != '*') {
+            text += question[i];
+            continue;
+        }
+        if (!text.empty() && text.back() != ' ') text += ' ';
+        text += "×";
+        if (i + 1 < question.size() && question[i + 1] != ' ') text += ' ';
+    }
+    for (const char* end : {" = ?", "=?"}) {
+        const std::string tail = end;
+        if (text.size() > tail.size() &&
+            text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+            return text.substr(0, text.size() - tail.size());
+        }
+    }
+    return text;
+}
+
+std::string eltern::word(const sprache* w, const char* fallback) const {
+    return w != nullptr && !w->endwort.empty() ? w->endwort : std::string(fallback);
+}
+
+void eltern::start() {
+    const engine::AnswerHistory& history = engine().history();
+    const HistorySummary s = HistorySummary::of(history, engine().clock().now());
+    antworten = s.total;
+    leer = s.total == 0;
+    set_active(leerpanel, leer);
+    set_active(inhalt, !leer);
+
+    for (int i = 0; i < kOperations; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const HistorySummary::Operation& o = s.operations[k];
+        antworten7[k] = o.answers7;
+        richtig7[k] = o.right7;
+        quote7[k] = o.accuracy7;
+        antworten30[k] = o.answers30;
+        richtig30[k] = o.right30;
+        quote30[k] = o.accuracy30;
+        median[k] = o.median30;
+    }
+    for (int i = 0; i < kFacts; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        fakt[k].clear();
+        if (k < s.hardest.size()) {
+            const HistorySummary::Fact& f = s.hardest[k];
+            fakt[k] = fill(word(wort_fakt, "{0}: {1} of {2} wrong · {3}"),
+                           {fact_text(f.question), std::to_string(f.wrong),
+                            std::to_string(f.answers), date_text(f.last_wrong)});
+        }
+        set_text(faktzeile[k], fakt[k]);
+    }
+    set_active(keinfehler, s.hardest.empty());
+    const std::string comma = word(wort_komma, ".");
+    float most = 0.0f;
+    for (float m : s.minutes) most = std::max(most, m);
+    for (int d = 0; d < kDays; ++d) {
+        const auto k = static_cast<std::size_t>(d);
+        minuten[k] = s.minutes[k];
+        fill_up(tagbalken[k], tagbalkenhoehe, most > 0.0f ? s.minutes[k] / most : 0.0f);
+        // A day with a little play shows at least 0.1, not a misleading 0.0.
+        set_text(tagwert[k],
+                 s.minutes[k] > 0.0f ? one_decimal(std::max(s.minutes[k], 0.1f), comma) : "");
+        const auto weekday = static_cast<std::size_t>(s.weekdays[k]);
+        set_text(tagname[k], word(wochentag[weekday], "?"));
+    }
+    serie = engine().prefs().get_int(keys::tagx);
+    set_text(serietext, fill(word(wort_serie, "Daily streak: {0}"), {std::to_string(serie)}));
+
+    show_operations();
+    show_levels();
+}
+
+void eltern::show_operations() {
+    const std::string share = word(wort_anteil, "{0} · {1} %");
+    const std::string secs = word(wort_sekunden, "{0} s");
+    const std::string comma = word(wort_komma, ".");
+    for (int i = 0; i < kOperations; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        auto cell = [&](std::int32_t answers, std::int32_t accuracy) {
+            return answers > 0 ? fill(share, {std::to_string(answers), std::to_string(accuracy)})
+                               : std::string("–");
+        };
+        set_text(text7[k], cell(antworten7[k], quote7[k]));
+        set_text(text30[k], cell(antworten30[k], quote30[k]));
+        set_text(textmedian[k], median[k] >= 0.0f ? fill(secs, {one_decimal(median[k], comma)})
+                                                  : std::string("–"));
+        fill_across(balken7[k], balkenbreite, quote7[k] > 0 ? quote7[k] / 100.0f : 0.0f);
+        fill_across(balken30[k], balkenbreite, quote30[k] > 0 ? quote30[k] / 100.0f : 0.0f);
+        fill_across(balkenmedian[k], balkenbreite,
+                    median[k] > 0.0f ? median[k] / kMedianBarSeconds : 0.0f);
+    }
+}
+
+void eltern::show_levels() {
+    auto& prefs = engine().prefs();
+    const std::string cell = word(wort_stufe, "{0} open · {1} ★");
+    for (int m = 0; m < kModes; ++m) {
+        const Mode* mode = find_mode(kCatalogue[m]);
+        for (int t = 0; t < kTiers; ++t) {
+            // Open levels follow the level map's rule: the first three of a tier, and one
+            // more for every won run in it.
+            const std::int32_t first = global_level(1, t);
+            std::int32_t open =
+                engine::wrap_add(prefs.get_int(keys::tier_counter(first, mode->suffix)), 3);
+            if (open == 0) open = 1;
+            offen[m][t] = std::clamp(open, 0, kLevelsPerTier);
+            std::int32_t stars = 0;
+            for (std::int32_t level = 1; level <= kLevelsPerTier; ++level) {
+                stars = engine::wrap_add(
+                    stars, prefs.get_int(keys::star(global_level(level, t), mode->suffix)));
+            }
+            sterne[m][t] = stars;
+            set_text(stufe[m][t],
+                     fill(cell, {std::to_string(offen[m][t]), std::to_string(sterne[m][t])}));
+        }
+    }
+}
+
+void eltern::zurueck() {
+    engine().scenes().load(scene::kMainMenu);
+}
+
+void eltern::exportieren() {
+    const std::string& folder = engine().settings().data_dir;
+    exportiert.clear();
+    exportfehler.clear();
+    if (folder.empty()) {
+        exportfehler = "no data folder to write into";
+    } else {
+        const std::string path =
+            folder + "/starsums-history-" + date_text(engine().clock().now()) + ".csv";
+        if (export_history(engine().history(), path, exportfehler)) exportiert = path;
+    }
+    if (!exportfehler.empty()) {
+        engine().log().error("Export of the answer history failed: " + exportfehler);
+        set_text(exporttext, word(wort_fehler, "Could not save the file."));
+        return;
+    }
+    engine().log().info("Answer history exported to " + exportiert);
+    set_text(exporttext, fill(word(wort_gespeichert, "Saved: {0}"), {exportiert}));
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/language/sprache.h"
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/state/Progress.h"
+
+namespace game {
+
+void sprache::declare(engine::Fields& fields) {
+    fields.add("endwort", endwort);
+    fields.add("englisch", englisch);
+    fields.add("italienisch", italienisch);
+    fields.add("russisch", russisch);
+    fields.add("Französich", Franzoesich);
+    fields.add("spanisch", spanisch);
+    fields.add("portugiesisch", portugiesisch);
+    fields.add("deutsch", deutsch);
+    fields.add("tuerkisch", tuerkisch);
+    fields.add("schwedisch", schwedisch);
+}
+
+const std::string& sprache::text_for(std::int32_t language) const {
+    switch (language) {
+        case 1:
+            return deutsch;
+        case 3:
+            return spanisch;
+        case 4:
+            return italienisch;
+        case 5:
+            return russisch;
+        case 6:
+            return portugiesisch;
+        case 7:
+            return Franzoesich;
+        case 8:
+            return tuerkisch;
+        case 11:
+            return schwedisch;
+        default:
+            return englisch;
+    }
+}
+
+void sprache::awake() {
+    const std::int32_t language = engine().prefs().get_int(keys::sprache);
+    engine().log().debug(std::to_string(language) + "spraache");
+    endwort = text_for(language);
+}
+
+}  // namespace game

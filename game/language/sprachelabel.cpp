@@ -1,0 +1,17 @@
+#include "game/language/sprachelabel.h"
+
+#include "engine/ui/Label.h"
+#include "game/language/sprache.h"
+
+namespace game {
+
+void sprachelabel::declare(engine::Fields& fields) {
+    fields.add("text", text);
+    fields.add("sprache", sprache);
+}
+
+void sprachelabel::start() {
+    if (text != nullptr && sprache != nullptr) text->set_text(sprache->endwort);
+}
+
+}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/quiz/zahlenanimation1.h"
-
-namespace game {
-
-const char* zahlenanimation1::type_name() const {
-    return "zahlenanimation1";
-}
-
-}  // namespace game

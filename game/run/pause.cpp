@@ -1,0 +1,115 @@
+#include "game/run/pause.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Slider.h"
+#include "game/state/Progress.h"
+#include "game/state/SceneIndex.h"
+#include "game/state/SceneRefs.h"
+
+namespace game {
+
+void pause::declare(engine::Fields& fields) {
+    fields.add("GameisPaused", engine().game_paused());
+    fields.add("pauseMenuUi", pauseMenuUi);
+    fields.add("alles", alles);
+    fields.add("slider", slider);
+    fields.add("hintergrund", hintergrund);
+    fields.op("pausel", [this] { pausel(); });
+    fields.op("Resume", [this] { Resume(); });
+    fields.op("menü", [this] { menue(); });
+    fields.op("üben", [this] { ueben(); });
+    fields.op("max", [this] { max(); });
+    fields.op("leise", [this] { leise(); });
+}
+
+bool pause::paused() const {
+    return engine().game_paused();
+}
+
+bool pause::may_pause() const {
+    // A run that is already leaving (for the menu or a new run) has nothing left to keep.
+    if (engine().scenes().has_pending()) return false;
+    for (const engine::Object* o : sperren) {
+        if (o != nullptr && o->active_in_hierarchy()) return false;
+    }
+    return true;
+}
+
+void pause::start() {
+    if (slider != nullptr) slider->set_max(1.0f);
+    if (paused()) pausel();
+}
+
+void pause::update() {
+    if (engine().input().key_down(engine::Key::Escape)) {
+        if (paused()) {
+            Resume();
+        } else if (may_pause()) {
+            pausel();
+        }
+    }
+    if (paused() && hintergrund != nullptr && slider != nullptr) {
+        hintergrund->set_volume(slider->value());
+    }
+}
+
+double pause::next_update_in() const {
+    if (paused() && hintergrund != nullptr && slider != nullptr &&
+        hintergrund->volume() != slider->value()) {
+        return 0.0;
+    }
+    return never;
+}
+
+void pause::on_application_pause(bool going) {
+    // Coming back leaves the menu open: the child resumes when ready.
+    if (going && !paused() && may_pause()) pausel();
+}
+
+void pause::pausel() {
+    hide(alles);
+    for (engine::Object* o : auswege) hide(o);
+    if (slider != nullptr) slider->set_value(engine().prefs().get_float(keys::volume));
+    show(pauseMenuUi);
+    engine().time().set_time_scale(0.0f);
+    engine().game_paused() = true;
+}
+
+void pause::Resume() {
+    show(alles);
+    for (engine::Object* o : auswege) show(o);
+    hide(pauseMenuUi);
+    engine().time().set_time_scale(1.0f);
+    engine().game_paused() = false;
+    if (slider != nullptr) engine().prefs().set_float(keys::volume, slider->value());
+}
+
+void pause::menue() {
+    auto& prefs = engine().prefs();
+    prefs.set_int(keys::verlorentimer, 2);
+    if (prefs.get_int(keys::daily) == 2) prefs.set_int(keys::daily, 1);
+    engine().time().set_time_scale(1.0f);
+    engine().game_paused() = false;
+    engine().scenes().load(scene::kMainMenu);
+}
+
+void pause::ueben() {
+    engine().time().set_time_scale(1.0f);
+    engine().game_paused() = false;
+    engine().scenes().load(scene::kPractice);
+}
+
+void pause::max() {
+    if (slider != nullptr) slider->set_value(1.0f);
+}
+
+void pause::leise() {
+    if (slider != nullptr) slider->set_value(0.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/settings/changeage.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Numbers.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Slider.h"
+#include "game/state/Progress.h"
+#include "game/state/SceneRefs.h"
+
+namespace game {
+
+namespace {
+
+// The stored age value is the chosen age plus this.
+constexpr std::int32_t kAgeOffset = 3;
+
+}  // namespace
+
+void changeage::declare(engine::Fields& fields) {
+    fields.add("slider", slider);
+    fields.add("alter", alter);
+    fields.add("ändern", aendern);
+    fields.add("panel", panel);
+    fields.add("alterzahl", alterzahl);
+    fields.add("sliderr", sliderr);
+    fields.op("fertig", [this] { fertig(); });
+}
+
+void changeage::start() {
+    if (slider != nullptr) {
+        slider->set_min(kYoungest);
+        slider->set_max(kOldest);
+    }
+    if (engine().prefs().get_int(keys::sprache) != 1) set_text(aendern, "Change age");
+}
+
+void changeage::update() {
+    if (slider != nullptr) sliderr = slider->value();
+    alterzahl = engine::round_half_even(sliderr);
+    set_text(alter, std::to_string(alterzahl));
+}
+
+double changeage::next_update_in() const {
+    const float value = slider != nullptr ? slider->value() : sliderr;
+    if (value != sliderr || engine::round_half_even(sliderr) != alterzahl) return 0.0;
+    if (alter != nullptr && alter->text() != std::to_string(alterzahl)) return 0.0;
+    return never;
+}
+
+void changeage::fertig() {
+    engine().prefs().set_int(keys::spalter, engine::wrap_add(alterzahl, kAgeOffset));
+    hide(panel);
+}
+
+}  // namespace game
