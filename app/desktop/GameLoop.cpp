@@ -70,7 +70,7 @@ int GameLoop::run() {
         if (!m_running) break;
         if (m_paused) {
             // Minimised: nothing to draw and no time passes for the game.
-            SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
+            m_events_taken = SDL_WaitEventTimeout(nullptr, kMinimisedPollMs) == 0;
             continue;
         }
         const bool presented = run_frame();
@@ -81,8 +81,14 @@ int GameLoop::run() {
 }
 
 void GameLoop::take_events() {
+    // A wait that ran out has just asked the window system for its events and seen none come
+    // since; otherwise they are fetched once here (SDL_PollEvent would fetch again for each).
+    if (!m_events_taken) SDL_PumpEvents();
+    m_events_taken = false;
     SDL_Event e;
-    while (m_running && SDL_PollEvent(&e)) translate_event(e, m_parts.router, *this);
+    while (m_running && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        translate_event(e, m_parts.router, *this);
+    }
 }
 
 bool GameLoop::run_frame() {
@@ -195,9 +201,13 @@ void GameLoop::wait_for_next_frame(bool presented) {
 }
 
 void GameLoop::sleep_until(Clock::time_point deadline) {
+    bool waited_out = false;
     for (;;) {
         const Clock::time_point now = Clock::now();
-        if (now >= deadline) return;
+        if (now >= deadline) {
+            m_events_taken = waited_out;
+            return;
+        }
         const bool reading = m_console && m_stdin.open();
         const int slice = reading ? kStdinPollMs : kLongestSleepMs;
         // Rounded up: waking a little early would run a frame before anything changed.
@@ -205,6 +215,7 @@ void GameLoop::sleep_until(Clock::time_point deadline) {
         const int ms = static_cast<int>(std::min<long long>(left.count(), slice));
         if (ms <= 0) return;
         if (SDL_WaitEventTimeout(nullptr, ms) == 1) return;
+        waited_out = true;
         if (!reading) continue;
         std::vector<std::string> lines = m_stdin.take();
         if (lines.empty() && m_stdin.open()) continue;

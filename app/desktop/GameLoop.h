@@ -121,6 +121,8 @@ class GameLoop : public FrontEvents {
     bool m_running = true;
     bool m_paused = false;
     bool m_force_draw = true;
+    // The last wait fetched the window system's events and ran out with none.
+    bool m_events_taken = false;
     long m_frame_no = 0;
     std::uint64_t m_last_print = 0;
     Clock::time_point m_stop_at = Clock::time_point::max();

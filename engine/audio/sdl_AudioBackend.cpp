@@ -13,10 +13,11 @@ namespace engine {
 
 namespace {
 
-// Samples per callback: 46 ms at the clips' rate. The sound server wakes for the stream about
-// once a piece, so a longer piece costs it less; a press must still sound within 60 ms, and
-// a new sound is mixed into the next piece, so the piece stays below that.
-constexpr Uint16 kCallbackSamples = 1024;
+// Samples per callback: 23 ms at the clips' rate. The sound server wakes for the stream about
+// once a piece, so a longer piece would cost it less, but a new sound waits for the next piece
+// and then behind what the server holds: with 46 ms pieces an answer chime was heard up to
+// 86 ms after the press, with these within 40 ms (bench_chime).
+constexpr Uint16 kCallbackSamples = 512;
 // The mix is mono; the device gets it as 16-bit stereo, the form a desktop sound server
 // plays without converting (it would otherwise widen and resample every buffer itself).
 constexpr Uint8 kChannels = 2;

@@ -16,11 +16,11 @@ namespace engine {
 class Log;
 
 /// Plays the game's clips through an SDL audio device with the engine's Mixer. The device is
-/// opened at AudioClip::rate in pieces of about 46 ms (the sound server wakes for the stream
-/// about once a piece; a new sound is mixed into the next piece, so a press is heard within
-/// 60 ms) and SDL converts to whatever the sound card wants, so a clip needs no copy in
-/// another format: a short sound is kept once as 16-bit samples, and a streamed clip (the
-/// music) is made piece by piece in the audio callback, so a minute of tune is never in memory.
+/// opened at AudioClip::rate in pieces of about 23 ms (a new sound is mixed into the next
+/// piece, so a press is heard within 60 ms) and SDL converts to whatever the sound card wants, so a
+/// clip needs no copy in another format: a short sound is kept once as 16-bit samples, and a
+/// streamed clip (the music) is made piece by piece in the audio callback, so a minute of tune is
+/// never in memory.
 ///
 /// A looping clip that is not ready yet is made on a helper thread (a tune's one pass to find
 /// its loudness) and starts at the first update() after it is ready (a background tune may

@@ -168,10 +168,10 @@ TEST_F(SdlAudio, AtVolumeZeroTheDeviceClosesAndTheLoopsComeBackWithTheVolume) {
 }
 
 TEST_F(SdlAudio, AChimeIsMixedFromItsFirstSampleIntoTheDevicesNextPiece) {
-    // The device takes pieces short enough that a press sounds within 60 ms: the piece that
-    // carries the chime's start waits behind at most one piece already made.
+    // The device takes pieces short enough that a press sounds within 60 ms: the chime waits
+    // for the next piece, and that piece behind what the sound server holds (about as much).
     EXPECT_GT(backend->piece_seconds(), 0.0);
-    EXPECT_LE(backend->piece_seconds(), 0.05);
+    EXPECT_LE(backend->piece_seconds(), 0.025);
     std::atomic<long> pieces{0};
     std::atomic<long> heard_in{-1};
     std::atomic<long> heard_at{-1};
