@@ -1,7 +1,5 @@
 #include "game/facts/DailyFacts.h"
 
-#include <utility>
-
 #include "engine/platform/Random.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/facts/FactSet.h"
