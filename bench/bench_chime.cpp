@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     backend->set_tap([&](const float* samples, std::size_t count) {
         if (!armed.load()) return;
         for (std::size_t i = 0; i < count; ++i) {
-            if (std::fabs(samples[i]) > 2.0f * tune_volume) {
+            if (std::fabs(samples[i]) > back.above) {
                 heard_ns = Clock::now().time_since_epoch().count();
                 armed = false;
                 return;

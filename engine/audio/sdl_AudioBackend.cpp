@@ -19,7 +19,7 @@ namespace {
 // 86 ms after the press, with these within 40 ms (bench_chime).
 constexpr Uint16 kCallbackSamples = 512;
 // The mix is mono; the device gets it as 16-bit stereo, the form a desktop sound server
-// plays without converting (it would otherwise widen and resample every buffer itself).
+// mixes in, so it only brings the rate up to its own (sending mono measured no cheaper).
 constexpr Uint8 kChannels = 2;
 
 // Holds the device's lock, so the audio callback is not mixing meanwhile.
