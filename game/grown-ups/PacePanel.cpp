@@ -37,10 +37,13 @@ void PacePanel::declare(engine::Fields& f) {
     f.add("zeigen", pace.show_me);
     f.add("time_value", time_value);
     f.add("hearts_value", hearts_value);
+    f.add("ruhig", ruhig);
     f.add("help_value", help_value);
+    f.add("calm_value", calm_value);
     f.op("next_time", [this] { next_time(); });
     f.op("next_hearts", [this] { next_hearts(); });
     f.op("next_help", [this] { next_help(); });
+    f.op("next_calm", [this] { next_calm(); });
 }
 
 void PacePanel::start() {
@@ -48,6 +51,8 @@ void PacePanel::start() {
     set_text(time_value, word(time_words[index_of(kTimeChoices, time_choice(pace))]));
     set_text(hearts_value, word(heart_words[index_of(kHeartChoices, pace.hearts)]));
     set_text(help_value, word(help_words[pace.show_me ? 1 : 0]));
+    ruhig = read_calm_motion(engine().prefs());
+    set_text(calm_value, word(calm_words[ruhig ? 1 : 0]));
 }
 
 void PacePanel::next_time() {
@@ -66,6 +71,11 @@ void PacePanel::next_hearts() {
 void PacePanel::next_help() {
     pace.show_me = !pace.show_me;
     store_and_show();
+}
+
+void PacePanel::next_calm() {
+    store_calm_motion(engine().prefs(), !ruhig);
+    start();
 }
 
 void PacePanel::store_and_show() {

@@ -83,6 +83,11 @@ void eltern::declare(engine::Fields& f) {
             f.add("sterne" + n, sterne[m][t]);
         }
     }
+    f.add("tempo30", tempo30);
+    f.add("vorgesehen30", vorgesehen30);
+    f.add("vorgesehenquote30", vorgesehenquote30);
+    f.add("vorgesehenmedian30", vorgesehenmedian30);
+    f.add("tempozeile", tempozeile);
     f.add("exportiert", exportiert);
     f.add("exportfehler", exportfehler);
     f.add("leerpanel", leerpanel);
@@ -190,6 +195,10 @@ void eltern::start() {
         const auto weekday = static_cast<std::size_t>(s.weekdays[k]);
         set_text(tagname[k], word(wochentag[weekday], "?"));
     }
+    tempo30 = s.designed.changed30;
+    vorgesehen30 = s.designed.answers30;
+    vorgesehenquote30 = s.designed.accuracy30;
+    vorgesehenmedian30 = s.designed.median30;
     serie = engine().prefs().get_int(keys::tagx);
     set_text(serietext, fill(word(wort_serie, "Daily streak: {0}"), {std::to_string(serie)}));
 
@@ -216,6 +225,26 @@ void eltern::show_operations() {
         fill_across(balkenmedian[k], balkenbreite,
                     median[k] > 0.0f ? median[k] / kMedianBarSeconds : 0.0f);
     }
+    show_pace(share, secs, comma);
+}
+
+void eltern::show_pace(const std::string& share, const std::string& secs,
+                       const std::string& comma) {
+    // Only a history with answers at a changed pace shows the line.
+    if (tempozeile != nullptr) set_active(&tempozeile->object(), tempo30 > 0);
+    if (tempo30 <= 0) return;
+    const std::string designed =
+        vorgesehen30 > 0
+            ? fill(share, {std::to_string(vorgesehen30), std::to_string(vorgesehenquote30)})
+            : std::string("–");
+    const std::string time = vorgesehenmedian30 >= 0.0f
+                                 ? fill(secs, {one_decimal(vorgesehenmedian30, comma)})
+                                 : std::string("–");
+    set_text(tempozeile,
+             fill(word(wort_tempo, "{0} of {1} answers in 30 days at a changed pace · as "
+                                   "designed: {2} · {3}"),
+                  {std::to_string(tempo30), std::to_string(tempo30 + vorgesehen30), designed,
+                   time}));
 }
 
 void eltern::show_levels() {
