@@ -930,9 +930,10 @@ inline constexpr Words pace_daily_note{"Die tägliche Herausforderung läuft imm
 
 // Calm motion on the pace panel, and the answers played at a changed pace.
 namespace scenes::texts {
-inline constexpr Words calm_motion{"Ruhige Bewegung", "Calm motion",     "Movimiento tranquilo",
-                                   "Movimento calmo", "Спокойное движение", "Movimento calmo",
-                                   "Mouvements calmes", "Sakin hareket", "Lugna rörelser"};
+inline constexpr Words calm_motion{
+    "Ruhige Bewegung",   "Calm motion",        "Movimiento tranquilo",
+    "Movimento calmo",   "Спокойное движение", "Movimento calmo",
+    "Mouvements calmes", "Sakin hareket",      "Lugna rörelser"};
 inline constexpr Words calm_motion_line{
     "Wackeln, Hüpfen, Pulsieren und fliegende Sterne werden zu kurzem Ein- und Ausblenden.",
     "Shakes, bounces, pulses and flying stars become short fades.",
@@ -943,7 +944,7 @@ inline constexpr Words calm_motion_line{
     "Secousses, rebonds, pulsations et étoiles qui volent deviennent de courts fondus.",
     "Sallanma, zıplama, nabız ve uçan yıldızlar kısa geçişlere dönüşür.",
     "Skakningar, studsar, pulser och flygande stjärnor blir korta toningar."};
-inline constexpr Words calm_on{"An",    "On",     "Activado", "Attivo", "Вкл.",
+inline constexpr Words calm_on{"An",     "On",     "Activado", "Attivo", "Вкл.",
                                "Ligado", "Activé", "Açık",     "På"};
 // {0} answers of {1} at a changed pace; {2} answers and accuracy, {3} median, as designed.
 inline constexpr Words pace_changed_answers{

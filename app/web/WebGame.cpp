@@ -111,11 +111,13 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     if (options.fresh_gate) engine.seed_gate(options.gate_seed);
     engine.audio().speech().set_backend(std::make_unique<web::WebSpeechBackend>());
     // The page tells each later change (starsums_reduced_motion).
-    engine.set_system_calm_motion(EM_ASM_INT({
-        return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches
-                   ? 1
-                   : 0;
-    }) != 0);
+    engine.set_system_calm_motion(
+        EM_ASM_INT({
+            return window.matchMedia &&
+                           window.matchMedia('(prefers-reduced-motion: reduce)').matches
+                       ? 1
+                       : 0;
+        }) != 0);
 
     game->m_persistent = store_persistent();
     bool show_picker = false;

@@ -74,7 +74,8 @@ Clip calm_clip(const Clip& clip) {
     if (!moving) return clip;
     // A clip that shrinks its object to nothing rests, until it has faded, where it began.
     Keyframe rest = clip.loop ? clip.keys.front() : clip.keys.back();
-    if (std::fabs(rest.scale.x) < 1e-3f || std::fabs(rest.scale.y) < 1e-3f) rest = clip.keys.front();
+    if (std::fabs(rest.scale.x) < 1e-3f || std::fabs(rest.scale.y) < 1e-3f)
+        rest = clip.keys.front();
     Clip out;
     out.loop = clip.loop;
     bool fades = false;  // a key grows from or shrinks to (almost) nothing

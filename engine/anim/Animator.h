@@ -37,10 +37,11 @@ struct Clip {
 
 /// The calm form of a clip, played while the engine's motion is calm: every keyframe keeps its
 /// time, visibility and alpha, but the clip no longer moves, grows or turns; it holds the pose
-/// it rests in (its last keyframe's, a loop's first, or the first of one that shrinks to nothing). A growth from or a shrink to nothing
-/// (a pop, a heart that breaks) becomes a fade in or out, and any other motion of a clip that
-/// ends (a shake, a hop, a wiggle) one short dip of the alpha at its start. A loop holds still.
-/// The clip keeps its length, so whatever waits for its end waits as long.
+/// it rests in (its last keyframe's, a loop's first, or the first of one that shrinks to nothing).
+/// A growth from or a shrink to nothing (a pop, a heart that breaks) becomes a fade in or out, and
+/// any other motion of a clip that ends (a shake, a hop, a wiggle) one short dip of the alpha at
+/// its start. A loop holds still. The clip keeps its length, so whatever waits for its end waits as
+/// long.
 [[nodiscard]] Clip calm_clip(const Clip& clip);
 
 /// A transition condition on a parameter.

@@ -15,8 +15,8 @@ namespace game {
 class sprache;
 
 /// The grown-ups' panel that sets this child's pace: the time for a level or a drill, the
-/// hearts and the help after a mistake, and calm motion. Each button steps its setting to the next choice and
-/// writes it to the store at once; the labels show the choice in the current language.
+/// hearts and the help after a mistake, and calm motion. Each button steps its setting to the next
+/// choice and writes it to the store at once; the labels show the choice in the current language.
 class PacePanel : public engine::Component {
   public:
     static constexpr std::size_t kTimes = std::size(kTimeChoices);

@@ -240,11 +240,11 @@ void eltern::show_pace(const std::string& share, const std::string& secs,
     const std::string time = vorgesehenmedian30 >= 0.0f
                                  ? fill(secs, {one_decimal(vorgesehenmedian30, comma)})
                                  : std::string("–");
-    set_text(tempozeile,
-             fill(word(wort_tempo, "{0} of {1} answers in 30 days at a changed pace · as "
+    set_text(tempozeile, fill(word(wort_tempo,
+                                   "{0} of {1} answers in 30 days at a changed pace · as "
                                    "designed: {2} · {3}"),
-                  {std::to_string(tempo30), std::to_string(tempo30 + vorgesehen30), designed,
-                   time}));
+                              {std::to_string(tempo30), std::to_string(tempo30 + vorgesehen30),
+                               designed, time}));
 }
 
 void eltern::show_levels() {

@@ -94,7 +94,7 @@ class eltern : public engine::Component {
     sprache* wort_gespeichert = nullptr;      // "Saved: {0}"
     sprache* wort_fehler = nullptr;           // "Could not save the file."
     std::array<sprache*, kDays> wochentag{};  // Monday first
-    sprache* wort_tempo = nullptr;  // "{0} of {1} answers ... as designed: {2} · {3}"
+    sprache* wort_tempo = nullptr;            // "{0} of {1} answers ... as designed: {2} · {3}"
 
     const char* type_name() const override { return "eltern"; }
     void declare(engine::Fields& fields) override;

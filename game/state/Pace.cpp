@@ -1,5 +1,8 @@
 #include "game/state/Pace.h"
 
+#include <string_view>
+
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace game {
@@ -44,6 +47,9 @@ void store_pace(engine::PreferenceStore& prefs, const Pace& pace) {
     set_or_clear(prefs, keys::pace_hearts, pace.hearts == 5 ? 5 : (pace.hearts == 0 ? -1 : 0));
     set_or_clear(prefs, keys::pace_help, pace.show_me ? 1 : 0);
 }
+
+// The engine reads the same key for the motion of every animation.
+static_assert(std::string_view(keys::calm_motion) == std::string_view(engine::calm_motion_key));
 
 bool read_calm_motion(const engine::PreferenceStore& prefs) {
     return prefs.get_int(keys::calm_motion) == 1;

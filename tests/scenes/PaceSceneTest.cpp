@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/console/StoreOpening.h"
-#include "game/grown-ups/PacePanel.h"
 #include "engine/history/AnswerHistory.h"
+#include "game/grown-ups/PacePanel.h"
 #include "game/practice/Drill.h"
 #include "game/practice/DrillTimer.h"
 #include "game/practice/timeradd.h"
@@ -322,6 +322,26 @@ TEST(Pace, StoredChoicesReadBackAndTheDesignLeavesNoKeys) {
     prefs.set_int(game::keys::pace_hearts, 1);
     prefs.set_int(game::keys::pace_help, 7);
     EXPECT_TRUE(game::read_pace(prefs).as_designed());
+}
+
+// The history's pace values read back as the settings they were written from; a value this
+// game did not write reads "changed", never as designed or as fewer changes.
+TEST(Pace, HistoryValuesNameTheChangedSettings) {
+    for (const game::Pace p :
+         {game::Pace{}, game::Pace{.time_factor = 3}, game::Pace{.no_time_limit = true},
+          game::Pace{.hearts = 0, .show_me = true}, game::Pace{.time_factor = 10, .hearts = 5}}) {
+        EXPECT_EQ(game::pace_of_history(game::history_pace(p)), p);
+        EXPECT_EQ(game::history_pace(p) == 0, p.as_designed());
+    }
+    struct Case {
+        std::int32_t value;
+        const char* words;
+    };
+    for (const Case c :
+         {Case{0, "designed"}, Case{15 | 64, "no time limit + show me"}, Case{32, "no losing"},
+          Case{7, "changed"}, Case{128, "changed"}, Case{-1, "changed"}, Case{7 | 16, "changed"}}) {
+        EXPECT_EQ(game::pace_words(c.value), c.words) << c.value;
+    }
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST(CalmClip, HoldsItsRestingPoseAndFades) {
                pose(0.6f, 0, 0, 40, {0, 40})},
               false},
          at(0, 1), 1.0f, 0.0f, false},
-        {"heartbeat", Clip{{at(0, 1), at(0.14f, 1.08f), at(0.3f, 1), at(2.4f, 1)}, true},
-         at(0, 1), 1.0f, 1.0f, false},
+        {"heartbeat", Clip{{at(0, 1), at(0.14f, 1.08f), at(0.3f, 1), at(2.4f, 1)}, true}, at(0, 1),
+         1.0f, 1.0f, false},
         {"hop to a new place",
          Clip{{pose(0, 1, 1, 0, {0, 0}), pose(0.22f, 1, 1, 0, {-300, 0}),
                pose(0.46f, 1, 1, 0, {-360, 0})},
@@ -184,8 +184,8 @@ TEST(CalmClip, HoldsItsRestingPoseAndFades) {
 
 TEST(CalmClip, KeepsWhenItShowsAndLeavesAFadeAsItIs) {
     // A digit that pops in at 1 s and is hidden at 2 s: shown and hidden at the same times.
-    const Clip digit{{pose(0, 1, 1, 0, {}, false), pose(1, 1.6f, 1, 0, {}), pose(1.25f, 1, 1, 0, {}),
-                      pose(2, 0.8f, 1, 0, {}, false)},
+    const Clip digit{{pose(0, 1, 1, 0, {}, false), pose(1, 1.6f, 1, 0, {}),
+                      pose(1.25f, 1, 1, 0, {}), pose(2, 0.8f, 1, 0, {}, false)},
                      false};
     const Clip calm = engine::calm_clip(digit);
     for (float t : {0.5f, 1.0f}) EXPECT_FALSE(calm.sample(t).visible) << t;

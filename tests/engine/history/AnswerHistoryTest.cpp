@@ -453,7 +453,8 @@ bool has_pace_column(const std::string& file) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_stmt* s = nullptr;
-    const bool has = sqlite3_prepare_v2(db, "SELECT pace FROM history", -1, &s, nullptr) == SQLITE_OK;
+    const bool has =
+        sqlite3_prepare_v2(db, "SELECT pace FROM history", -1, &s, nullptr) == SQLITE_OK;
     sqlite3_finalize(s);
     sqlite3_close(db);
     return has;

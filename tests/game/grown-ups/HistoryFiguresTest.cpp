@@ -235,13 +235,14 @@ TEST(HistoryCsv, OneRowPerAnswerUnderTheHeader) {
     d.drill = "Minus, \"fast\"";
     d.pace = game::history_pace({.time_factor = 10, .hearts = 5});
     h.record_at(at(12, 23, 9), d);
-    EXPECT_EQ(game::history_csv(h),
-              "\xEF\xBB\xBF"
-              "date_time,run,mode,operation,tier,level,drill,question,answer,correct,seconds,pace\r\n"
-              "2026-12-23T08:00:00.0000000+01:00,level,multiplication,multiplication,hard,35,,"
-              "\"12, the \"\"dozen\"\" = ?\",'=2+2,0,2.35,designed\r\n"
-              "2026-12-23T09:00:00.0000000+01:00,drill,subtraction,subtraction,,,"
-              "\"Minus, \"\"fast\"\"\",9 - 4 = ?,1,1,0.00,time x10 + 5 hearts\r\n");
+    EXPECT_EQ(
+        game::history_csv(h),
+        "\xEF\xBB\xBF"
+        "date_time,run,mode,operation,tier,level,drill,question,answer,correct,seconds,pace\r\n"
+        "2026-12-23T08:00:00.0000000+01:00,level,multiplication,multiplication,hard,35,,"
+        "\"12, the \"\"dozen\"\" = ?\",'=2+2,0,2.35,designed\r\n"
+        "2026-12-23T09:00:00.0000000+01:00,drill,subtraction,subtraction,,,"
+        "\"Minus, \"\"fast\"\"\",9 - 4 = ?,1,1,0.00,time x10 + 5 hearts\r\n");
 }
 
 }  // namespace
