@@ -138,7 +138,6 @@ class Engine {
     /// The system's wish for reduced motion, told by a front end at start and on change; it
     /// never writes the child's key.
     void set_system_calm_motion(bool on) { m_system_calm = on; }
-    [[nodiscard]] bool system_calm_motion() const { return m_system_calm; }
 
   private:
     void commit_at_frame_end();

@@ -51,10 +51,6 @@ class SqliteHistory : public SqliteBackend::Companion {
     /// Called by release() before the statements go (the history reads its unread rows).
     std::function<void()> before_release;
 
-    /// Whether the table has the pace column (a table written before it gains it with the
-    /// first save that writes a row).
-    [[nodiscard]] bool has_pace_column() const { return m_has_pace; }
-
   private:
     explicit SqliteHistory(SqliteBackend& backend) : m_backend(&backend) {}
     /// Prepares the statements on the connection db, for the table's columns as they are, if
