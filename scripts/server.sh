@@ -10,6 +10,9 @@
 #   scripts/server.sh --device-test             the game's own upload against a real server: a
 #       device (desktop_tests from build/test) joins a class, plays and syncs, keeps playing
 #       while the server is stopped, and sends the rest once it is back, each answer once.
+#   scripts/server.sh --web-test                the same for the web game (build/web/site from
+#       scripts/web.sh) in headless Chromium: the page, served from another origin, joins a class
+#       through the grown-ups' class panel, plays, and catches up after the server was stopped.
 #   scripts/server.sh --bench                   1,000 simulated devices syncing a school day each
 #       (bench/server.sh).
 # PostgreSQL refuses to run as root: as root, the database and the server run as the system user
@@ -32,6 +35,7 @@ while [ $# -gt 0 ]; do
     --test) mode=test; shift ;;
     --bench) mode=bench; shift ;;
     --device-test) mode=device-test; shift ;;
+    --web-test) mode=web-test; shift ;;
     *) fail "unknown option $1 (try --port N, --data DIR or --test)" ;;
   esac
 done
@@ -154,26 +158,48 @@ kill_campaign() {
   echo "ok   $kills kills of the server or PostgreSQL during $devices devices' syncs: $stored answers stored, each once"
 }
 
+# A teacher, signed in, with a class "4b" on the running server: sets $base and its join $code.
+teacher_with_class() {
+  base="http://127.0.0.1:$server_port"
+  curl -fs -X POST "$base/api/teachers" -H 'Content-Type: application/json' \
+    -d '{"email":"device@test.example","password":"a long enough password"}' >/dev/null
+  local login session csrf made
+  login=$(curl -fs -D "$data/login.headers" -X POST "$base/api/login" -H 'Content-Type: application/json' \
+    -d '{"email":"device@test.example","password":"a long enough password"}')
+  session=$(sed -n 's/^Set-Cookie: \(starsums_session=[^;]*\).*/\1/ip' "$data/login.headers" | tr -d '\r')
+  csrf=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["csrf"])' "$login")
+  made=$(curl -fs -X POST "$base/api/classes" -H 'Content-Type: application/json' -H "Cookie: $session" \
+    -H "X-CSRF-Token: $csrf" -d '{"name":"4b"}')
+  code=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["code"])' "$made")
+}
+
+# playwright-core for headless Chromium (the version tests/web/run.sh uses): sets $node_dir and
+# $browser.
+browser_tools() {
+  for p in chromium nodejs npm; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || command -v "${p%js}" >/dev/null ||
+      DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$p" >/dev/null
+  done
+  local cache pw_version
+  cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
+  pw_version=$(awk -F= '/^pw_version=/ {print $2}' tests/web/run.sh)
+  node_dir="$cache/playwright-core-$pw_version"
+  if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
+    mkdir -p "$node_dir"
+    npm install --prefix "$node_dir" --no-audit --no-fund --silent --no-save "playwright-core@$pw_version" >/dev/null ||
+      fail "cannot install playwright-core $pw_version from npm"
+  fi
+  browser=/usr/lib/chromium/chromium
+  [ -x "$browser" ] || browser=$(command -v chromium)
+}
+
 server_port=$(free_port)
 case "$mode" in
   test)
     STARSUMS_TEST_PG="$conninfo" "${as_owner[@]}" build/server/server_tests
     # The teacher's page, played in headless Chromium against a server on a free port.
-    for p in chromium nodejs npm; do
-      dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || command -v "${p%js}" >/dev/null ||
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$p" >/dev/null
-    done
-    cache=${STARSUMS_WEB_CACHE:-$HOME/.cache/starsums-web}
-    pw_version=$(awk -F= '/^pw_version=/ {print $2}' tests/web/run.sh)
-    node_dir="$cache/playwright-core-$pw_version"
-    if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
-      mkdir -p "$node_dir"
-      npm install --prefix "$node_dir" --no-audit --no-fund --silent --no-save "playwright-core@$pw_version" >/dev/null ||
-        fail "cannot install playwright-core $pw_version from npm"
-    fi
+    browser_tools
     start_server
-    browser=/usr/lib/chromium/chromium
-    [ -x "$browser" ] || browser=$(command -v chromium)
     mkdir -p build/server/test
     PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/server/teacher.mjs "http://127.0.0.1:$server_port/" "$browser" \
       build/server/test
@@ -185,17 +211,7 @@ case "$mode" in
     game_tests=${STARSUMS_GAME_BUILD:-build/test}/tests/desktop_tests
     [ -x "$game_tests" ] || fail "build the game first (bash scripts/test.sh): no $game_tests"
     start_server
-    # A teacher, signed in, with a class and its join code.
-    base="http://127.0.0.1:$server_port"
-    curl -fs -X POST "$base/api/teachers" -H 'Content-Type: application/json' \
-      -d '{"email":"device@test.example","password":"a long enough password"}' >/dev/null
-    login=$(curl -fs -D "$data/login.headers" -X POST "$base/api/login" -H 'Content-Type: application/json' \
-      -d '{"email":"device@test.example","password":"a long enough password"}')
-    session=$(sed -n 's/^Set-Cookie: \(starsums_session=[^;]*\).*/\1/ip' "$data/login.headers" | tr -d '\r')
-    csrf=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["csrf"])' "$login")
-    made=$(curl -fs -X POST "$base/api/classes" -H 'Content-Type: application/json' -H "Cookie: $session" \
-      -H "X-CSRF-Token: $csrf" -d '{"name":"4b"}')
-    code=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["code"])' "$made")
+    teacher_with_class
     store=$(mktemp -d /tmp/starsums-device.XXXXXX)
     device_phase() {
       STARSUMS_CLASS_SERVER="$base" STARSUMS_CLASS_CODE="$code" STARSUMS_CLASS_STORE="$store/prefs.sqlite" \
@@ -213,6 +229,46 @@ case "$mode" in
     rm -rf "$store"
     [ "$rows" = "660 660 6 665" ] || fail "the server holds answers (count, distinct, first, last) $rows, not 660 660 6 665"
     echo "ok   a device joined, synced, played offline and caught up: 660 answers stored, each once"
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    ;;
+  web-test)
+    site=${STARSUMS_WEB_SITE:-build/web/site}
+    [ -f "$site/starsums.wasm" ] || fail "build the web game first (bash scripts/web.sh): no $site/starsums.wasm"
+    browser_tools
+    start_server
+    teacher_with_class
+    # The page comes from a static server of its own: another origin than the class server's.
+    out=build/server/web-test
+    rm -rf "$out"
+    mkdir -p "$out"
+    python3 tests/web/serve.py "$site" "$out/port" "$out/requests.log" &
+    static=$!
+    for _ in $(seq 100); do [ -s "$out/port" ] && break; sleep 0.1; done
+    [ -s "$out/port" ] || fail "the static server did not start"
+    profile=$(mktemp -d /tmp/starsums-web-profile.XXXXXX)
+    web_phase() {
+      PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/web/classsync.mjs "$1" "http://127.0.0.1:$(cat "$out/port")/" \
+        "$base" "$code" "$browser" "$profile" "$out" || {
+        kill "$static" 2>/dev/null || true
+        rm -rf "$profile"
+        fail "the web game's $1 phase (pictures in $out)"
+      }
+    }
+    web_phase join
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    web_phase offline
+    start_server
+    web_phase back
+    kill "$static" 2>/dev/null || true
+    rm -rf "$profile"
+    expected=$(python3 -c 'import json,sys; d = json.load(open(sys.argv[1])); n = d["total"] - d["before"]
+print(n, n, d["before"] + 1, d["total"])' "$out/back.json")
+    rows=$("${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d starsums -tAc \
+      "SELECT count(*) || ' ' || count(DISTINCT row_id) || ' ' || min(row_id) || ' ' || max(row_id) FROM answers")
+    [ "$rows" = "$expected" ] || fail "the server holds answers (count, distinct, first, last) $rows, not $expected"
+    echo "ok   the web game joined from another origin, synced, played offline and caught up: answers (count, distinct, first, last) $rows"
     kill "$server_pid"
     wait "$server_pid" 2>/dev/null || true
     ;;
