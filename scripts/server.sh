@@ -9,7 +9,8 @@
 #       kills of the server and of PostgreSQL while devices sync.
 #   scripts/server.sh --device-test             the game's own upload against a real server: a
 #       device (desktop_tests from build/test) joins a class, plays and syncs, keeps playing
-#       while the server is stopped, and sends the rest once it is back, each answer once.
+#       while the server is stopped, and sends the rest once it is back, each answer once; then
+#       the device is killed at random moments while it plays and syncs, and started again.
 #   scripts/server.sh --web-test                the same for the web game (build/web/site from
 #       scripts/web.sh) in headless Chromium: the page, served from another origin, joins a class
 #       through the grown-ups' class panel, plays, and catches up after the server was stopped.
@@ -226,9 +227,29 @@ case "$mode" in
     device_phase back
     rows=$("${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d starsums -tAc \
       "SELECT count(*) || ' ' || count(DISTINCT row_id) || ' ' || min(row_id) || ' ' || max(row_id) FROM answers")
-    rm -rf "$store"
     [ "$rows" = "660 660 6 665" ] || fail "the server holds answers (count, distinct, first, last) $rows, not 660 660 6 665"
     echo "ok   a device joined, synced, played offline and caught up: 660 answers stored, each once"
+    # The game killed at random moments while it plays and syncs, and started again: in the end
+    # the server holds every answer the device holds after the join, once, as the device has it.
+    export STARSUMS_CLASS_TARGET=2165 STARSUMS_CLASS_DUMP="$store/device.txt"
+    kills=0
+    for _ in $(seq 10); do
+      STARSUMS_CLASS_SERVER="$base" STARSUMS_CLASS_STORE="$store/prefs.sqlite" STARSUMS_CLASS_PHASE=busy \
+        "$game_tests" --gtest_filter='ClassServer.*' --gtest_brief=1 >>"$data/busy.log" 2>&1 &
+      busy=$!
+      sleep "$((RANDOM % 2)).$((RANDOM % 10))"
+      kill -9 "$busy" 2>/dev/null && kills=$((kills + 1))
+      wait "$busy" 2>/dev/null || true
+    done
+    device_phase busy
+    "${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d starsums -tAc \
+      "SELECT row_id || ' ' || question FROM answers ORDER BY row_id" | sed '/^$/d' >"$store/server.txt"
+    held=$(wc -l <"$store/device.txt")
+    [ "$held" = $((STARSUMS_CLASS_TARGET - 5)) ] || fail "kills: the device holds $held answers after the join, not $((STARSUMS_CLASS_TARGET - 5))"
+    cmp -s "$store/device.txt" "$store/server.txt" ||
+      fail "kills: the server's answers differ from the device's: $(diff "$store/device.txt" "$store/server.txt" | head -5 | tr '\n' ' ')"
+    echo "ok   $kills kills of the game while it played and synced: the server holds the device's $held answers, each once"
+    rm -rf "$store"
     kill "$server_pid"
     wait "$server_pid" 2>/dev/null || true
     ;;
