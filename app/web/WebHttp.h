@@ -9,9 +9,11 @@ namespace web {
 
 /// The class upload's way out in the browser: each request goes through the page's fetch
 /// (app/web/library.js), which calls back between frames, so a frame never waits for the
-/// network. The class server is another origin than the page: the request carries no cookies
-/// and the server answers its device endpoints' cross-origin checks. A request that gets no
-/// answer within a time-out, or that the browser blocks, comes back as status 0.
+/// network. A request waits until the store is in the browser's storage, so the answers it
+/// names are kept whatever happens to the tab. The class server is another origin than the
+/// page: the request carries no cookies, and the server answers its device endpoints'
+/// cross-origin checks. A request that gets no answer within a time-out, or that the browser
+/// blocks, comes back as status 0.
 class WebHttp : public engine::HttpClient {
   public:
     WebHttp();

@@ -30,7 +30,10 @@ mergeInto(LibraryManager.library, {
     }
     var stop = typeof AbortController === 'function' ? new AbortController() : null;
     if (stop) init.signal = stop.signal;
-    var timer = setTimeout(function () { if (stop) stop.abort(); }, timeoutSeconds * 1000);
+    var timer = setTimeout(function () {
+      if (stop) stop.abort();
+      answer(0, '');
+    }, timeoutSeconds * 1000);
     var answered = false;
     function answer(status, reply) {
       if (answered) return;
@@ -42,12 +45,25 @@ mergeInto(LibraryManager.library, {
       Module._starsums_http_arrived(request, status, at, length);
       _free(at);
     }
-    try {
-      fetch(UTF8ToString(url), init)
-        .then(function (r) { return r.text().then(function (t) { answer(r.status, t); }); })
-        .catch(function () { answer(0, ''); });
-    } catch (e) {
-      setTimeout(function () { answer(0, ''); }, 0);
+    var address = UTF8ToString(url);
+    function go() {
+      if (answered) return;
+      try {
+        fetch(address, init)
+          .then(function (r) { return r.text().then(function (t) { answer(r.status, t); }); })
+          .catch(function () { answer(0, ''); });
+      } catch (e) {
+        answer(0, '');
+      }
     }
+    // The answers a batch names must be in the browser's storage before the server has them:
+    // a tab closed before the write would take them back, and their numbers would name other
+    // answers later. Until then the request waits (at most its time-out, then it failed).
+    var store = Module['starsumsStore'];
+    (function whenWritten() {
+      if (answered) return;
+      if (!store || !store.persistent || Module['starsumsSynced']()) return go();
+      setTimeout(whenWritten, 20);
+    })();
   },
 });
