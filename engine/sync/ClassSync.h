@@ -22,8 +22,8 @@ class PreferenceStore;
 /// store file holds already go, so a crash never takes back an answer the server has. A batch
 /// that gets no answer or a server error is sent again later, waiting twice as long each time
 /// (from 2 s to 5 minutes); an acknowledged batch moves the position, which lands in the
-/// store's end-of-frame commit. Rows are named by their history row id, so a batch sent twice (its
-/// acknowledgement lost) is stored once by the server.
+/// store's end-of-frame commit. Rows are named by their history row id, so a batch sent twice
+/// (its acknowledgement lost) is stored once by the server.
 class ClassSync {
   public:
     enum class State : std::uint8_t {
