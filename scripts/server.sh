@@ -93,7 +93,17 @@ fi
 # Only a socket in the folder: the database is reached by no address at all.
 "${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster" -l "$data/postgres.log" -w -t 60 \
   -o "-c listen_addresses='' -k $sockets" start >/dev/null || fail "starting PostgreSQL (see $data/postgres.log)"
+# Stops the server started last (as root $server_pid is runuser, the server its child).
+server_pid=""
+stop_server() {
+  [ -n "$server_pid" ] || return 0
+  pkill "-${1:-TERM}" -P "$server_pid" 2>/dev/null || true
+  kill "-${1:-TERM}" "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+  server_pid=""
+}
 stop_database() {
+  stop_server
   "${as_owner[@]}" "$pg_bin/pg_ctl" -D "$cluster" -m fast -w stop >/dev/null 2>&1 || true
   if [ "$mode" != serve ]; then rm -rf "$data"; fi
 }
@@ -131,8 +141,7 @@ kill_campaign() {
     sleep "0.$((RANDOM % 9 + 1))"
     kill -0 "$load" 2>/dev/null || break
     if [ $((RANDOM % 2)) -eq 0 ]; then
-      kill -9 "$server_pid" 2>/dev/null || true
-      wait "$server_pid" 2>/dev/null || true
+      stop_server KILL
       start_server
     else
       # The database dies whole, its backends with it, as in a crash.
@@ -205,8 +214,7 @@ case "$mode" in
     PLAYWRIGHT_DIR="$node_dir/node_modules" node tests/server/teacher.mjs "http://127.0.0.1:$server_port/" "$browser" \
       build/server/test
     kill_campaign
-    kill "$server_pid"
-    wait "$server_pid" 2>/dev/null || true
+    stop_server
     ;;
   device-test)
     game_tests=${STARSUMS_GAME_BUILD:-build/test}/tests/desktop_tests
@@ -220,8 +228,7 @@ case "$mode" in
         fail "the device's $1 phase"
     }
     device_phase join
-    kill "$server_pid"
-    wait "$server_pid" 2>/dev/null || true
+    stop_server
     device_phase offline
     start_server
     device_phase back
@@ -250,8 +257,7 @@ case "$mode" in
       fail "kills: the server's answers differ from the device's: $(diff "$store/device.txt" "$store/server.txt" | head -5 | tr '\n' ' ')"
     echo "ok   $kills kills of the game while it played and synced: the server holds the device's $held answers, each once"
     rm -rf "$store"
-    kill "$server_pid"
-    wait "$server_pid" 2>/dev/null || true
+    stop_server
     ;;
   web-test)
     site=${STARSUMS_WEB_SITE:-build/web/site}
@@ -277,27 +283,40 @@ case "$mode" in
       }
     }
     web_phase join
-    kill "$server_pid"
-    wait "$server_pid" 2>/dev/null || true
+    stop_server
     web_phase offline
     start_server
     web_phase back
-    kill "$static" 2>/dev/null || true
-    rm -rf "$profile"
     expected=$(python3 -c 'import json,sys; d = json.load(open(sys.argv[1])); n = d["total"] - d["before"]
 print(n, n, d["before"] + 1, d["total"])' "$out/back.json")
     rows=$("${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d starsums -tAc \
       "SELECT count(*) || ' ' || count(DISTINCT row_id) || ' ' || min(row_id) || ' ' || max(row_id) FROM answers")
     [ "$rows" = "$expected" ] || fail "the server holds answers (count, distinct, first, last) $rows, not $expected"
     echo "ok   the web game joined from another origin, synced, played offline and caught up: answers (count, distinct, first, last) $rows"
-    kill "$server_pid"
-    wait "$server_pid" 2>/dev/null || true
+    # The tab crashed at random moments while the child plays and the game syncs: in the end the
+    # server holds every answer the browser's store holds after the join, once, as it has it.
+    for _ in $(seq 6); do web_phase crash; done
+    web_phase settle
+    kill "$static" 2>/dev/null || true
+    rm -rf "$profile"
+    before=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["before"])' "$out/back.json")
+    python3 - "$out/store/prefs.sqlite" "$before" >"$out/device.txt" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row_id, question in db.execute("SELECT id, question FROM history WHERE id > ? ORDER BY id", (int(sys.argv[2]),)):
+    print(row_id, (question.decode() if isinstance(question, bytes) else question)[:64])
+PY
+    "${as_owner[@]}" "$pg_bin/psql" -h "$sockets" -U "$db_user" -d starsums -tAc \
+      "SELECT row_id || ' ' || question FROM answers ORDER BY row_id" | sed '/^$/d' >"$out/server.txt"
+    cmp -s "$out/device.txt" "$out/server.txt" ||
+      fail "crashes: the server's answers differ from the browser's: $(diff "$out/device.txt" "$out/server.txt" | head -5 | tr '\n' ' ')"
+    echo "ok   6 crashes of the web game's tab while it played and synced: the server holds the browser's $(wc -l <"$out/device.txt") answers, each once"
+    stop_server
     ;;
   bench)
     start_server
     build/server/starsums-server-load "$server_port" --devices 1000 --answers 200 --batch 100 --threads 32
-    kill "$server_pid"
-    wait "$server_pid" 2>/dev/null || true
+    stop_server
     ;;
   serve)
     say "database in $cluster; serving on http://127.0.0.1:$port/ (Ctrl-C stops both)"

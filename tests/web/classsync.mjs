@@ -7,6 +7,8 @@
 //            panel, answers another level and waits until the server acknowledged every answer
 //   offline  (the server stopped) answers a level: the answers wait, the panel says why
 //   back     (the server started again) the waiting answers are sent
+//   crash    answers for a random moment, then the tab crashes (run several times)
+//   settle   sends what waits, and copies the store's files to OUT_DIR/store
 // Each phase writes what it saw to OUT_DIR/PHASE.json (how many answers were given so far, and
 // how many before the join), for the script to compare with what the database holds.
 import { createRequire } from 'module';
@@ -83,7 +85,12 @@ async function playALevel() {
       const right = await value('get mmultip.h');
       check(/^[1-4]$/.test(right), 'no right answer button: ' + right);
       const before = await value('get mmultip.punkte');
-      await run(['press Canvas/Antworten/Answer' + right]);
+      // Between two questions the buttons wait a moment before they take a press again.
+      const pressed = await cmd('press Canvas/Antworten/Answer' + right);
+      if (pressed !== 'ok') {
+        check(/inactive/.test(pressed), 'pressing answer ' + right + ': ' + pressed);
+        return false;
+      }
       await until('the answer counted', async () => (await value('get mmultip.punkte')) !== before, 10000);
       answered++;
     }
@@ -162,6 +169,38 @@ try {
     check(!(await value('get ClassPanel.status')).includes('cannot'), 'a problem is still shown');
     await saved();
     record('back', { before, total });
+  } else if (phase === 'crash') {
+    // The tab dies at a random moment while the child answers and the game syncs.
+    await run(['prefs set modus int 2', 'load 2', 'press Canvas/Tiers/Easy/Levels/1']);
+    await until('the first question', async () => (await value('get mmultip.o')) === '2', 60000);
+    const end = Date.now() + 300 + Math.random() * 4000;
+    let pressed = 0;
+    while (Date.now() < end) {
+      if ((await value('get mmultip.o')) === '2') {
+        const right = await value('get mmultip.h');
+        if (/^[1-4]$/.test(right) && (await cmd('press Canvas/Antworten/Answer' + right)) === 'ok') pressed++;
+      } else if ((await value('get mmultip.geschafft')) === 'active') {
+        await run(['load 2', 'press Canvas/Tiers/Easy/Levels/1']);
+      }
+    }
+    // The renderer dies at once; the browser gives no answer to the command itself.
+    const cdp = await context.newCDPSession(page);
+    const crashed = page.waitForEvent('crash', { timeout: 10000 });
+    cdp.send('Page.crash').catch(() => {});
+    await crashed;
+    await context.close().catch(() => {});
+    console.log('ok   the web game\'s class sync, crash after ' + pressed + ' answers');
+    process.exit(0);
+  } else if (phase === 'settle') {
+    await openClassPanel();
+    await until('every answer sent after the crashes', async () => (await waiting()) === 0, 90000);
+    await saved();
+    // The store's files as the browser keeps them, for the script to compare with the server.
+    const files = await page.evaluate(() => Module.FS.readdir('/store')
+      .filter((n) => n !== '.' && n !== '..' && Module.FS.isFile(Module.FS.stat('/store/' + n).mode))
+      .map((n) => [n, Array.from(Module.FS.readFile('/store/' + n))]));
+    fs.mkdirSync(path.join(out, 'store'), { recursive: true });
+    for (const [name, bytes] of files) fs.writeFileSync(path.join(out, 'store', name), Buffer.from(bytes));
   } else {
     throw new Failure('unknown phase ' + phase);
   }
