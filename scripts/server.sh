@@ -13,7 +13,8 @@
 #       the device is killed at random moments while it plays and syncs, and started again.
 #   scripts/server.sh --web-test                the same for the web game (build/web/site from
 #       scripts/web.sh) in headless Chromium: the page, served from another origin, joins a class
-#       through the grown-ups' class panel, plays, and catches up after the server was stopped.
+#       through the grown-ups' class panel, plays, and catches up after the server was stopped;
+#       then the tab is crashed at random moments while it plays and syncs.
 #   scripts/server.sh --bench                   1,000 simulated devices syncing a school day each
 #       (bench/server.sh).
 # PostgreSQL refuses to run as root: as root, the database and the server run as the system user
