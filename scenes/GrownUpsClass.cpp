@@ -93,16 +93,17 @@ std::string child_name(engine::Engine& e) {
 }  // namespace
 
 void ClassPanel::declare(engine::Fields& fields) {
-    fields.add("panel", panel);
-    fields.add("address", address);
-    fields.add("code", code);
-    fields.add("klass", klass);
-    fields.add("waiting", waiting);
-    fields.add("status", status);
-    fields.op("open", [this] { open(); });
-    fields.op("close", [this] { close(); });
-    fields.op("join", [this] { join(); });
-    fields.op("leave", [this] { leave(); });
+    fields.add("panel", panel, "the class panel");
+    fields.add("address", address, "the field for the class server's address");
+    fields.add("code", code, "the field for the class's join code");
+    fields.add("klass", klass, "the name of the class joined");
+    fields.add("waiting", waiting, "the answers still to send to the class");
+    fields.add("status", status, "the line that says how joining, sending or leaving went");
+    fields.op("open", "opens the class panel", [this] { open(); });
+    fields.op("close", "closes the class panel", [this] { close(); });
+    fields.op("join", "joins the class with the typed address and code for the child shown",
+              [this] { join(); });
+    fields.op("leave", "leaves the class; nothing is sent any more", [this] { leave(); });
 }
 
 void ClassPanel::open() {

@@ -11,10 +11,10 @@
 namespace game {
 
 void istablet::declare(engine::Fields& fields) {
-    fields.add("x", x);
-    fields.add("t1", t1);
-    fields.add("v", v);
-    fields.add("g", g);
+    fields.add("x", x, "2 when the device is a tablet");
+    fields.add("t1", t1, "the panel hidden on tablets in the mode selection");
+    fields.add("v", v, "an object shrunk on tablets in the level run");
+    fields.add("g", g, "a second object shrunk on tablets in the level run");
 }
 
 float istablet::DeviceDiagonalSizeInInches(engine::Engine& engine) {
