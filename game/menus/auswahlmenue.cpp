@@ -23,8 +23,9 @@ void auswahlmenue::declare(engine::Fields& fields) {
     fields.add("neuepos", neuepos,
                "where the main-menu and play-again choices move to in a daily run");
     fields.add("scale", scale, "the size of the main-menu and play-again choices in a daily run");
-    fields.add("text1", text1, "a caption emptied in a daily run");
-    fields.add("text2", text2, "a second caption emptied in a daily run");
+    fields.add("text1", text1,
+               "the won panel's line that the next level is open, emptied in a daily run");
+    fields.add("text2", text2, "the next-level choice's caption, emptied in a daily run");
     fields.add("levelak", levelak,
                "the experience level: \"level0\" at the start, raised at each level-up");
     fields.add("max", max, "the level-up cost: \"max\" at the start, raised at each level-up");

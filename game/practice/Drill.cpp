@@ -17,8 +17,8 @@
 namespace game {
 
 void Drill::declare_answers(engine::Fields& f) {
-    f.add("x", x, "the first operand of the question");
-    f.add("y", y, "the second operand of the question (the base of a power drill's question)");
+    f.add("x", x, "the first operand of the question (the base in the power drill)");
+    f.add("y", y, "the second operand of the question");
     f.add("yplus1", yplus1, "the second operand plus one, used for a wrong answer");
     f.add("e1", e1, "the first wrong numeric answer");
     f.add("e2", e2, "the second wrong numeric answer");

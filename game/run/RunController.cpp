@@ -172,7 +172,7 @@ void RunController::declare_run(engine::Fields& f) {
     f.add("ar2", ar2, "the animation of the correct mark on button 2");
     f.add("ar3", ar3, "the animation of the correct mark on button 3");
     f.add("ar4", ar4, "the animation of the correct mark on button 4");
-    f.add("animator", animator, "the shake that answers a wrong press");
+    f.add("animator", animator, "the feedback animation played on a wrong answer");
     f.add("hintergrundmusik", hintergrundmusik,
           "the background music of the run, faded out when it ends");
 
