@@ -74,6 +74,8 @@ constexpr StoreKey kKeys[] = {
     {"fact_set", "string",
      "the code of the fact set a grown-up chose for the tricky-facts practice",
      "game/facts/FactSet.h"},
+    {"fact_set_daily", "int", "1 when the daily challenge's mixed run asks the grown-ups' fact set",
+     "game/facts/DailyFacts.h"},
     {"gate_wrong_tries", "int", "wrong products in a row at the grown-ups' gate",
      "game/grown-ups/elterntor.cpp"},
     {"gate_wait_until", "string", "the date-time until which the grown-ups' gate takes no digits",
