@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/sync/ClassSync.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -201,8 +203,12 @@ void build_empty_state(Scene& scene, Object& root, game::eltern& screen) {
     auto& body =
         words_label(scene, c, "Text", texts::nothing_yet_text, {0, 130}, {900, 220}, 38.0f);
     body.set_bold(false);
-    auto& privacy = words_label(scene, c, "Privacy", texts::stays_on_device, {0, 300}, {900, 50},
-                                32.0f, kSoftInk);
+    // Once the child is in a class, the line says what goes there.
+    const engine::ClassSync* sync = scene.engine().class_sync();
+    const bool in_class = sync != nullptr && sync->joined();
+    auto& privacy = words_label(
+        scene, c, "Privacy", in_class ? texts::class_stays_joined : texts::stays_on_device,
+        {0, in_class ? 315.0f : 300.0f}, {900, in_class ? 90.0f : 50.0f}, 32.0f, kSoftInk);
     privacy.set_bold(false);
     screen.leerpanel = &c;
 }
