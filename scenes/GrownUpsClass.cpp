@@ -231,7 +231,7 @@ void add_class_panel(Scene& scene, Object& root) {
     if (e.class_sync() == nullptr) return;
     auto& logic = root.add<ClassPanel>();
 
-    // Left of the pace button (or the CSV button); the title keeps clear of it.
+    // Left of the pace button (or the CSV button).
     const Object* pace = root.find("Pace");
     const float right_end =
         pace != nullptr ? pace->local_position().x - pace->size().x / 2.0f : 460.0f;
@@ -240,17 +240,6 @@ void add_class_panel(Scene& scene, Object& root) {
         scene, root, "Class", texts::class_button.de, {centre, -468}, {180, kTouch}, palette::sea,
         [&logic] { logic.open(); }, 34.0f);
     translate(*entry.find("Text")->get<engine::Label>(), texts::class_button);
-    if (Object* title = root.find("Title")) {
-        const float left = title->local_position().x - title->size().x / 2.0f;
-        const float right =
-            std::min(title->local_position().x + title->size().x / 2.0f, centre - 100.0f);
-        if (right - left >= 200.0f) {
-            title->set_size({right - left, title->size().y});
-            title->set_local_position({(left + right) / 2.0f, title->local_position().y, 0});
-            if (auto* l = title->get<engine::Label>())
-                l->set_font_size(std::min(l->font_size(), 50.0f));
-        }
-    }
 
     auto& overlay = kit::panel(scene, root, "ClassPanel", {0, 0}, {1920, 1080}, kDim, 0.0f);
     overlay.set_layer(55);
