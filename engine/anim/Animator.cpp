@@ -158,7 +158,8 @@ double Clip::still_for(float t) const {
 }
 
 void Animator::declare(Fields& fields) {
-    fields.add("calm", m_calm);
+    fields.add("calm", m_calm,
+               "true while the current state plays its calm clip (no motion, fades)");
 }
 
 void Animator::add_state(std::string name, Clip clip) {
