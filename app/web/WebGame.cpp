@@ -11,6 +11,7 @@
 #include "app/sdl/FramePacing.h"
 #include "app/sdl/MascotArtwork.h"
 #include "app/sdl/Platform.h"
+#include "app/web/WebHttp.h"
 #include "app/web/WebPage.h"
 #include "app/web/WebSpeech.h"
 #include "engine/audio/AudioClip.h"
@@ -110,6 +111,14 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     engine.random().seed(options.seed);
     if (options.fresh_gate) engine.seed_gate(options.gate_seed);
     engine.audio().speech().set_backend(std::make_unique<web::WebSpeechBackend>());
+    // The page tells each later change (starsums_reduced_motion).
+    engine.set_system_calm_motion(
+        EM_ASM_INT({
+            return window.matchMedia &&
+                           window.matchMedia('(prefers-reduced-motion: reduce)').matches
+                       ? 1
+                       : 0;
+        }) != 0);
 
     game->m_persistent = store_persistent();
     bool show_picker = false;
@@ -140,6 +149,8 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
         engine.audio().set_backend(std::move(backend));
     }
     engine.set_browser(std::make_unique<desktop::SdlBrowser>(engine.log()));
+    // Sends nothing until a grown-up joins a class on the grown-ups' screen.
+    engine.set_http_client(std::make_shared<WebHttp>());
 
     game->m_renderer = std::make_unique<desktop::Renderer>(game->m_sdl, *game->m_fonts);
     game->m_router = std::make_unique<desktop::InputRouter>(engine, *game->m_renderer);
@@ -305,6 +316,11 @@ void WebGame::make_next_clip() {
 void WebGame::faces_arrived() {
     m_fonts->forget_choices();
     m_renderer->forget_texts();
+    m_force_draw = true;
+}
+
+void WebGame::reduced_motion(bool reduce) {
+    m_engine->set_system_calm_motion(reduce);
     m_force_draw = true;
 }
 
