@@ -48,9 +48,10 @@ engine::render::TextMeasurer::Block FontMeasurer::block(const std::string& text,
         s = m_shaped.block(text, px, bold, outline_px, kInk, kInk, wrap_w, static_cast<int>(align));
         out.edge = outline_px;
     } else if (TTF_Font* font = m_fonts->get(px, bold, 0)) {
-        // The outline is drawn around these letters afterwards.
+        // The outline is drawn around these letters afterwards. The lines are broken and
+        // sized alike in every render mode; the solid one makes the picture cheapest.
         TTF_SetFontWrappedAlign(font, ttf_wrapped_align(align));
-        s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kInk, static_cast<Uint32>(wrap_w));
+        s = TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), kInk, static_cast<Uint32>(wrap_w));
     }
     if (!s) return out;
     out.ok = true;
