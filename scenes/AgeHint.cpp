@@ -16,12 +16,14 @@ bool AgeHint::follows() const {
     return line->active_self() == wanted;
 }
 
-void AgeHint::update() {
-    if (!follows()) line->set_active(!line->active_self());
+void AgeHint::start() {
+    if (animator != nullptr) watch(*animator);
+    if (onboarding != nullptr) watch(*onboarding);
 }
 
-double AgeHint::next_update_in() const {
-    return follows() ? never : 0.0;
+void AgeHint::update() {
+    sleep();
+    if (!follows()) line->set_active(!line->active_self());
 }
 
 }  // namespace scenes

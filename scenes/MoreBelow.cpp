@@ -16,12 +16,13 @@ bool MoreBelow::wanted() const {
     return below > 0.0f && view->vertical_position() * below > 4.0f;
 }
 
-void MoreBelow::update() {
-    if (sign != nullptr && sign->active_self() != wanted()) sign->set_active(wanted());
+void MoreBelow::start() {
+    if (view != nullptr) watch(*view);
 }
 
-double MoreBelow::next_update_in() const {
-    return sign == nullptr || sign->active_self() == wanted() ? never : 0.0;
+void MoreBelow::update() {
+    sleep();
+    if (sign != nullptr && sign->active_self() != wanted()) sign->set_active(wanted());
 }
 
 }  // namespace scenes

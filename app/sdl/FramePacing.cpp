@@ -27,7 +27,9 @@ double next_blink(double clock_seconds) {
 
 void run_down_glow(const engine::Scene& scene, float dt) {
     scene.each<engine::Button>([dt](engine::Button& b) {
-        if (b.pressed_glow > 0.0f) b.pressed_glow = std::max(0.0f, b.pressed_glow - dt);
+        if (b.pressed_glow <= 0.0f) return;
+        b.pressed_glow = std::max(0.0f, b.pressed_glow - dt);
+        if (b.pressed_glow <= 0.0f) b.tell_watchers();
     });
 }
 

@@ -46,6 +46,7 @@ void Object::set_active(bool active) {
     if (m_active == active) return;
     m_active = active;
     if (active && m_scene->begun() && active_in_hierarchy()) m_scene->awaken(*this);
+    m_scene->activity_changed(*this);
 }
 
 Vec3 Object::world_scale() const {

@@ -157,6 +157,7 @@ void ChallengeClock::set_up_run(std::int32_t tier_constant) {
     prefs.set_int(keys::ladebildschirm, 2);
     prefs.set_int(keys::verlorentimer, 4);
     not_ = 2;
+    notice();
 
     alter = prefs.get_int(keys::spalter);
     level = 10;
@@ -201,6 +202,7 @@ void ChallengeClock::claim2() {
 
 void ChallengeClock::notq() {
     not_ = 2;
+    notice();
 }
 
 void ChallengeClock::neuerversuch() {
@@ -209,6 +211,7 @@ void ChallengeClock::neuerversuch() {
 }
 
 void ChallengeClock::update() {
+    sleep();
     if (aq == 2) return;
     if (not_ == 2) eins -= delta_time();
     if (eins <= 0.7f) {
@@ -219,7 +222,9 @@ void ChallengeClock::update() {
         aq = 2;
         engine().prefs().set_int(keys::laden, 2);
         launch_hold.release();
+        return;
     }
+    if (not_ == 2 || eins <= 0.7f) wake();
 }
 
 engine::TimeSpan ChallengeClock::GetTimeDifference() const {
@@ -242,11 +247,6 @@ void ChallengeClock::catch_up() {
     if (frame == m_ticked_frame) return;
     m_ticked_frame = frame;
     TickTime();
-}
-
-double ChallengeClock::next_update_in() const {
-    if (aq == 2) return never;
-    return not_ == 2 || eins <= 0.7f ? 0.0 : never;
 }
 
 std::string ChallengeClock::GetFormattedTime(engine::TimeSpan span) {

@@ -56,15 +56,14 @@ void ReadAloudSwitch::show() {
 }
 
 void ReadAloudSwitch::start() {
+    watch_key(keys::read_aloud);
+    if (alter != nullptr) watch(*alter);
     show();
 }
 
 void ReadAloudSwitch::update() {
+    sleep();
     if (!shows_state()) show();
-}
-
-double ReadAloudSwitch::next_update_in() const {
-    return shows_state() ? never : 0.0;
 }
 
 void ReadAloudSwitch::umschalten() {

@@ -164,17 +164,19 @@ void schloss::schloossdruck() {
 }
 
 void schloss::update() {
-    if (y != 2) return;
-    eins -= delta_time();
-    if (eins <= 0.0f) {
-        if (Animator != nullptr) Animator->set_enabled(false);
-        eins = kShakeSeconds;
-        y = 1;
+    if (y == 2) {
+        eins -= delta_time();
+        if (eins <= 0.0f) {
+            if (Animator != nullptr) Animator->set_enabled(false);
+            eins = kShakeSeconds;
+            y = 1;
+        }
     }
-}
-
-double schloss::next_update_in() const {
-    return y == 2 ? scaled_wait(eins) : never;
+    if (y == 2) {
+        wake_in(eins);
+    } else {
+        sleep();
+    }
 }
 
 }  // namespace game

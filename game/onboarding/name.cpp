@@ -19,15 +19,14 @@ std::string name::counter_text() const {
     return std::to_string(engine::grapheme_count(Spielername)) + "/10";
 }
 
-void name::update() {
-    if (input != nullptr) Spielername = input->text();
-    if (vonzehn != nullptr) vonzehn->set_text(counter_text());
+void name::start() {
+    if (input != nullptr) watch(*input);
 }
 
-double name::next_update_in() const {
-    if (input != nullptr && input->text() != Spielername) return 0.0;
-    if (vonzehn != nullptr && vonzehn->text() != counter_text()) return 0.0;
-    return never;
+void name::update() {
+    sleep();
+    if (input != nullptr) Spielername = input->text();
+    if (vonzehn != nullptr) vonzehn->set_text(counter_text());
 }
 
 }  // namespace game

@@ -45,6 +45,7 @@ void slider::declare(engine::Fields& fields) {
 
 void slider::sliderlos() {
     los = 2;
+    notice();
 }
 
 void slider::start() {
@@ -71,6 +72,11 @@ void slider::update() {
         run_bar(levelslider, level, fehlend, u);
     } else if (los == 2) {
         run_bar(levelslider2, level2, fehlend2, uu);
+    }
+    if (z == 2 || los == 2) {
+        wake();
+    } else {
+        sleep();
     }
 }
 

@@ -9,15 +9,15 @@ void checkactive::declare(engine::Fields& fields) {
     fields.add("start2", start2);
 }
 
-void checkactive::update() {
-    if (start == nullptr || start2 == nullptr) return;
-    if (start->active_in_hierarchy()) start2->set_active(false);
+void checkactive::awake() {
+    if (start != nullptr) watch(*start);
+    if (start2 != nullptr) watch(*start2);
 }
 
-double checkactive::next_update_in() const {
-    const bool clash = start != nullptr && start2 != nullptr && start->active_in_hierarchy() &&
-                       start2->active_self();
-    return clash ? 0.0 : never;
+void checkactive::update() {
+    sleep();
+    if (start == nullptr || start2 == nullptr) return;
+    if (start->active_in_hierarchy()) start2->set_active(false);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ void screenshots::declare(engine::Fields& fields) {
 }
 
 void screenshots::update() {
+    sleep();
     if (!engine().input().key_down(engine::Key::A)) return;
     engine().save_screenshot("Screenshot" + std::to_string(_shotIndex) + ".png", supersize);
     _shotIndex = engine::wrap_add(_shotIndex, 1);

@@ -13,6 +13,7 @@ void uebergang::declare(engine::Fields& fields) {
 void uebergang::update() {
     ende -= delta_time();
     if (ende <= 0.0f) engine().scenes().load(scene::kMainMenu);
+    wake_in(ende);
 }
 
 }  // namespace game

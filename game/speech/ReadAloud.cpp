@@ -57,6 +57,17 @@ bool ReadAloud::paused() const {
 }
 
 void ReadAloud::start() {
+    for (const engine::Label* l : {aufgabe, hochzahl}) {
+        if (l != nullptr) watch(*l);
+    }
+    for (const engine::Label* a : antworten) {
+        if (a != nullptr) watch(*a);
+    }
+    for (const engine::Button* b : tasten) {
+        if (b != nullptr) watch(*b);
+    }
+    watch(engine());
+    watch_key(keys::sprache);
     // What the screen shows when it starts is no new question.
     m_seen = shown();
     m_focus = focused_answer();
@@ -101,6 +112,7 @@ bool ReadAloud::holds_time() const {
 }
 
 void ReadAloud::update() {
+    sleep();
     engine::Speech& speech = engine().audio().speech();
     set_active(lautsprecher,
                speech.available(speech_language(engine().prefs().get_int(keys::sprache))));
@@ -128,13 +140,6 @@ void ReadAloud::update() {
         m_focus = focus;
         if (focus != 0) read_answer(focus);
     }
-}
-
-double ReadAloud::next_update_in() const {
-    if (engine().audio().speech().speaking()) return paused() ? 0.0 : never;
-    if (m_reading_question) return 0.0;
-    if (paused()) return never;
-    return shown() != m_seen || focused_answer() != m_focus ? 0.0 : never;
 }
 
 }  // namespace game
