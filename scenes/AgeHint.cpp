@@ -1,6 +1,7 @@
 #include "scenes/AgeHint.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "game/onboarding/anfang.h"
 

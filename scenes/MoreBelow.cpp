@@ -1,5 +1,6 @@
 #include "scenes/MoreBelow.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ScrollView.h"
 

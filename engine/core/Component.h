@@ -5,13 +5,13 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 class Object;
 class Engine;
+class Fields;
 
 /// A behaviour attached to a scene object. Lifecycle, in this order:
 ///   creation values (member initialisers) -> awake() -> start() -> update() every frame.

@@ -1,11 +1,14 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 Object::Object(Scene& scene, std::string name, Object* parent)
     : m_scene(&scene), m_name(std::move(name)), m_parent(parent) {}
+
+Object::~Object() = default;
 
 Object* Object::child(std::size_t i) const {
     return i < m_children.size() ? m_children[i] : nullptr;

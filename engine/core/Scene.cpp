@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/core/Component.h"
 
 #include <map>
 #include <unordered_map>

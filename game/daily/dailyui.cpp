@@ -1,6 +1,7 @@
 #include "game/daily/dailyui.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"

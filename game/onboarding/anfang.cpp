@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Image.h"

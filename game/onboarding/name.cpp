@@ -1,5 +1,6 @@
 #include "game/onboarding/name.h"
 
+#include "engine/core/Fields.h"
 #include "engine/text/Graphemes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"

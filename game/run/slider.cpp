@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"

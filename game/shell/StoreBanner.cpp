@@ -1,6 +1,7 @@
 #include "game/shell/StoreBanner.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
 namespace game {

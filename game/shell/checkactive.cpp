@@ -1,5 +1,6 @@
 #include "game/shell/checkactive.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
 namespace game {

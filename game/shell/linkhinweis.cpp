@@ -1,6 +1,7 @@
 #include "game/shell/linkhinweis.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
