@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
