@@ -90,13 +90,14 @@ class Engine {
     void set_browser(std::unique_ptr<Browser> b);
     void set_screenshot(std::unique_ptr<Screenshot> s);
 
-    /// Opens a web address: recorded as an event, then handed to the browser. Returns false
-    /// when no browser took it; the failure is counted and its address kept.
     /// Sends a change notice to the active scene's watchers of the engine (Component::watch):
     /// sent when an open fails, and after a frame or between frames that changed the store's
     /// problem or failing, the time scale or the game's pause.
     void announce() const;
 
+    /// Opens a web address: recorded as an event, then handed to the browser. Returns false
+    /// when no browser took it; the failure is counted and its address kept. The engine
+    /// announces a failure.
     bool open_url(const std::string& url);
     /// Opens that failed since the engine started, and the address of the last one.
     [[nodiscard]] int failed_opens() const { return m_failed_opens; }

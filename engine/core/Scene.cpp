@@ -1,8 +1,9 @@
 #include "engine/core/Scene.h"
-#include "engine/core/Component.h"
 
 #include <map>
 #include <unordered_map>
+
+#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ Scene::Scene(Engine& engine, int index)
 
 // Objects are destroyed children first, so a component's destructor still finds its parents.
 Scene::~Scene() {
+    // What the components do on their way out wakes nobody.
+    m_watches->sources.clear();
+    m_watches->keys.clear();
+    m_watches->everything.clear();
     while (!m_owned.empty()) m_owned.pop_back();
 }
 
