@@ -926,4 +926,10 @@ inline constexpr Words pace_daily_note{"Die tägliche Herausforderung läuft imm
                                        "Le défi du jour se joue toujours comme prévu.",
                                        "Günlük görev her zaman tasarlandığı gibi oynanır.",
                                        "Dagens utmaning spelas alltid som tänkt."};
+
+// The grown-ups' fact set in the daily challenge.
+inline constexpr Words daily_from_set{
+    "Auch in der täglichen Aufgabe", "In the daily challenge too", "También en el desafío diario",
+    "Anche nella sfida quotidiana",  "И в ежедневном задании",     "Também no desafio diário",
+    "Aussi dans le défi du jour",    "Günlük görevde de",          "Även i dagens utmaning"};
 }  // namespace scenes::texts

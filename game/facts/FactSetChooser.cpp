@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "game/facts/DailyFacts.h"
 #include "game/language/sprache.h"
 #include "game/state/SceneRefs.h"
 
@@ -18,6 +19,7 @@ void FactSetChooser::declare(engine::Fields& f) {
     f.op_int("waehlen", [this](std::int32_t chip) { waehlen(chip); });
     f.op("uebernehmen", [this] { uebernehmen(); });
     f.op("loeschen", [this] { loeschen(); });
+    f.op("taeglich", [this] { taeglich(); });
 }
 
 std::string FactSetChooser::word(const game::sprache* w, const char* fallback) const {
@@ -27,6 +29,7 @@ std::string FactSetChooser::word(const game::sprache* w, const char* fallback) c
 void FactSetChooser::start() {
     const auto stored = FactSet::from_code(engine().prefs().get_string(FactSet::kKey));
     m_set = stored ? *stored : FactSet{};
+    m_daily = engine().prefs().get_int(kDailyFactsKey) == 1;
     paint();
 }
 
@@ -57,6 +60,18 @@ void FactSetChooser::loeschen() {
     set_text(message, word(wort_keins, "The game picks the facts by age."));
 }
 
+void FactSetChooser::taeglich() {
+    m_daily = !m_daily;
+    engine::PreferenceStore& prefs = engine().prefs();
+    if (m_daily) {
+        prefs.set_int(kDailyFactsKey, 1);
+    } else {
+        prefs.remove(kDailyFactsKey);
+    }
+    set_text(message, "");
+    paint();
+}
+
 void FactSetChooser::keep() {
     engine::PreferenceStore& prefs = engine().prefs();
     if (m_set.empty()) {
@@ -67,13 +82,23 @@ void FactSetChooser::keep() {
     paint();
 }
 
+namespace {
+
+void paint_chip(engine::Object* chip, bool on) {
+    if (chip == nullptr) return;
+    if (auto* image = chip->get<engine::Image>()) {
+        image->set_color(on ? FactSetChooser::kOn : FactSetChooser::kOff);
+    }
+    if (engine::Object* tick = chip->find("Tick")) tick->set_active(on);
+}
+
+}  // namespace
+
 void FactSetChooser::paint() {
     for (std::size_t i = 0; i < chips.size() && i < families.size(); ++i) {
-        if (chips[i] == nullptr) continue;
-        if (auto* image = chips[i]->get<engine::Image>()) {
-            image->set_color(m_set.has(families[i]) ? kOn : kOff);
-        }
+        paint_chip(chips[i], m_set.has(families[i]));
     }
+    paint_chip(daily, m_daily);
     set_text(code_text, m_set.empty() ? "–" : m_set.code());
 }
 

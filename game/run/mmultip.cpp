@@ -73,6 +73,9 @@ void mmultip::start() {
     if (prefs.get_int(keys::levellos(s)) == 35) f35 = 2;
     begin_level(s);
     prepare_bounds(mode->suffix);
+    if (daily == 2 && modus == kMixedMode) {
+        m_daily_facts = fluency::FactDraw(fluency::daily_facts(prefs));
+    }
 }
 
 void mmultip::prepare_bounds(const char* suffix) {
