@@ -98,20 +98,23 @@ std::string child_name(engine::Engine& e) {
 }  // namespace
 
 void ClassPanel::declare(engine::Fields& fields) {
-    fields.add("panel", panel);
-    fields.add("address", address);
-    fields.add("code", code);
-    fields.add("klass", klass);
-    fields.add("waiting", waiting);
-    fields.add("status", status);
-    fields.add("who", who);
-    fields.add("chosen", chosen);
-    fields.op("open", [this] { open(); });
-    fields.op("close", [this] { close(); });
-    fields.op("join", [this] { join(); });
-    fields.op("leave", [this] { leave(); });
-    fields.op("next_child", [this] { pick(1); });
-    fields.op("previous_child", [this] { pick(-1); });
+    fields.add("panel", panel, "the class panel");
+    fields.add("address", address, "the field for the class server's address");
+    fields.add("code", code, "the field for the class's join code");
+    fields.add("klass", klass, "the name of the class joined");
+    fields.add("waiting", waiting, "the answers still to send to the class");
+    fields.add("status", status, "the line that says how joining, sending or leaving went");
+    fields.add("who", who, "the line that names the child picked, who joins or is in the class");
+    fields.add("chosen", chosen, "the child picked (its place in the family's order), who plays");
+    fields.op("open", "opens the class panel", [this] { open(); });
+    fields.op("close", "closes the class panel", [this] { close(); });
+    fields.op("join", "joins the class with the typed address and code for the child picked",
+              [this] { join(); });
+    fields.op("leave", "leaves the class; nothing is sent any more", [this] { leave(); });
+    fields.op("next_child", "picks the next child of the family, who then plays",
+              [this] { pick(1); });
+    fields.op("previous_child", "picks the previous child of the family, who then plays",
+              [this] { pick(-1); });
 }
 
 void ClassPanel::open() {

@@ -30,17 +30,19 @@ std::string one_decimal(float v, const std::string& separator) {
 }  // namespace
 
 void FactMap::declare(engine::Fields& f) {
-    f.add("operation", operation);
-    f.add("first_row", first_row);
-    f.add("details", details);
-    f.add("summary", summary);
-    f.add("panel", panel);
-    f.op("oeffnen", [this] { oeffnen(); });
-    f.op("schliessen", [this] { schliessen(); });
-    f.op("mal", [this] { mal(); });
-    f.op("plus", [this] { plus(); });
-    f.op("seite", [this] { seite(); });
-    f.op_int("zeigen", [this](std::int32_t cell) { zeigen(cell); });
+    f.add("operation", operation, "the table the map shows: 1 the × facts, 2 the + facts");
+    f.add("first_row", first_row, "the first row of the table on the page shown");
+    f.add("details", details, "the line a tap on a cell fills with that fact's last answers");
+    f.add("summary", summary, "the count of fluent facts (\"12 / 144\")");
+    f.add("panel", panel, "the overlay that holds the map");
+    f.op("oeffnen", "opens the map of the history as it is now", [this] { oeffnen(); });
+    f.op("schliessen", "closes the map", [this] { schliessen(); });
+    f.op("mal", "shows the × table from its first row", [this] { mal(); });
+    f.op("plus", "shows the + table from its first row", [this] { plus(); });
+    f.op("seite", "shows the next page of rows (back to the first after the last)",
+         [this] { seite(); });
+    f.op_int("zeigen", "shows the last answers of the fact in the given cell",
+             [this](std::int32_t cell) { zeigen(cell); });
 }
 
 engine::Color FactMap::color_of(State state) {

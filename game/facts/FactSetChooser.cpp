@@ -14,12 +14,16 @@
 namespace game::fluency {
 
 void FactSetChooser::declare(engine::Fields& f) {
-    f.add("code_text", code_text);
-    f.add("message", message);
-    f.op_int("waehlen", [this](std::int32_t chip) { waehlen(chip); });
-    f.op("uebernehmen", [this] { uebernehmen(); });
-    f.op("loeschen", [this] { loeschen(); });
-    f.op("taeglich", [this] { taeglich(); });
+    f.add("code_text", code_text, "the code of the chosen fact set, to share with another device");
+    f.add("message", message, "the line that answers a typed code");
+    f.op_int("waehlen", "turns the given chip's fact family on or off",
+             [this](std::int32_t chip) { waehlen(chip); });
+    f.op("uebernehmen", "takes the fact set of the code typed into the field",
+         [this] { uebernehmen(); });
+    f.op("loeschen", "forgets the chosen set: the practice picks by age again",
+         [this] { loeschen(); });
+    f.op("taeglich", "lets the daily challenge's mixed run ask the chosen set, or stops it",
+         [this] { taeglich(); });
 }
 
 std::string FactSetChooser::word(const game::sprache* w, const char* fallback) const {
