@@ -25,12 +25,17 @@ double next_blink(double clock_seconds) {
 
 }  // namespace
 
-void run_down_glow(const engine::Scene& scene, float dt) {
-    scene.each<engine::Button>([dt](engine::Button& b) {
-        if (b.pressed_glow <= 0.0f) return;
-        b.pressed_glow = std::max(0.0f, b.pressed_glow - dt);
-        if (b.pressed_glow <= 0.0f) b.tell_watchers();
+bool run_down_glow(const engine::Scene& scene, float dt) {
+    bool glowing = false;
+    scene.each<engine::Button>([dt, &glowing](engine::Button& b) {
+        if (b.pressed_glow > 0.0f) {
+            b.pressed_glow = std::max(0.0f, b.pressed_glow - dt);
+            // A glow that ends is a change the focus ring watches for.
+            if (b.pressed_glow <= 0.0f) b.tell_watchers();
+        }
+        glowing = glowing || b.pressed_glow > 0.0f;
     });
+    return glowing;
 }
 
 double front_end_wait(const engine::Scene& scene, double clock_seconds) {
