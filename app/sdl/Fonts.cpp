@@ -14,8 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace desktop {
 
@@ -56,9 +55,13 @@ bool FontFile::open(const std::string& path) {
         ::close(fd);
         if (m_mapped) return true;
     }
-    std::ifstream in(path, std::ios::binary);
+    FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return false;
-    m_copy.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    unsigned char chunk[65536];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
+        m_copy.insert(m_copy.end(), chunk, chunk + n);
+    }
+    std::fclose(in);
     m_data = m_copy.data();
     m_size = m_copy.size();
     return m_size > 0;
