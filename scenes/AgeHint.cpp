@@ -7,7 +7,8 @@
 namespace scenes {
 
 void AgeHint::declare(engine::Fields& fields) {
-    fields.add("line", line);
+    fields.add("line", line,
+               "the friendly line under the age slider, shown while the age hint wants it");
 }
 
 bool AgeHint::follows() const {

@@ -59,6 +59,12 @@ void legend(Scene& scene, Object& parent, Vec2 top, float gap) {
     }
 }
 
+// The tick in a chip's corner that shows it is on, besides its colour; hidden.
+void tick(Scene& scene, Object& chip) {
+    const Vec2 corner{chip.size().x / 2.0f - 26.0f, -chip.size().y / 2.0f + 26.0f};
+    kit::picture(scene, chip, "Tick", art::mark_right, corner, {44, 44}).set_active(false);
+}
+
 }  // namespace
 
 void add_child_fact_map(Scene& scene, Object& root) {
@@ -175,6 +181,7 @@ void add_grown_up_facts(Scene& scene, Object& root) {
             auto& b = kit::button(
                 scene, set_view, "Chip" + std::to_string(family), caption_of(family), {x, y},
                 {140, 140}, FactSetChooser::kOff, [c, chip] { c->waehlen(chip); }, 40.0f);
+            tick(scene, b);
             chooser.chips.push_back(&b);
             chooser.families.push_back(family);
         }
@@ -190,6 +197,7 @@ void add_grown_up_facts(Scene& scene, Object& root) {
         auto& b = words_button(
             scene, set_view, "Chip" + std::to_string(family), words, {x, 290.0f}, {320, 140},
             FactSetChooser::kOff, [c, chip] { c->waehlen(chip); }, 40.0f);
+        tick(scene, b);
         chooser.chips.push_back(&b);
         chooser.families.push_back(family);
     };
@@ -201,11 +209,18 @@ void add_grown_up_facts(Scene& scene, Object& root) {
         auto& b = kit::button(
             scene, set_view, "Chip" + std::to_string(family), FactSet::family_sign(family),
             {x, 290.0f}, {140, 140}, FactSetChooser::kOff, [c, chip] { c->waehlen(chip); }, 40.0f);
+        tick(scene, b);
         chooser.chips.push_back(&b);
         chooser.families.push_back(family);
     }
+    // The daily challenge may ask the set too.
+    auto& daily = words_button(
+        scene, set_view, "Taeglich", texts::daily_from_set, {235, 290}, {330, 140},
+        FactSetChooser::kOff, [c] { c->taeglich(); }, 30.0f);
+    tick(scene, daily);
+    chooser.daily = &daily;
     words_button(
-        scene, set_view, "Keine", texts::no_set, {560, 290}, {420, 140}, palette::grey,
+        scene, set_view, "Keine", texts::no_set, {620, 290}, {380, 140}, palette::grey,
         [c] { c->loeschen(); }, 38.0f);
 
     auto& code_caption =
@@ -232,6 +247,9 @@ void add_grown_up_facts(Scene& scene, Object& root) {
         &words_on(kit::group(scene, holder, "Taken", {0, 0}, {0, 0}), texts::code_taken);
     chooser.wort_keins =
         &words_on(kit::group(scene, holder, "ByAge", {0, 0}, {0, 0}), texts::picks_by_age);
+    // Outside the overlay, so it holds the language's separator before the map first opens.
+    map.wort_komma =
+        &words_on(kit::group(scene, root, "FaktenKomma", {0, 0}, {0, 0}), texts::decimal_separator);
     set_view.set_active(false);
 
     // Right of the family's control when there is one, else beside the back arrow.

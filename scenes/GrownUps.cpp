@@ -1,9 +1,15 @@
 #include "scenes/GrownUps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/sync/ClassSync.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -201,10 +207,51 @@ void build_empty_state(Scene& scene, Object& root, game::eltern& screen) {
     auto& body =
         words_label(scene, c, "Text", texts::nothing_yet_text, {0, 130}, {900, 220}, 38.0f);
     body.set_bold(false);
-    auto& privacy = words_label(scene, c, "Privacy", texts::stays_on_device, {0, 300}, {900, 50},
-                                32.0f, kSoftInk);
+    // Once the child is in a class, the line says what goes there.
+    const engine::ClassSync* sync = scene.engine().class_sync();
+    const bool in_class = sync != nullptr && sync->joined();
+    auto& privacy = words_label(
+        scene, c, "Privacy", in_class ? texts::class_stays_joined : texts::stays_on_device,
+        {0, in_class ? 315.0f : 300.0f}, {900, in_class ? 90.0f : 50.0f}, 32.0f, kSoftInk);
     privacy.set_bold(false);
     screen.leerpanel = &c;
+}
+
+// The title takes the widest gap the top bar's controls leave. A gap too narrow for the words
+// shows no title at all rather than a cut-off piece of it: the back arrow and the panels say
+// where the grown-up is.
+void place_title(Object& root) {
+    Object* title = root.find("Title");
+    if (title == nullptr) return;
+    constexpr float kBarY = -468.0f;
+    std::vector<std::pair<float, float>> taken{{-1000.0f, -960.0f}, {960.0f, 1000.0f}};
+    for (Object* child : root.children()) {
+        if (child == title || child->get<engine::Button>() == nullptr) continue;
+        const engine::Vec3 at = child->local_position();
+        if (std::abs(at.y - kBarY) > 10.0f) continue;
+        const float half = child->size().x / 2.0f;
+        taken.emplace_back(at.x - half, at.x + half);
+    }
+    std::sort(taken.begin(), taken.end());
+    float left = 0.0f;
+    float right = 0.0f;
+    float reach = taken.front().second;
+    for (const auto& [from, to] : taken) {
+        if (from - reach > right - left) {
+            left = reach;
+            right = from;
+        }
+        reach = std::max(reach, to);
+    }
+    constexpr float kMargin = 20.0f;
+    constexpr float kLeast = 380.0f;
+    const float width = right - left - 2.0f * kMargin;
+    if (width < kLeast) {
+        title->set_active(false);
+        return;
+    }
+    title->set_size({std::min(width, 640.0f), title->size().y});
+    title->set_local_position({(left + right) / 2.0f, title->local_position().y, 0});
 }
 
 void build_top_bar(Scene& scene, Object& root, game::eltern& screen) {
@@ -271,6 +318,7 @@ void build_grown_ups(Scene& scene) {
     add_grown_ups_read_aloud(scene, root);
     add_pace_panel(scene, root);
     add_class_panel(scene, root);
+    place_title(root);
     root.add<game::screenshots>();
 }
 

@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Children.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/sync/ClassSync.h"
@@ -18,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"
 #include "scenes/Art.h"
+#include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/PlayerNames.h"
 #include "scenes/Texts.h"
@@ -96,27 +101,74 @@ std::string child_name(engine::Engine& e) {
 }  // namespace
 
 void ClassPanel::declare(engine::Fields& fields) {
-    fields.add("panel", panel);
-    fields.add("address", address);
-    fields.add("code", code);
-    fields.add("klass", klass);
-    fields.add("waiting", waiting);
-    fields.add("status", status);
-    fields.op("open", [this] { open(); });
-    fields.op("close", [this] { close(); });
-    fields.op("join", [this] { join(); });
-    fields.op("leave", [this] { leave(); });
+    fields.add("panel", panel, "the class panel");
+    fields.add("address", address, "the field for the class server's address");
+    fields.add("code", code, "the field for the class's join code");
+    fields.add("klass", klass, "the name of the class joined");
+    fields.add("waiting", waiting, "the answers still to send to the class");
+    fields.add("status", status, "the line that says how joining, sending or leaving went");
+    fields.add("who", who, "the line that names the child picked, who joins or is in the class");
+    fields.add("chosen", chosen, "the child picked (its place in the family's order), who plays");
+    fields.op("open", "opens the class panel", [this] { open(); });
+    fields.op("close", "closes the class panel", [this] { close(); });
+    fields.op("join", "joins the class with the typed address and code for the child picked",
+              [this] { join(); });
+    fields.op("leave", "leaves the class; nothing is sent any more", [this] { leave(); });
+    fields.op("next_child", "picks the next child of the family, who then plays",
+              [this] { pick(1); });
+    fields.op("previous_child", "picks the previous child of the family, who then plays",
+              [this] { pick(-1); });
 }
 
 void ClassPanel::open() {
     if (address != nullptr && address->text().empty() && engine().class_sync() != nullptr)
         address->set_text(engine().class_sync()->address());
+    m_was_in_class = engine().class_sync() != nullptr && engine().class_sync()->joined();
+    chosen = 0;
+    if (const engine::Family* family = engine().family(); family && family->current()) {
+        const std::vector<engine::Child> children = family->children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (children[i].id == family->current()->id) chosen = static_cast<std::int32_t>(i);
+        }
+    }
     refresh();
     if (panel != nullptr) panel->set_active(true);
 }
 
 void ClassPanel::close() {
     if (panel != nullptr) panel->set_active(false);
+    const engine::ClassSync* sync = engine().class_sync();
+    const bool changed = sync != nullptr && sync->joined() != m_was_in_class;
+    if (std::exchange(m_picked_another, false) || changed) engine().scenes().load(kGrownUps);
+}
+
+void ClassPanel::pick(std::int32_t by) {
+    engine::Engine& e = engine();
+    engine::Family* family = e.family();
+    const engine::ClassSync* sync = e.class_sync();
+    if (family == nullptr || sync == nullptr) return;
+    if (sync->state() == engine::ClassSync::State::Joining ||
+        sync->state() == engine::ClassSync::State::Leaving)
+        return;
+    const std::vector<engine::Child> children = family->children();
+    const auto n = static_cast<std::int32_t>(children.size());
+    if (n < 2) return;
+    const std::int32_t next = ((chosen + by) % n + n) % n;
+    const engine::Child& child = children[static_cast<std::size_t>(next)];
+    if (!engine::use_child(e, child).empty()) {
+        // Shown in the status line; the child playing stays the same.
+        refresh();
+        if (status != nullptr) {
+            status->set_text(with_value(
+                words_for(texts::playing_elsewhere, e.prefs().get_int(game::keys::sprache)),
+                shown_name(child.name)));
+        }
+        return;
+    }
+    chosen = next;
+    m_picked_another = true;
+    if (code != nullptr) code->set_text("");
+    refresh();
 }
 
 void ClassPanel::join() {
@@ -151,9 +203,19 @@ void ClassPanel::refresh() {
                           sync->state() == engine::ClassSync::State::Leaving;
     if (join_part != nullptr) join_part->set_active(!in_class);
     if (joined_part != nullptr) joined_part->set_active(in_class);
-    if (who != nullptr)
-        who->set_text(
-            with_value(words_for(texts::class_joins, language), shown_name(child_name(e))));
+    if (child_row != nullptr) {
+        // Under the join form's code before a join, under the title once in a class.
+        child_row->set_local_position({0, in_class ? -250.0f : 90.0f, 0});
+        const engine::Family* family = e.family();
+        const bool several = family != nullptr && family->children().size() > 1;
+        if (previous_button != nullptr) previous_button->set_active(several);
+        if (next_button != nullptr) next_button->set_active(several);
+    }
+    if (who != nullptr) {
+        who->set_text(in_class ? shown_name(child_name(e))
+                               : with_value(words_for(texts::class_joins, language),
+                                            shown_name(child_name(e))));
+    }
     if (klass != nullptr)
         klass->set_text(with_value(words_for(texts::class_in, language), sync->class_name()));
     if (waiting != nullptr) {
@@ -172,7 +234,7 @@ void add_class_panel(Scene& scene, Object& root) {
     if (e.class_sync() == nullptr) return;
     auto& logic = root.add<ClassPanel>();
 
-    // Left of the pace button (or the CSV button); the title keeps clear of it.
+    // Left of the pace button (or the CSV button).
     const Object* pace = root.find("Pace");
     const float right_end =
         pace != nullptr ? pace->local_position().x - pace->size().x / 2.0f : 460.0f;
@@ -181,17 +243,6 @@ void add_class_panel(Scene& scene, Object& root) {
         scene, root, "Class", texts::class_button.de, {centre, -468}, {180, kTouch}, palette::sea,
         [&logic] { logic.open(); }, 34.0f);
     translate(*entry.find("Text")->get<engine::Label>(), texts::class_button);
-    if (Object* title = root.find("Title")) {
-        const float left = title->local_position().x - title->size().x / 2.0f;
-        const float right =
-            std::min(title->local_position().x + title->size().x / 2.0f, centre - 100.0f);
-        if (right - left >= 200.0f) {
-            title->set_size({right - left, title->size().y});
-            title->set_local_position({(left + right) / 2.0f, title->local_position().y, 0});
-            if (auto* l = title->get<engine::Label>())
-                l->set_font_size(std::min(l->font_size(), 50.0f));
-        }
-    }
 
     auto& overlay = kit::panel(scene, root, "ClassPanel", {0, 0}, {1920, 1080}, kDim, 0.0f);
     overlay.set_layer(55);
@@ -218,7 +269,6 @@ void add_class_panel(Scene& scene, Object& root) {
     auto& code = kit::panel(scene, join, "Code", {0, -10}, {600, 110}, kField, 30.0f);
     logic.code = &code.add<engine::InputField>();
     logic.code->set_character_limit(32);
-    logic.who = &kit::label(scene, join, "Who", "", {0, 90}, {1200, 60}, 36.0f, palette::ink);
     words_button(scene, join, "JoinButton", texts::class_join, {0, 210}, {460, kTouch},
                  palette::grass, [&logic] { logic.join(); });
     words_label(scene, join, "Sends", texts::class_sends, {0, 320}, {1300, 50}, 28.0f)
@@ -227,11 +277,22 @@ void add_class_panel(Scene& scene, Object& root) {
     // Once joined: the class, what waits, and the way out.
     auto& joined = kit::group(scene, card, "Joined", {0, 0}, {1400, 900});
     logic.joined_part = &joined;
-    logic.klass = &kit::label(scene, joined, "ClassName", "", {0, -180}, {1200, 90}, 52.0f);
-    logic.waiting = &kit::label(scene, joined, "Waiting", "", {0, -60}, {1200, 60}, 36.0f);
+    logic.klass = &kit::label(scene, joined, "ClassName", "", {0, -110}, {1200, 90}, 52.0f);
+    logic.waiting = &kit::label(scene, joined, "Waiting", "", {0, 0}, {1200, 60}, 36.0f);
     logic.waiting->set_bold(false);
-    words_button(scene, joined, "Leave", texts::class_leave, {0, 120}, {560, kTouch}, palette::red,
+    words_button(scene, joined, "Leave", texts::class_leave, {0, 150}, {560, kTouch}, palette::red,
                  [&logic] { logic.leave(); });
+
+    // Which child: the family's children one after the other (buttons only for two or more).
+    auto& row = kit::group(scene, card, "Child", {0, 90}, {1200, kTouch});
+    logic.child_row = &row;
+    logic.who = &kit::label(scene, row, "Who", "", {0, 0}, {760, 60}, 36.0f, palette::ink);
+    logic.previous_button = &kit::button(scene, row, "Previous", "", {-450, 0}, {kTouch, kTouch},
+                                         palette::grape, [&logic] { logic.pick(-1); });
+    kit::picture(scene, *logic.previous_button, "Arrow", art::back_arrow, {0, 0}, {70, 70});
+    logic.next_button = &kit::button(scene, row, "Next", "", {450, 0}, {kTouch, kTouch},
+                                     palette::grape, [&logic] { logic.pick(1); });
+    kit::picture(scene, *logic.next_button, "Arrow", art::next_arrow, {0, 0}, {70, 70});
 
     logic.status = &kit::label(scene, card, "Status", "", {0, 400}, {1300, 50}, 28.0f,
                                Color::rgb(180, 36, 36));

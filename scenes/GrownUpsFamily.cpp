@@ -90,37 +90,53 @@ Figures figures_of(const engine::PreferenceStore& prefs, const engine::AnswerHis
 }  // namespace
 
 void FamilyPanel::declare(engine::Fields& fields) {
-    fields.add("panel", panel);
-    fields.add("name", name);
-    fields.add("status", status);
-    fields.add("confirm", confirm);
-    fields.add("question", question);
-    fields.add("rename_card", rename_card);
-    fields.add("rename_input", rename_input);
-    fields.add("chosen", chosen);
-    fields.add("asking", asking);
-    fields.op("open", [this] { open(); });
-    fields.op("close", [this] { close(); });
-    fields.op("next", [this] { next(); });
-    fields.op("previous", [this] { previous(); });
-    fields.op("next_picture", [this] { next_picture(); });
-    fields.op("move_up", [this] { move_up(); });
-    fields.op_int("change_age", [this](std::int32_t by) { change_age(by); });
-    fields.add("age", age);
-    fields.op("ask_remove", [this] { ask_remove(); });
-    fields.op("answer_yes", [this] { answer_yes(); });
-    fields.op("answer_no", [this] { answer_no(); });
-    fields.op("ask_rename", [this] { ask_rename(); });
-    fields.op("finish_rename", [this] { finish_rename(); });
-    fields.op("show", [this] { show(); });
-    fields.op("save_progress", [this] { save_progress(); });
-    fields.op("open_progress", [this] { open_progress(); });
-    fields.op("import_new", [this] { import_new(); });
-    fields.op("import_replace", [this] { import_replace(); });
-    fields.op("close_import", [this] { close_import(); });
-    fields.add("import_card", import_card);
-    fields.add("import_file", import_file);
-    fields.add("offered", offered);
+    fields.add("panel", panel, "the family panel");
+    fields.add("name", name, "the name of the child chosen with the switcher");
+    fields.add("status", status, "the line that says what the last action did");
+    fields.add("confirm", confirm, "the card that asks before a removal or a replaced progress");
+    fields.add("question", question, "the question on that card");
+    fields.add("rename_card", rename_card, "the card for a new name");
+    fields.add("rename_input", rename_input, "the field for the new name");
+    fields.add("chosen", chosen,
+               "the child chosen with the switcher (its place in the family's order)");
+    fields.add("asking", asking,
+               "the open question: 0 none, 1 and 2 the two questions of a removal, 3 before a "
+               "progress file replaces the child's");
+    fields.op("open", "opens the family panel", [this] { open(); });
+    fields.op("close", "closes the family panel", [this] { close(); });
+    fields.op("next", "chooses the next child", [this] { next(); });
+    fields.op("previous", "chooses the previous child", [this] { previous(); });
+    fields.op("next_picture", "gives the chosen child the next picture",
+              [this] { next_picture(); });
+    fields.op("move_up", "moves the chosen child one place up", [this] { move_up(); });
+    fields.op_int("change_age",
+                  "makes the chosen child a year older (1) or younger (-1), within 6 to 60",
+                  [this](std::int32_t by) { change_age(by); });
+    fields.add("age", age, "the chosen child's age");
+    fields.op("ask_remove", "asks whether the chosen child is to be removed",
+              [this] { ask_remove(); });
+    fields.op("answer_yes", "the yes to the open question", [this] { answer_yes(); });
+    fields.op("answer_no", "the no to the open question", [this] { answer_no(); });
+    fields.op("ask_rename", "opens the card for a new name", [this] { ask_rename(); });
+    fields.op("finish_rename", "gives the chosen child the typed name",
+              [this] { finish_rename(); });
+    fields.op("show", "shows the chosen child's figures on the grown-ups' screen",
+              [this] { show(); });
+    fields.op("save_progress", "saves the chosen child's progress to a file in the data folder",
+              [this] { save_progress(); });
+    fields.op("open_progress", "offers the next progress file of the data folder (newest first)",
+              [this] { open_progress(); });
+    fields.op("import_new", "adds the offered progress file as a new child",
+              [this] { import_new(); });
+    fields.op("import_replace",
+              "asks, then replaces the chosen child's progress with the offered file",
+              [this] { import_replace(); });
+    fields.op("close_import", "closes the card of the offered progress file",
+              [this] { close_import(); });
+    fields.add("import_card", import_card,
+               "the card that offers a progress file found in the data folder");
+    fields.add("import_file", import_file, "the name of the offered progress file");
+    fields.add("offered", offered, "the full path of the offered progress file, empty when none");
 }
 
 std::int32_t FamilyPanel::language() {

@@ -103,13 +103,6 @@ void add_pace_panel(Scene& scene, Object& root) {
     auto& open = kit::button(scene, root, "Pace", "", {380, -468}, {140, 140}, palette::sea,
                              [n] { n->set_active(true); });
     kit::picture(scene, open, "Icon", art::countdown, {0, 0}, {90, 90});
-    // The title ends before the clock.
-    if (Object* t = root.find("Title")) {
-        const float left = t->local_position().x - t->size().x / 2.0f;
-        const float right = std::min(left + t->size().x, 380.0f - 70.0f - 20.0f);
-        t->set_size({std::max(right - left, 200.0f), t->size().y});
-        t->set_local_position({(left + right) / 2.0f, t->local_position().y, 0});
-    }
 }
 
 }  // namespace scenes

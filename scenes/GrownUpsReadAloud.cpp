@@ -26,29 +26,13 @@ constexpr Color kDim = Color::rgb(20, 24, 60, 170);
 
 void add_grown_ups_read_aloud(engine::Scene& scene, engine::Object& root) {
     // Beside the back arrow, or right of the other controls of the top bar's left (the
-    // family's, the facts'); the title moves over to the right of it.
+    // family's, the facts').
     float x = -690.0f;
     for (const char* other : {"Family", "Fakten-Knopf"}) {
         if (engine::Object* o = root.find(other)) {
             x = std::max(x, o->local_position().x + o->size().x / 2.0f + 90.0f);
         }
     }
-    if (engine::Object* title = root.find("Title"); title != nullptr && x > -690.0f) {
-        // The title takes what is left between the speaker and the export button.
-        const float left = x + 70.0f + 20.0f;
-        float right = left + 520.0f;
-        if (const engine::Object* save = root.find("Export")) {
-            right = save->local_position().x - save->size().x / 2.0f - 20.0f;
-        }
-        title->set_size({std::max(right - left, 200.0f), 100});
-        title->set_local_position({(left + right) / 2.0f, -470, 0});
-        if (auto* l = title->get<engine::Label>()) l->set_font_size(60.0f);
-    } else if (title != nullptr) {
-        engine::Vec3 at = title->local_position();
-        at.x += 130.0f;
-        title->set_local_position(at);
-    }
-
     // The dialog covers the screen, so presses beside its card reach nothing below.
     auto& dialog = kit::panel(scene, root, "VorlesenPanel", {0, 0}, {1920, 1080}, kDim, 0.0f);
     dialog.set_layer(50);

@@ -6,7 +6,7 @@
 namespace scenes {
 
 void MoreBelow::declare(engine::Fields& fields) {
-    fields.add("sign", sign);
+    fields.add("sign", sign, "the sign that there is more below in the scroll view");
 }
 
 bool MoreBelow::wanted() const {

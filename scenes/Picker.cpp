@@ -54,17 +54,21 @@ std::string with_name(const Words& words, std::int32_t language, const std::stri
 }  // namespace
 
 void PlayerPicker::declare(engine::Fields& fields) {
-    fields.add("message", message);
-    fields.add("card", card);
-    fields.add("name_input", name_input);
-    fields.add("age_slider", age_slider);
-    fields.add("picture", picture);
-    fields.add("age_moved", age_moved);
-    fields.op_int("choose", [this](std::int32_t i) { choose(i); });
-    fields.op("open_card", [this] { open_card(); });
-    fields.op("close_card", [this] { close_card(); });
-    fields.op_int("choose_picture", [this](std::int32_t i) { choose_picture(i); });
-    fields.op("add_child", [this] { add_child(); });
+    fields.add(
+        "message", message,
+        "the line that says why a press did nothing (a child playing elsewhere, a name taken)");
+    fields.add("card", card, "the card for a new child");
+    fields.add("name_input", name_input, "the new child's name field");
+    fields.add("age_slider", age_slider, "the new child's age slider");
+    fields.add("picture", picture, "the picture chosen on the card (0 to 7)");
+    fields.add("age_moved", age_moved, "true once the card's age slider was moved");
+    fields.op_int("choose", "plays as the child in the given place",
+                  [this](std::int32_t i) { choose(i); });
+    fields.op("open_card", "opens the card for a new child", [this] { open_card(); });
+    fields.op("close_card", "closes the card for a new child", [this] { close_card(); });
+    fields.op_int("choose_picture", "chooses the card's picture",
+                  [this](std::int32_t i) { choose_picture(i); });
+    fields.op("add_child", "adds the card's child and plays as it", [this] { add_child(); });
 }
 
 void PlayerPicker::update() {

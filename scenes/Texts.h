@@ -926,4 +926,24 @@ inline constexpr Words pace_daily_note{"Die tägliche Herausforderung läuft imm
                                        "Le défi du jour se joue toujours comme prévu.",
                                        "Günlük görev her zaman tasarlandığı gibi oynanır.",
                                        "Dagens utmaning spelas alltid som tänkt."};
+
+// The grown-ups' fact set in the daily challenge.
+inline constexpr Words daily_from_set{
+    "Auch in der täglichen Aufgabe", "In the daily challenge too", "También en el desafío diario",
+    "Anche nella sfida quotidiana",  "И в ежедневном задании",     "Também no desafio diário",
+    "Aussi dans le défi du jour",    "Günlük görevde de",          "Även i dagens utmaning"};
+
+// The grown-ups' privacy line once the child shown is in a class.
+inline constexpr Words class_stays_joined{
+    "Name und Antworten gehen an den Klassenserver, alles andere bleibt auf diesem Gerät.",
+    "The name and the answers go to the class server; everything else stays on this device.",
+    "El nombre y las respuestas van al servidor de la clase; todo lo demás se queda en este "
+    "dispositivo.",
+    "Il nome e le risposte vanno al server della classe; tutto il resto resta su questo "
+    "dispositivo.",
+    "Имя и ответы уходят на сервер класса, всё остальное остаётся на этом устройстве.",
+    "O nome e as respostas vão para o servidor da turma; tudo o resto fica neste dispositivo.",
+    "Le nom et les réponses vont au serveur de la classe ; tout le reste reste sur cet appareil.",
+    "Ad ve cevaplar sınıf sunucusuna gider; geri kalan her şey bu cihazda kalır.",
+    "Namnet och svaren går till klassens server; allt annat stannar på den här enheten."};
 }  // namespace scenes::texts

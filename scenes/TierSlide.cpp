@@ -19,7 +19,7 @@ void collect_buttons(engine::Object& o, std::vector<engine::Button*>& out) {
 }  // namespace
 
 void TierSlide::declare(engine::Fields& fields) {
-    fields.add("distance", distance);
+    fields.add("distance", distance, "how far apart the tier panels lie when no slide is applied");
 }
 
 void TierSlide::start() {

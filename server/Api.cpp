@@ -179,6 +179,41 @@ const json& rows(const json& body, const char* name) {
     return *it;
 }
 
+// --- pages of other origins ------------------------------------------------------------------
+//
+// The browser game is served from another origin than this server. The device endpoints
+// carry the device's token in a header and read no cookie, so any page may call them; the
+// teacher's endpoints answer no cross-origin check at all, and a browser keeps other pages
+// out of them.
+
+void allow_any_page(httplib::Response& res) {
+    res.set_header("Access-Control-Allow-Origin", "*");
+}
+
+bool for_a_device(const std::string& path) {
+    static const std::regex sync(R"(/api/classes/\d+/sync)");
+    return path == "/api/join" || path == "/api/membership" || std::regex_match(path, sync);
+}
+
+/// A device endpoint's answer, readable by a page of any origin.
+httplib::Server::Handler for_devices(httplib::Server::Handler handler) {
+    return [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+        allow_any_page(res);
+        handler(req, res);
+    };
+}
+
+/// The browser's question before a device request with a token or a JSON body.
+httplib::Server::Handler preflight(const char* methods) {
+    return [methods](const httplib::Request&, httplib::Response& res) {
+        allow_any_page(res);
+        res.set_header("Access-Control-Allow-Methods", methods);
+        res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+        res.set_header("Access-Control-Max-Age", "600");
+        res.status = 204;
+    };
+}
+
 // Seconds since 1970, from 2000 to 2200.
 constexpr long long kEarliest = 946684800LL;
 constexpr long long kLatest = 7258118400LL;
@@ -188,7 +223,9 @@ constexpr long long kLatest = 7258118400LL;
 void install_routes(httplib::Server& http, Pool& pool, const ApiOptions& options) {
     http.set_payload_max_length(kMostBodyBytes);
     // What the HTTP library refuses by itself (too large, no such route) gets a sentence too.
-    http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (for_a_device(req.path) && !res.has_header("Access-Control-Allow-Origin"))
+            allow_any_page(res);
         if (!res.body.empty()) return;
         const char* why = res.status == 413   ? "the request is too large"
                           : res.status == 404 ? "no such thing"
@@ -440,9 +477,12 @@ void install_routes(httplib::Server& http, Pool& pool, const ApiOptions& options
              }));
 
     // --- devices -----------------------------------------------------------------------------
+    http.Options("/api/join", preflight("POST"));
+    http.Options(R"(/api/classes/(\d+)/sync)", preflight("POST"));
+    http.Options("/api/membership", preflight("DELETE"));
     http.Post(
-        "/api/join",
-        guarded(pool, [](pqxx::work& tx, const httplib::Request& req, httplib::Response& res) {
+        "/api/join", for_devices(guarded(pool, [](pqxx::work& tx, const httplib::Request& req,
+                                                  httplib::Response& res) {
             const json body = parse_body(req);
             std::string code = text_field(body, "code", 32);
             for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -475,11 +515,12 @@ void install_routes(httplib::Server& http, Pool& pool, const ApiOptions& options
                 klass, device, child, auth::token_hash(token));
             if (again.empty()) throw Refusal{409, "this child has joined this class already"};
             send_json(res, 200, out);
-        }));
+        })));
 
     http.Post(
         R"(/api/classes/(\d+)/sync)",
-        guarded(pool, [](pqxx::work& tx, const httplib::Request& req, httplib::Response& res) {
+        for_devices(guarded(pool, [](pqxx::work& tx, const httplib::Request& req,
+                                     httplib::Response& res) {
             const Member member = member_of(tx, req);
             if (member.klass != id_in_path(req, 1))
                 throw Refusal{403, "this device token belongs to another class"};
@@ -544,11 +585,11 @@ void install_routes(httplib::Server& http, Pool& pool, const ApiOptions& options
             }
             const long long sent = static_cast<long long>(answers.size() + levels.size());
             send_json(res, 200, json{{"stored", stored}, {"already", sent - stored}});
-        }));
+        })));
 
     http.Delete(
-        "/api/membership",
-        guarded(pool, [](pqxx::work& tx, const httplib::Request& req, httplib::Response& res) {
+        "/api/membership", for_devices(guarded(pool, [](pqxx::work& tx, const httplib::Request& req,
+                                                        httplib::Response& res) {
             const Member member = member_of(tx, req);
             tx.exec_params("DELETE FROM answers WHERE class_id = $1 AND member_id = $2",
                            member.klass, member.id);
@@ -556,7 +597,7 @@ void install_routes(httplib::Server& http, Pool& pool, const ApiOptions& options
                            member.klass, member.id);
             tx.exec_params("DELETE FROM members WHERE id = $1", member.id);
             send_json(res, 200, json{{"ok", true}});
-        }));
+        })));
 }
 
 }  // namespace server

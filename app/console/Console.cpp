@@ -12,6 +12,7 @@
 
 #include "app/console/ChildCommands.h"
 #include "app/console/FieldText.h"
+#include "app/console/Glossary.h"
 #include "app/console/JsonText.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -183,8 +184,9 @@ struct MemberRef {
 };
 
 // SELECTOR.MEMBER, where SELECTOR is TYPE followed by any number of [field=value] and
-// [index]; a filter value may be a string literal (so it may hold "]" or spaces).
-MemberRef parse_member_ref(const std::string& s) {
+// [index]; a filter value may be a string literal (so it may hold "]" or spaces). Without
+// with_member the SELECTOR stands alone.
+MemberRef parse_member_ref(const std::string& s, bool with_member = true) {
     MemberRef r;
     const std::size_t n = s.size();
     std::size_t i = 0;
@@ -229,6 +231,10 @@ MemberRef parse_member_ref(const std::string& s) {
             step.value = word_or_literal(inner.substr(eq + 1));
         }
         r.steps.push_back(std::move(step));
+    }
+    if (!with_member) {
+        if (i != n) fail("malformed selector " + json_quote(s) + ": expected a SELECTOR alone");
+        return r;
     }
     if (i >= n || s[i] != '.' || i + 1 >= n) {
         fail("malformed selector " + json_quote(s) + ": expected SELECTOR.NAME");
@@ -321,6 +327,7 @@ std::vector<std::string> Console::dispatch(const std::string& line, const Tokens
     if (cmd == "call") return {cmd_call(t)};
     if (cmd == "press") return {cmd_press(line)};
     if (cmd == "get") return {cmd_get(t)};
+    if (cmd == "describe") return cmd_describe(t);
     if (cmd == "set") return {cmd_set(t)};
     if (cmd == "scene") {
         if (t.size() != 1) fail("usage: scene");
@@ -514,9 +521,14 @@ std::string Console::cmd_frame(const Tokens& t) {
 }
 
 engine::Component& Console::select(const std::string& ref, std::string& member) {
+    return *matching(ref, &member).front();
+}
+
+std::vector<engine::Component*> Console::matching(const std::string& ref, std::string* member) {
     engine::Scene* scene = m_engine->scenes().active();
     if (!scene) fail("no scene is loaded");
-    MemberRef r = parse_member_ref(ref);
+    const MemberRef r = parse_member_ref(ref, member != nullptr);
+    if (member != nullptr) *member = r.member;
     std::vector<engine::Component*> matches;
     for (engine::Component* c : scene->components()) {
         if (r.type == c->type_name()) matches.push_back(c);
@@ -543,8 +555,17 @@ engine::Component& Console::select(const std::string& ref, std::string& member) 
         if (kept.empty()) fail("unknown selector " + json_quote(ref) + ": no match");
         matches = std::move(kept);
     }
-    member = r.member;
-    return *matches.front();
+    return matches;
+}
+
+std::vector<std::string> Console::cmd_describe(const Tokens& t) {
+    if (t.size() != 2) fail("usage: describe SELECTOR");
+    std::vector<std::string> out;
+    for (engine::Component* c : matching(t[1], nullptr)) {
+        for (std::string& line : describe_component(*c)) out.push_back(std::move(line));
+    }
+    out.push_back("end");
+    return out;
 }
 
 std::string Console::cmd_call(const Tokens& t) {

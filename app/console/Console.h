@@ -18,7 +18,7 @@ namespace app {
 ///
 /// Every command answers exactly one line (a value, `ok` or `error: <why>`), except:
 ///   - a blank line or a line whose first non-blank character is `#` answers nothing;
-///   - `log` and `events` answer their lines, then `end`;
+///   - `log`, `events` and `describe` answer their lines, then `end`;
 ///   - `prefs dump` answers one `KEY=VALUE` line per key in byte order of the keys, and so
 ///     nothing at all for an empty store.
 /// A command that fails changes nothing that its parsing could catch first (a bad value in
@@ -89,9 +89,13 @@ class Console {
     std::string cmd_key(const Tokens& t);
     std::vector<std::string> cmd_log();
     std::vector<std::string> cmd_events();
+    std::vector<std::string> cmd_describe(const Tokens& t);
 
     /// The component a selector names in the active scene, and the member after its dot.
     engine::Component& select(const std::string& ref, std::string& member);
+    /// Every component a selector names in the active scene, in scene order; with member, the
+    /// selector ends in a dot and a member name, stored there.
+    std::vector<engine::Component*> matching(const std::string& ref, std::string* member);
     engine::Object& find_object(const std::string& path);
     /// "ok", or the error of a queued random value that did not fit a draw of the command.
     std::string ok_unless_draw_failed(const std::string& where = {});

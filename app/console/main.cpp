@@ -1,6 +1,7 @@
 // starsums-console: runs console commands against the game's real scenes, headless.
 //
 //   starsums-console [--prefs PATH [--shared-store] | --family DIR] [--verbose] [SCRIPT]
+//   starsums-console --glossary
 //
 // Reads the commands from SCRIPT, or from standard input when no SCRIPT (or "-") is given,
 // and writes the answers to standard output. Exit status: 0 when every command succeeded,
@@ -14,6 +15,7 @@
 
 #include "app/console/Console.h"
 #include "app/console/FamilyOpening.h"
+#include "app/console/Glossary.h"
 #include "app/console/StoreOpening.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -36,7 +38,12 @@ const char* const kUsage =
     "                `child list`, `child remove` manage the children; no child plays (an\n"
     "                empty in-memory store) until `child use NAME`\n"
     "  --verbose     echo the game's log lines to standard error as they are written\n"
+    "  --glossary    write the glossary (every component's named fields and operations\n"
+    "                and every store key, with their meanings) as Markdown, and exit\n"
     "  --help        show this text\n"
+    "\n"
+    "Commands include `describe SELECTOR`: each matched component's type, its fields\n"
+    "(name, kind, current value) and operations, with their meanings, then `end`.\n"
     "\n"
     "Exit status: 0 all commands succeeded, 1 a command answered an error or the store\n"
     "failed or was in use, 2 bad command line or unreadable script.\n";
@@ -55,6 +62,10 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--glossary") {
+            std::cout << app::glossary_markdown();
             return 0;
         }
         if (arg == "--verbose") {

@@ -96,13 +96,15 @@ std::string star_empty(int w, int h, engine::Color) {
                       "stroke-width=\"6\" stroke-linejoin=\"round\"/>");
 }
 
+// The white edge keeps the heart's outline clear of the bar behind it in every colour vision, so
+// that the hearts left are counted by their shape.
 std::string heart(int w, int h, engine::Color) {
     return square(
         w, h,
         "<defs>" + gradient("g", "#FF7C92", "#E0243E") + "</defs>" +
             "<path d=\"M50 88 C22 68 6 50 8 33 C10 17 24 9 36 10 C44 11 48 16 50 22 C52 16 56 11 "
-            "64 10 C76 9 90 17 92 33 C94 50 78 68 50 88 Z\" fill=\"url(#g)\" stroke=\"#B5162D\" "
-            "stroke-width=\"4\" stroke-linejoin=\"round\"/>" +
+            "64 10 C76 9 90 17 92 33 C94 50 78 68 50 88 Z\" fill=\"url(#g)\" stroke=\"#FFFFFF\" "
+            "stroke-width=\"6\" stroke-linejoin=\"round\"/>" +
             highlight(29, 29, 10, 6, -35, 0.6f));
 }
 
@@ -119,10 +121,12 @@ std::string lock(int w, int h, engine::Color) {
             highlight(30, 52, 8, 3, 0, 0.5f));
 }
 
+// The marks of right and wrong differ by their symbol (a tick, a cross), and their discs are dark
+// enough that the white symbol stands out 3:1 in every colour vision.
 std::string mark_right(int w, int h, engine::Color) {
     return square(w, h,
-                  "<defs>" + gradient("g", "#72DE84", "#2FB04E") + "</defs>" +
-                      "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"url(#g)\" stroke=\"#23913D\" "
+                  "<defs>" + gradient("g", "#2A9A45", "#17722D") + "</defs>" +
+                      "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"url(#g)\" stroke=\"#115E25\" "
                       "stroke-width=\"4\"/>"
                       "<path d=\"M28 52 L44 68 L73 35\" fill=\"none\" stroke=\"#FFFFFF\" "
                       "stroke-width=\"12\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>");
@@ -130,8 +134,8 @@ std::string mark_right(int w, int h, engine::Color) {
 
 std::string mark_wrong(int w, int h, engine::Color) {
     return square(w, h,
-                  "<defs>" + gradient("g", "#FF7F74", "#DE3328") + "</defs>" +
-                      "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"url(#g)\" stroke=\"#B02218\" "
+                  "<defs>" + gradient("g", "#E0483E", "#B8261C") + "</defs>" +
+                      "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"url(#g)\" stroke=\"#921B13\" "
                       "stroke-width=\"4\"/>"
                       "<path d=\"M33 33 L67 67 M67 33 L33 67\" fill=\"none\" stroke=\"#FFFFFF\" "
                       "stroke-width=\"12\" stroke-linecap=\"round\"/>");

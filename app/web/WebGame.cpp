@@ -11,6 +11,7 @@
 #include "app/sdl/FramePacing.h"
 #include "app/sdl/MascotArtwork.h"
 #include "app/sdl/Platform.h"
+#include "app/web/WebHttp.h"
 #include "app/web/WebPage.h"
 #include "app/web/WebSpeech.h"
 #include "engine/audio/AudioClip.h"
@@ -140,6 +141,8 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
         engine.audio().set_backend(std::move(backend));
     }
     engine.set_browser(std::make_unique<desktop::SdlBrowser>(engine.log()));
+    // Sends nothing until a grown-up joins a class on the grown-ups' screen.
+    engine.set_http_client(std::make_shared<WebHttp>());
 
     game->m_renderer = std::make_unique<desktop::Renderer>(game->m_sdl, *game->m_fonts);
     game->m_router = std::make_unique<desktop::InputRouter>(engine, *game->m_renderer);

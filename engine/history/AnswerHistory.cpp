@@ -153,4 +153,10 @@ void AnswerHistory::close() {
     m_unread = false;
 }
 
+std::size_t AnswerHistory::unwritten() const {
+    if (m_file == nullptr) return 0;
+    // A clear still to be written leaves nothing in the file until it is.
+    return m_file->clearing() ? size() : std::min(m_file->queued(), size());
+}
+
 }  // namespace engine

@@ -139,6 +139,9 @@ class AnswerHistory {
     void forget();
     /// Whether a store file keeps the history.
     [[nodiscard]] bool persistent() const { return m_file != nullptr; }
+    /// How many of the newest answers the store file does not hold yet (they are written at
+    /// its next commit that succeeds); 0 without a file.
+    [[nodiscard]] std::size_t unwritten() const;
 
   private:
     std::uint32_t intern(const std::string& text);

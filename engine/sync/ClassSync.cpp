@@ -260,14 +260,25 @@ void ClassSync::update(double now) {
         m_next_try = now + idle_seconds;
         return;
     }
+    // Only answers the store file holds go: a crash before the commit would take back an
+    // answer the server has, and its row id would name another answer after the restart.
+    if (sent() + 1 > written_last()) {
+        m_next_try = now + unwritten_wait_seconds;
+        return;
+    }
     send_batch();
+}
+
+std::int64_t ClassSync::written_last() const {
+    return m_history->first_id() +
+           static_cast<std::int64_t>(m_history->size() - m_history->unwritten()) - 1;
 }
 
 void ClassSync::send_batch() {
     const std::int64_t first = std::max(sent() + 1, m_history->first_id());
     const std::size_t begin = static_cast<std::size_t>(first - m_history->first_id());
-    const std::size_t end =
-        std::min(m_history->size(), begin + static_cast<std::size_t>(most_rows_per_batch));
+    const std::size_t end = std::min(m_history->size() - m_history->unwritten(),
+                                     begin + static_cast<std::size_t>(most_rows_per_batch));
     std::string body = "{\"answers\":[";
     for (std::size_t i = begin; i < end; ++i) {
         const AnswerHistory::Entry& e = m_history->entry(i);

@@ -18,11 +18,12 @@ class PreferenceStore;
 /// Nothing is sent until a grown-up joins (join()): from then on the store keeps the server's
 /// address, the class, the device's token and the queue position (the row id of the newest
 /// answer the server has acknowledged), and update() sends the answers after that position
-/// in batches, one request at a time, without ever waiting for the network. A batch that gets
-/// no answer or a server error is sent again later, waiting twice as long each time (from 2 s
-/// to 5 minutes); an acknowledged batch moves the position, which lands in the store's
-/// end-of-frame commit. Rows are named by their history row id, so a batch sent twice (its
-/// acknowledgement lost) is stored once by the server.
+/// in batches, one request at a time, without ever waiting for the network; only answers the
+/// store file holds already go, so a crash never takes back an answer the server has. A batch
+/// that gets no answer or a server error is sent again later, waiting twice as long each time
+/// (from 2 s to 5 minutes); an acknowledged batch moves the position, which lands in the
+/// store's end-of-frame commit. Rows are named by their history row id, so a batch sent twice
+/// (its acknowledgement lost) is stored once by the server.
 class ClassSync {
   public:
     enum class State : std::uint8_t {
@@ -72,6 +73,8 @@ class ClassSync {
     static constexpr double last_retry_seconds = 300.0;
     /// How often a device with nothing to send looks for new answers.
     static constexpr double idle_seconds = 5.0;
+    /// How soon a device whose answers still wait for the store's commit looks again.
+    static constexpr double unwritten_wait_seconds = 0.25;
 
     // The store's keys (a class of their own; no other key is touched).
     static constexpr const char* key_address = "class.server";
@@ -87,6 +90,8 @@ class ClassSync {
     void failed(const HttpReply& reply);
     void forget();
     [[nodiscard]] std::string url(const std::string& path) const;
+    /// The row id of the newest answer the store file holds.
+    [[nodiscard]] std::int64_t written_last() const;
 
     PreferenceStore* m_store;
     AnswerHistory* m_history;

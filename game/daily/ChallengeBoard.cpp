@@ -48,42 +48,53 @@ engine::TimeSpan moved(engine::TimeSpan offset, std::int64_t hours) {
 }  // namespace
 
 void ChallengeBoard::declare(engine::Fields& f) {
-    f.add("clock", clock);
-    f.add("load", load);
-    f.add("canvas", canvas);
-    f.add("tileGroup", tileGroup);
-    f.add("scrollRect", scrollRect);
-    f.add("buttonClaim", buttonClaim);
-    f.add("buttonClose", buttonClose);
-    f.add("buttonCloseWindow", buttonCloseWindow);
-    f.add("textTimeDue", textTimeDue);
-    f.add("neuerversuch", neuerversuch);
-    f.add("texta", texta);
-    f.add("buttona", buttona);
-    f.add("button2", button2);
-    f.add("load2", load2);
-    f.add("readyToClaim", readyToClaim);
-    f.add("nexttry", nexttry);
-    f.add("jj", jj);
-    f.add("a1", a1);
-    f.add("a2", a2);
-    f.add("ff", ff);
-    f.add("isDebug", isDebug);
-    f.add("panelDebug", panelDebug);
-    f.add("buttonAdvanceDay", buttonAdvanceDay);
-    f.add("buttonAdvanceHour", buttonAdvanceHour);
-    f.add("buttonReset", buttonReset);
-    f.add("buttonReloadScene", buttonReloadScene);
-    f.op("festfahlten", [this] { festfahlten(); });
-    f.op("UpdateUI", [this] { UpdateUI(); });
-    f.op("SnapToReward", [this] { SnapToReward(); });
-    f.op("CheckTimeDifference", [this] { CheckTimeDifference(); });
-    f.op("claim", [this] { claim(); });
-    f.op("close", [this] { close(); });
-    f.op("advance_day", [this] { advance_day(); });
-    f.op("advance_hour", [this] { advance_hour(); });
-    f.op("reset_clock", [this] { reset_clock(); });
-    f.op("reload_scene", [this] { reload_scene(); });
+    f.add("clock", clock, "the daily clock on the same object: day window, prizes and claims");
+    f.add("load", load, "the screen's loader, armed by the play press");
+    f.add("canvas", canvas, "the board of prize days, hidden when it is closed");
+    f.add("tileGroup", tileGroup, "the grid that holds the day tiles");
+    f.add("scrollRect", scrollRect, "the scroll view that moves the day tiles");
+    f.add("buttonClaim", buttonClaim, "the button that claims today's open day");
+    f.add("buttonClose", buttonClose, "a button that closes the board");
+    f.add("buttonCloseWindow", buttonCloseWindow, "a second button that closes the board");
+    f.add("textTimeDue", textTimeDue,
+          "\"Play now\" while a day is open, else the time left until the next day");
+    f.add("neuerversuch", neuerversuch, "the retry countdown, or empty");
+    f.add("texta", texta,
+          "the play control's caption, white when an attempt can start, grey otherwise");
+    f.add("buttona", buttona, "the play control, white when an attempt can start, grey otherwise");
+    f.add("button2", button2, "the extra button, shown once \"reward\" is 2");
+    f.add("load2", load2, "the caption of the screen's loading panel");
+    f.add("readyToClaim", readyToClaim, "true while a day is open to claim");
+    f.add("nexttry", nexttry, "true while an attempt may start (\"verlorentimer\" is 1)");
+    f.add("jj", jj, "the hours of the time left as stored at the last press (\"stunde8\")");
+    f.add("a1", a1, "the seconds of the time left");
+    f.add("a2", a2, "the minutes of the time left");
+    f.add("ff", ff, "2 once the extra button was shown");
+    f.add("isDebug", isDebug, "true when the clock's debug controls are shown (developer mode)");
+    f.add("panelDebug", panelDebug, "the panel of the clock's debug controls");
+    f.add("buttonAdvanceDay", buttonAdvanceDay,
+          "the debug control that moves the clock on by a day");
+    f.add("buttonAdvanceHour", buttonAdvanceHour,
+          "the debug control that moves the clock on by an hour");
+    f.add("buttonReset", buttonReset, "the debug control that forgets the last claim");
+    f.add("buttonReloadScene", buttonReloadScene,
+          "the debug control that reloads the daily screen");
+    f.op("festfahlten", "the play press: arms the loader and records the retry data",
+         [this] { festfahlten(); });
+    f.op("UpdateUI",
+         "marks each tile for the clock's state and shows the claim or the close control",
+         [this] { UpdateUI(); });
+    f.op("SnapToReward", "scrolls the board so that today's tile is in view",
+         [this] { SnapToReward(); });
+    f.op("CheckTimeDifference", "writes the time left and the retry state into the labels",
+         [this] { CheckTimeDifference(); });
+    f.op("claim", "claims today's open day and starts its run", [this] { claim(); });
+    f.op("close", "hides the board", [this] { close(); });
+    f.op("advance_day", "moves the clock on by a day (debug)", [this] { advance_day(); });
+    f.op("advance_hour", "moves the clock on by an hour (debug)", [this] { advance_hour(); });
+    f.op("reset_clock", "forgets the last claim and the clock offset (debug)",
+         [this] { reset_clock(); });
+    f.op("reload_scene", "reloads the daily screen (debug)", [this] { reload_scene(); });
 }
 
 void ChallengeBoard::awake() {

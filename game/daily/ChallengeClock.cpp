@@ -28,27 +28,29 @@ std::string d2(std::int32_t v) {
 }  // namespace
 
 void ChallengeClock::declare(engine::Fields& f) {
-    f.add("isInitialized", isInitialized);
-    f.add("lastReward", lastReward);
-    f.add("availableReward", availableReward);
-    f.add("keepOpen", keepOpen);
-    f.add("not", not_);
-    f.add("eins", eins);
-    f.add("aq", aq);
-    f.add("time11", time11);
-    f.add("time22", time22);
-    f.add("level", level);
-    f.add("sch", sch);
-    f.add("s1", s1);
-    f.add("s2", s2);
-    f.add("alter", alter);
-    f.add("iii", iii);
-    f.op("CheckRewards", [this] { CheckRewards(); });
-    f.op("ClaimPrize", [this] { ClaimPrize(); });
-    f.op("claim2", [this] { claim2(); });
-    f.op("notq", [this] { notq(); });
-    f.op("neuerversuch", [this] { neuerversuch(); });
-    f.op("TickTime", [this] { TickTime(); });
+    f.add("isInitialized", isInitialized, "true once the clock has its time");
+    f.add("lastReward", lastReward, "the prize day claimed last (\"LastReward\")");
+    f.add("availableReward", availableReward, "the prize day open to claim, 0 when none is");
+    f.add("keepOpen", keepOpen, "true: the board stays visible when nothing is open");
+    f.add("not", not_, "2 while the launch countdown runs");
+    f.add("eins", eins, "seconds left of the launch countdown");
+    f.add("aq", aq, "2 once the launch countdown has finished");
+    f.add("time11", time11, "the seconds of the time left in the day window");
+    f.add("time22", time22, "the minutes of the time left in the day window");
+    f.add("level", level, "the daily run's level number (10)");
+    f.add("sch", sch, "the daily run's tier constant");
+    f.add("s1", s1, "the daily run's lower question bound");
+    f.add("s2", s2, "the daily run's upper question bound");
+    f.add("alter", alter, "the age value the daily run's bounds are computed with");
+    f.add("iii", iii, "a scene value stored as \"difference2\" at every claim");
+    f.op("CheckRewards", "works out which prize day is open and whether the streak broke",
+         [this] { CheckRewards(); });
+    f.op("ClaimPrize", "claims the open day and sets up the daily run", [this] { ClaimPrize(); });
+    f.op("claim2", "the retry: sets up another attempt at today's run", [this] { claim2(); });
+    f.op("notq", "starts the launch countdown without setting up a run", [this] { notq(); });
+    f.op("neuerversuch", "stores the time left as \"time1\" and \"time2\"",
+         [this] { neuerversuch(); });
+    f.op("TickTime", "moves the clock on by the frame's real time", [this] { TickTime(); });
 }
 
 void ChallengeClock::awake() {

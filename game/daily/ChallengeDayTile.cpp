@@ -7,15 +7,16 @@
 namespace game {
 
 void ChallengeDayTile::declare(engine::Fields& f) {
-    f.add("textDay", textDay);
-    f.add("textReward", textReward);
-    f.add("imageRewardBackground", imageRewardBackground);
-    f.add("imageReward", imageReward);
-    f.add("showRewardName", showRewardName);
-    f.add("day", day);
-    f.add("state", state);
-    f.add("markClaimed", markClaimed);
-    f.add("markToday", markToday);
+    f.add("textDay", textDay, "the label \"Day N\"");
+    f.add("textReward", textReward, "the label of the day's prize");
+    f.add("imageRewardBackground", imageRewardBackground,
+          "the tile's background, coloured for its state");
+    f.add("imageReward", imageReward, "the picture of the day's prize");
+    f.add("showRewardName", showRewardName, "true when the prize's amount is followed by its name");
+    f.add("day", day, "the prize day this tile shows, counted from 1");
+    f.add("state", state, "what the tile shows: 0 open today, 1 still to come, 2 claimed");
+    f.add("markClaimed", markClaimed, "the mark of a claimed day");
+    f.add("markToday", markToday, "the mark of today's open day");
 }
 
 void ChallengeDayTile::start() {

@@ -55,28 +55,30 @@ void pulse(engine::Label* label, std::int32_t& running, float& clock, float& siz
 }  // namespace
 
 void dailyui::declare(engine::Fields& f) {
-    f.add("pfeil", pfeil);
-    f.add("p2", p2);
-    f.add("p3", p3);
-    f.add("p4", p4);
-    f.add("p5", p5);
-    f.add("p6", p6);
-    f.add("dayx", dayx);
-    f.add("play", play);
-    f.add("play2", play2);
-    f.add("text", text);
-    f.add("text2", text2);
-    f.add("x", x);
-    f.add("x2", x2);
-    f.add("time", time);
-    f.add("time2", time2);
-    f.add("y", y);
-    f.add("y2", y2);
-    f.add("button", button);
-    f.op("back", [this] { back(); });
-    f.op("claim2", [this] { claim2(); });
-    f.op("red2", [this] { red2(); });
-    f.op("Reset", [this] { Reset(); });
+    f.add("pfeil", pfeil, "the first step of the streak track (no daily run won yet)");
+    f.add("p2", p2, "the second step of the streak track");
+    f.add("p3", p3, "the third step of the streak track");
+    f.add("p4", p4, "the fourth step of the streak track");
+    f.add("p5", p5, "the fifth step of the streak track");
+    f.add("p6", p6, "the mark of a completed streak track (five or more days)");
+    f.add("dayx", dayx, "the streak day number past the track");
+    f.add("play", play, "the caption of the first play control");
+    f.add("play2", play2, "the caption of the second play control");
+    f.add("text", text, "the warning that today's run is already won");
+    f.add("text2", text2, "the warning that no attempt can start yet");
+    f.add("x", x, "2 while the warning \"already won\" pulses");
+    f.add("x2", x2, "2 while the warning \"no attempt yet\" pulses");
+    f.add("time", time, "seconds of the \"already won\" pulse");
+    f.add("time2", time2, "seconds of the \"no attempt yet\" pulse");
+    f.add("y", y, "the scale of the \"already won\" warning during its pulse");
+    f.add("y2", y2, "the scale of the \"no attempt yet\" warning during its pulse");
+    f.add("button", button, "the extra button, shown when \"dailyspielen\" is 2");
+    f.op("back", "goes back to the main menu", [this] { back(); });
+    f.op("claim2", "pulses the warning of a play control that can start nothing",
+         [this] { claim2(); });
+    f.op("red2", "sets the retry lock (\"verlorentimer\" = 2)", [this] { red2(); });
+    f.op("Reset", "the daily reset: every key goes, then \"day2\" and \"day3\" are written 0",
+         [this] { Reset(); });
 }
 
 void dailyui::start() {

@@ -7,7 +7,7 @@
 namespace game {
 
 void pressdaily::declare(engine::Fields& f) {
-    f.op("press", [this] { press(); });
+    f.op("press", "clears the daily screen's press flag (\"onpress0\" = 1)", [this] { press(); });
 }
 
 void pressdaily::press() {

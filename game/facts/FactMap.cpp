@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/facts/TrickyFacts.h"
+#include "game/language/sprache.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
 
@@ -17,26 +18,31 @@ namespace game::fluency {
 
 namespace {
 
-std::string one_decimal(float v) {
+std::string one_decimal(float v, const std::string& separator) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-    return buf;
+    std::string text = buf;
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, separator);
+    return text;
 }
 
 }  // namespace
 
 void FactMap::declare(engine::Fields& f) {
-    f.add("operation", operation);
-    f.add("first_row", first_row);
-    f.add("details", details);
-    f.add("summary", summary);
-    f.add("panel", panel);
-    f.op("oeffnen", [this] { oeffnen(); });
-    f.op("schliessen", [this] { schliessen(); });
-    f.op("mal", [this] { mal(); });
-    f.op("plus", [this] { plus(); });
-    f.op("seite", [this] { seite(); });
-    f.op_int("zeigen", [this](std::int32_t cell) { zeigen(cell); });
+    f.add("operation", operation, "the table the map shows: 1 the × facts, 2 the + facts");
+    f.add("first_row", first_row, "the first row of the table on the page shown");
+    f.add("details", details, "the line a tap on a cell fills with that fact's last answers");
+    f.add("summary", summary, "the count of fluent facts (\"12 / 144\")");
+    f.add("panel", panel, "the overlay that holds the map");
+    f.op("oeffnen", "opens the map of the history as it is now", [this] { oeffnen(); });
+    f.op("schliessen", "closes the map", [this] { schliessen(); });
+    f.op("mal", "shows the × table from its first row", [this] { mal(); });
+    f.op("plus", "shows the + table from its first row", [this] { plus(); });
+    f.op("seite", "shows the next page of rows (back to the first after the last)",
+         [this] { seite(); });
+    f.op_int("zeigen", "shows the last answers of the fact in the given cell",
+             [this](std::int32_t cell) { zeigen(cell); });
 }
 
 engine::Color FactMap::color_of(State state) {
@@ -53,27 +59,32 @@ engine::Color FactMap::color_of(State state) {
     return kUnknown;
 }
 
-std::string FactMap::cell_text(FactId fact, const FactRecord& r) {
+std::string FactMap::cell_text(FactId fact, const FactRecord& r, const std::string& separator) {
     std::string text = fact_text(fact_of(fact));
     if (r.answers == 0) return text;
     text += "\n" + std::to_string(r.accuracy()) + "%";
     const float mean = r.mean_seconds();
-    if (mean >= 0.0f) text += "\n" + one_decimal(mean) + " s";
+    if (mean >= 0.0f) text += "\n" + one_decimal(mean, separator) + " s";
     return text;
 }
 
-std::string FactMap::details_text(FactId fact, const FactRecord& r) {
+std::string FactMap::details_text(FactId fact, const FactRecord& r, const std::string& separator) {
     std::string line = fact_text(fact_of(fact));
     if (r.answers == 0) return line + "   –";
     line += "   " + std::to_string(r.accuracy()) + "%";
     const float mean = r.mean_seconds();
-    if (mean >= 0.0f) line += "   " + one_decimal(mean) + " s";
+    if (mean >= 0.0f) line += "   " + one_decimal(mean, separator) + " s";
     line += "  ";
     for (std::int32_t i = r.recent_count - 1; i >= 0; --i) {
         const FactAnswer& a = r.recent[static_cast<std::size_t>(i)];
-        line += std::string("  ") + (a.correct ? "✓ " : "✗ ") + one_decimal(a.seconds) + " s";
+        line += std::string("  ") + (a.correct ? "✓ " : "✗ ") + one_decimal(a.seconds, separator) +
+                " s";
     }
     return line;
+}
+
+std::string FactMap::separator() const {
+    return wort_komma != nullptr && !wort_komma->endwort.empty() ? wort_komma->endwort : ".";
 }
 
 std::int32_t FactMap::side() const {
@@ -124,10 +135,11 @@ void FactMap::seite() {
 
 void FactMap::zeigen(std::int32_t cell) {
     const FactId f = fact_in(cell);
-    if (f >= 0) set_text(details, details_text(f, m_model.record(f)));
+    if (f >= 0) set_text(details, details_text(f, m_model.record(f), separator()));
 }
 
 void FactMap::paint() {
+    const std::string comma = separator();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const FactId f = fact_in(static_cast<std::int32_t>(i));
         if (cells[i]) cells[i]->set_active(f >= 0);
@@ -137,7 +149,7 @@ void FactMap::paint() {
             if (auto* image = cells[i]->get<engine::Image>()) image->set_color(color_of(r.state));
         }
         if (i < stars.size() && stars[i]) stars[i]->set_active(r.state == State::Fluent);
-        if (i < texts.size()) set_text(texts[i], cell_text(f, r));
+        if (i < texts.size()) set_text(texts[i], cell_text(f, r, comma));
     }
     const Op op = operation == 2 ? Op::Add : Op::Multiply;
     set_text(summary, std::to_string(m_model.count(op, State::Fluent)) + " / " +

@@ -14,6 +14,10 @@ class Label;
 class Object;
 }  // namespace engine
 
+namespace game {
+class sprache;
+}
+
 namespace game::fluency {
 
 /// A map of the × facts (12 × 12) or the + facts (10 × 10), one cell a fact, coloured by what
@@ -43,6 +47,8 @@ class FactMap : public engine::Component {
     engine::Label* summary = nullptr;
     /// The page's rows, shown in the grown-ups' page button ("1–6").
     engine::Label* page_text = nullptr;
+    /// The decimal separator of the player's language (a point without it).
+    game::sprache* wort_komma = nullptr;
 
     /// 1: the × table, 2: the + table.
     std::int32_t operation = 1;
@@ -69,14 +75,17 @@ class FactMap : public engine::Component {
     /// The state colour of a cell.
     static engine::Color color_of(State state);
     /// What a grown-up reads in a cell: the fact, "75%" and "2.4 s" in three lines, or the fact
-    /// alone before its first answer.
-    static std::string cell_text(FactId fact, const FactRecord& record);
+    /// alone before its first answer; the seconds with the given decimal separator.
+    static std::string cell_text(FactId fact, const FactRecord& record,
+                                 const std::string& separator = ".");
     /// The line about a fact: "7 × 8   75%   2.4 s    ✓ 2.1 s  ✗ 5.0 s", newest answer first.
-    static std::string details_text(FactId fact, const FactRecord& record);
+    static std::string details_text(FactId fact, const FactRecord& record,
+                                    const std::string& separator = ".");
 
   private:
     void paint();
     [[nodiscard]] std::int32_t side() const;
+    [[nodiscard]] std::string separator() const;
 
     FluencyModel m_model;
 };

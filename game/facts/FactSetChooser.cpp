@@ -7,17 +7,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "game/facts/DailyFacts.h"
 #include "game/language/sprache.h"
 #include "game/state/SceneRefs.h"
 
 namespace game::fluency {
 
 void FactSetChooser::declare(engine::Fields& f) {
-    f.add("code_text", code_text);
-    f.add("message", message);
-    f.op_int("waehlen", [this](std::int32_t chip) { waehlen(chip); });
-    f.op("uebernehmen", [this] { uebernehmen(); });
-    f.op("loeschen", [this] { loeschen(); });
+    f.add("code_text", code_text, "the code of the chosen fact set, to share with another device");
+    f.add("message", message, "the line that answers a typed code");
+    f.op_int("waehlen", "turns the given chip's fact family on or off",
+             [this](std::int32_t chip) { waehlen(chip); });
+    f.op("uebernehmen", "takes the fact set of the code typed into the field",
+         [this] { uebernehmen(); });
+    f.op("loeschen", "forgets the chosen set: the practice picks by age again",
+         [this] { loeschen(); });
+    f.op("taeglich", "lets the daily challenge's mixed run ask the chosen set, or stops it",
+         [this] { taeglich(); });
 }
 
 std::string FactSetChooser::word(const game::sprache* w, const char* fallback) const {
@@ -27,6 +33,7 @@ std::string FactSetChooser::word(const game::sprache* w, const char* fallback) c
 void FactSetChooser::start() {
     const auto stored = FactSet::from_code(engine().prefs().get_string(FactSet::kKey));
     m_set = stored ? *stored : FactSet{};
+    m_daily = engine().prefs().get_int(kDailyFactsKey) == 1;
     paint();
 }
 
@@ -57,6 +64,18 @@ void FactSetChooser::loeschen() {
     set_text(message, word(wort_keins, "The game picks the facts by age."));
 }
 
+void FactSetChooser::taeglich() {
+    m_daily = !m_daily;
+    engine::PreferenceStore& prefs = engine().prefs();
+    if (m_daily) {
+        prefs.set_int(kDailyFactsKey, 1);
+    } else {
+        prefs.remove(kDailyFactsKey);
+    }
+    set_text(message, "");
+    paint();
+}
+
 void FactSetChooser::keep() {
     engine::PreferenceStore& prefs = engine().prefs();
     if (m_set.empty()) {
@@ -67,13 +86,23 @@ void FactSetChooser::keep() {
     paint();
 }
 
+namespace {
+
+void paint_chip(engine::Object* chip, bool on) {
+    if (chip == nullptr) return;
+    if (auto* image = chip->get<engine::Image>()) {
+        image->set_color(on ? FactSetChooser::kOn : FactSetChooser::kOff);
+    }
+    if (engine::Object* tick = chip->find("Tick")) tick->set_active(on);
+}
+
+}  // namespace
+
 void FactSetChooser::paint() {
     for (std::size_t i = 0; i < chips.size() && i < families.size(); ++i) {
-        if (chips[i] == nullptr) continue;
-        if (auto* image = chips[i]->get<engine::Image>()) {
-            image->set_color(m_set.has(families[i]) ? kOn : kOff);
-        }
+        paint_chip(chips[i], m_set.has(families[i]));
     }
+    paint_chip(daily, m_daily);
     set_text(code_text, m_set.empty() ? "–" : m_set.code());
 }
 

@@ -21,7 +21,9 @@ namespace game::fluency {
 /// The grown-ups' choice of the facts the tricky-facts practice draws from: a chip per
 /// family that turns it on and off, the set's code to share, and a field that takes a code
 /// from another device. The choice is kept at once under FactSet::kKey; no family chosen
-/// removes the key, and the practice goes back to its own facts for the child's age.
+/// removes the key, and the practice goes back to its own facts for the child's age. A chip
+/// of its own lets the daily challenge's mixed run ask the set too (kDailyFactsKey). A chip
+/// that is on shows a tick ("Tick") as well as its colour.
 class FactSetChooser : public engine::Component {
   public:
     static constexpr engine::Color kOn = engine::Color::rgb(0, 106, 176);
@@ -30,6 +32,8 @@ class FactSetChooser : public engine::Component {
     /// The chips and the family (FactSet::Family) each one stands for.
     std::vector<engine::Object*> chips;
     std::vector<std::int32_t> families;
+    /// The chip that lets the daily challenge ask the set.
+    engine::Object* daily = nullptr;
     /// The set's code, the field for another one, and the line that answers it.
     engine::Label* code_text = nullptr;
     engine::InputField* input = nullptr;
@@ -50,6 +54,8 @@ class FactSetChooser : public engine::Component {
     void uebernehmen();
     /// No set: the practice picks by age again.
     void loeschen();
+    /// Turns the daily challenge's use of the set on or off.
+    void taeglich();
 
   private:
     void keep();
@@ -57,6 +63,7 @@ class FactSetChooser : public engine::Component {
     [[nodiscard]] std::string word(const game::sprache* w, const char* fallback) const;
 
     FactSet m_set;
+    bool m_daily = false;
 };
 
 }  // namespace game::fluency

@@ -26,15 +26,15 @@ std::int32_t child_age(std::int32_t stored_age) {
 void TrickyFacts::declare(engine::Fields& f) {
     declare_answers(f);
     declare_marks(f);
-    f.add("vonx", vonx);
-    f.add("oops", oops);
-    f.add("finished", finished);
-    f.add("fluent_list", fluent_list);
-    f.add("none_fluent", none_fluent);
-    f.add("asked", asked);
-    f.add("done", done);
-    f.add("seconds", seconds);
-    f.op("ende", [this] { ende(); });
+    f.add("vonx", vonx, "the progress label: facts asked out of the session's facts");
+    f.add("oops", oops, "\"Try again!\", shown after a wrong answer until the next question");
+    f.add("finished", finished, "the end panel with the facts that turned fluent");
+    f.add("fluent_list", fluent_list, "the list of the facts that turned fluent today");
+    f.add("none_fluent", none_fluent, "the words shown when no fact turned fluent");
+    f.add("asked", asked, "facts asked so far in this session");
+    f.add("done", done, "true once the session is over");
+    f.add("seconds", seconds, "seconds spent answering (the pause menu stops them)");
+    f.op("ende", "ends the session now, as its end would", [this] { ende(); });
 }
 
 void TrickyFacts::start() {

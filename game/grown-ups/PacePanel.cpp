@@ -31,16 +31,22 @@ std::string word(const sprache* w) {
 }  // namespace
 
 void PacePanel::declare(engine::Fields& f) {
-    f.add("zeitfaktor", pace.time_factor);
-    f.add("ohnelimit", pace.no_time_limit);
-    f.add("herzen", pace.hearts);
-    f.add("zeigen", pace.show_me);
-    f.add("time_value", time_value);
-    f.add("hearts_value", hearts_value);
-    f.add("help_value", help_value);
-    f.op("next_time", [this] { next_time(); });
-    f.op("next_hearts", [this] { next_hearts(); });
-    f.op("next_help", [this] { next_help(); });
+    f.add("zeitfaktor", pace.time_factor,
+          "the time factor: the budget is this many times the designed one (1, 2, 3, 5 or 10)");
+    f.add("ohnelimit", pace.no_time_limit, "true when there is no time limit");
+    f.add("herzen", pace.hearts,
+          "the hearts a run has (3 as designed, 5, or 0 for no losing by mistakes)");
+    f.add("zeigen", pace.show_me,
+          "true when the right answer is marked after the second wrong try");
+    f.add("time_value", time_value, "the label of the time choice");
+    f.add("hearts_value", hearts_value, "the label of the hearts choice");
+    f.add("help_value", help_value, "the label of the help choice");
+    f.op("next_time", "steps the time setting to its next choice and stores it",
+         [this] { next_time(); });
+    f.op("next_hearts", "steps the hearts setting to its next choice and stores it",
+         [this] { next_hearts(); });
+    f.op("next_help", "switches the help after a mistake on or off and stores it",
+         [this] { next_help(); });
 }
 
 void PacePanel::start() {

@@ -15,11 +15,12 @@
 namespace game {
 
 void ReadAloudSwitch::declare(engine::Fields& fields) {
-    fields.add("haken", haken);
-    fields.add("text", text);
-    fields.add("alter", alter);
-    fields.add("schalter", schalter);
-    fields.op("umschalten", [this] { umschalten(); });
+    fields.add("haken", haken, "the tick, shown while reading aloud is on");
+    fields.add("text", text, "the switch's caption, said when it is switched on");
+    fields.add("alter", alter,
+               "the age label of a first-run card; the switch shows only for young children");
+    fields.add("schalter", schalter, "the switch itself");
+    fields.op("umschalten", "turns reading questions aloud on or off", [this] { umschalten(); });
 }
 
 bool ReadAloudSwitch::an() const {

@@ -60,39 +60,58 @@ std::string date_text(const engine::DateTime& when) {
 }  // namespace
 
 void eltern::declare(engine::Fields& f) {
-    f.add("leer", leer);
-    f.add("antworten", antworten);
+    f.add("leer", leer,
+          "true while the history is empty and the explanation shows instead of the charts");
+    f.add("antworten", antworten, "answers kept in the history");
     for (int i = 0; i < kOperations; ++i) {
         const std::string n = std::to_string(i + 1);
         const auto k = static_cast<std::size_t>(i);
-        f.add("antworten7_" + n, antworten7[k]);
-        f.add("richtig7_" + n, richtig7[k]);
-        f.add("quote7_" + n, quote7[k]);
-        f.add("antworten30_" + n, antworten30[k]);
-        f.add("richtig30_" + n, richtig30[k]);
-        f.add("quote30_" + n, quote30[k]);
-        f.add("median_" + n, median[k]);
+        f.add("antworten7_" + n, antworten7[k],
+              "answers to this operation (1 to 6) in the last 7 days");
+        f.add("richtig7_" + n, richtig7[k],
+              "right answers to this operation (1 to 6) in the last 7 days");
+        f.add("quote7_" + n, quote7[k],
+              "percent right for this operation (1 to 6) in the last 7 days; -1 without answers");
+        f.add("antworten30_" + n, antworten30[k],
+              "answers to this operation (1 to 6) in the last 30 days");
+        f.add("richtig30_" + n, richtig30[k],
+              "right answers to this operation (1 to 6) in the last 30 days");
+        f.add("quote30_" + n, quote30[k],
+              "percent right for this operation (1 to 6) in the last 30 days; -1 without answers");
+        f.add("median_" + n, median[k],
+              "median seconds of an answer to this operation (1 to 6); -1 without answers");
     }
-    for (int i = 0; i < kFacts; ++i) f.add("fakt" + std::to_string(i + 1), fakt[i]);
-    for (int i = 0; i < kDays; ++i) f.add("minuten" + std::to_string(i + 1), minuten[i]);
-    f.add("serie", serie);
+    for (int i = 0; i < kFacts; ++i)
+        f.add("fakt" + std::to_string(i + 1), fakt[i],
+              "one of the five hardest facts as the screen shows it; empty when fewer");
+    for (int i = 0; i < kDays; ++i)
+        f.add("minuten" + std::to_string(i + 1), minuten[i],
+              "minutes spent answering on one of the last 7 days, today last");
+    f.add("serie", serie, "the daily streak (\"tagx\")");
     for (int m = 0; m < kModes; ++m) {
         for (int t = 0; t < kTiers; ++t) {
             const std::string n = std::to_string(kCatalogue[m]) + "_" + std::to_string(t);
-            f.add("offen" + n, offen[m][t]);
-            f.add("sterne" + n, sterne[m][t]);
+            f.add("offen" + n, offen[m][t],
+                  "levels open in this mode and tier (named by the mode's number and the tier "
+                  "index)");
+            f.add(
+                "sterne" + n, sterne[m][t],
+                "stars won in this mode and tier (named by the mode's number and the tier index)");
         }
     }
-    f.add("exportiert", exportiert);
-    f.add("exportfehler", exportfehler);
-    f.add("leerpanel", leerpanel);
-    f.add("inhalt", inhalt);
-    f.add("serietext", serietext);
-    f.add("exporttext", exporttext);
-    for (int i = 0; i < kFacts; ++i) f.add("faktzeile" + std::to_string(i + 1), faktzeile[i]);
-    f.add("keinfehler", keinfehler);
-    f.op("zurueck", [this] { zurueck(); });
-    f.op("exportieren", [this] { exportieren(); });
+    f.add("exportiert", exportiert, "the file of the last export");
+    f.add("exportfehler", exportfehler, "why the last export failed");
+    f.add("leerpanel", leerpanel, "the explanation shown while the history is empty");
+    f.add("inhalt", inhalt, "the charts, shown once there are answers");
+    f.add("serietext", serietext, "the label of the daily streak");
+    f.add("exporttext", exporttext, "the line that tells where the export went or why it failed");
+    for (int i = 0; i < kFacts; ++i)
+        f.add("faktzeile" + std::to_string(i + 1), faktzeile[i],
+              "the line of one of the five hardest facts");
+    f.add("keinfehler", keinfehler, "the words shown while no question was answered wrong");
+    f.op("zurueck", "goes back to the main menu", [this] { zurueck(); });
+    f.op("exportieren", "writes the answer history as CSV into the data folder",
+         [this] { exportieren(); });
 }
 
 std::string eltern::fill(std::string text, std::initializer_list<std::string> args) {

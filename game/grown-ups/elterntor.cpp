@@ -34,21 +34,22 @@ bool plain_factor(std::int32_t a) {
 }  // namespace
 
 void elterntor::declare(engine::Fields& f) {
-    f.add("a", a);
-    f.add("b", b);
-    f.add("eingabe", eingabe);
-    f.add("fehler", fehler);
-    f.add("warten", warten);
-    f.add("panel", panel);
-    f.add("aufgabe", aufgabe);
-    f.add("anzeige", anzeige);
-    f.add("nochmal", nochmal);
-    f.add("wartehinweis", wartehinweis);
-    f.op("oeffnen", [this] { oeffnen(); });
-    f.op("schliessen", [this] { schliessen(); });
-    f.op_int("ziffer", [this](std::int32_t d) { ziffer(d); });
-    f.op("loeschen", [this] { loeschen(); });
-    f.op("pruefen", [this] { pruefen(); });
+    f.add("a", a, "the two-digit factor of the gate's sum");
+    f.add("b", b, "the one-digit factor of the gate's sum");
+    f.add("eingabe", eingabe, "the digits typed so far (at most four)");
+    f.add("fehler", fehler, "wrong products in a row since the gate last opened the screen");
+    f.add("warten", warten, "seconds until the pad takes digits again (0: it takes them now)");
+    f.add("panel", panel, "the gate's panel");
+    f.add("aufgabe", aufgabe, "the label that shows the gate's sum");
+    f.add("anzeige", anzeige, "the label that shows the digits typed");
+    f.add("nochmal", nochmal, "the words shown after a wrong product");
+    f.add("wartehinweis", wartehinweis, "the words shown while the pad waits");
+    f.op("oeffnen", "opens the gate with a new sum", [this] { oeffnen(); });
+    f.op("schliessen", "closes the gate", [this] { schliessen(); });
+    f.op_int("ziffer", "types a digit 0 to 9", [this](std::int32_t d) { ziffer(d); });
+    f.op("loeschen", "takes back the last digit", [this] { loeschen(); });
+    f.op("pruefen", "checks the typed product: the right one opens the grown-ups' screen",
+         [this] { pruefen(); });
 }
 
 float elterntor::wait_after(std::int32_t wrong) {

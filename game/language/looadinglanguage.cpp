@@ -8,7 +8,7 @@
 namespace game {
 
 void looadinglanguage::declare(engine::Fields& fields) {
-    fields.add("loading", loading);
+    fields.add("loading", loading, "the caption of the loading panel (\"LOADING\" outside German)");
 }
 
 void looadinglanguage::start() {

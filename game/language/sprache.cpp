@@ -7,16 +7,17 @@
 namespace game {
 
 void sprache::declare(engine::Fields& fields) {
-    fields.add("endwort", endwort);
-    fields.add("englisch", englisch);
-    fields.add("italienisch", italienisch);
-    fields.add("russisch", russisch);
-    fields.add("Französich", Franzoesich);
-    fields.add("spanisch", spanisch);
-    fields.add("portugiesisch", portugiesisch);
-    fields.add("deutsch", deutsch);
-    fields.add("tuerkisch", tuerkisch);
-    fields.add("schwedisch", schwedisch);
+    fields.add("endwort", endwort,
+               "the text for the current language, picked when the scene starts");
+    fields.add("englisch", englisch, "the English text");
+    fields.add("italienisch", italienisch, "the Italian text");
+    fields.add("russisch", russisch, "the Russian text");
+    fields.add("Französich", Franzoesich, "the French text");
+    fields.add("spanisch", spanisch, "the Spanish text");
+    fields.add("portugiesisch", portugiesisch, "the Portuguese text");
+    fields.add("deutsch", deutsch, "the German text");
+    fields.add("tuerkisch", tuerkisch, "the Turkish text");
+    fields.add("schwedisch", schwedisch, "the Swedish text");
 }
 
 const std::string& sprache::text_for(std::int32_t language) const {

@@ -6,8 +6,8 @@
 namespace game {
 
 void sprachelabel::declare(engine::Fields& fields) {
-    fields.add("text", text);
-    fields.add("sprache", sprache);
+    fields.add("text", text, "the label that gets the translated text");
+    fields.add("sprache", sprache, "the translation it shows");
 }
 
 void sprachelabel::start() {

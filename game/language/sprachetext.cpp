@@ -14,17 +14,17 @@ void relay(engine::Label* label, const class sprache* source) {
 }  // namespace
 
 void sprachetext::declare(engine::Fields& fields) {
-    fields.add("verloren", verloren);
-    fields.add("punkte", punkte);
-    fields.add("zeitbonus", zeitbonus);
-    fields.add("insgesamt", insgesamt);
-    fields.add("punkte2", punkte2);
-    fields.add("zeitbonus2", zeitbonus2);
-    fields.add("insgesamt2", insgesamt2);
-    fields.add("sprache", sprache);
-    fields.add("sprache2", sprache2);
-    fields.add("sprache3", sprache3);
-    fields.add("sprache4", sprache4);
+    fields.add("verloren", verloren, "the lost panel's heading");
+    fields.add("punkte", punkte, "the lost panel's score caption");
+    fields.add("zeitbonus", zeitbonus, "the lost panel's time bonus caption");
+    fields.add("insgesamt", insgesamt, "the lost panel's total caption");
+    fields.add("punkte2", punkte2, "the won panel's score caption");
+    fields.add("zeitbonus2", zeitbonus2, "the won panel's time bonus caption");
+    fields.add("insgesamt2", insgesamt2, "the won panel's total caption");
+    fields.add("sprache", sprache, "the translation of the lost panel's heading");
+    fields.add("sprache2", sprache2, "the translation of the score caption");
+    fields.add("sprache3", sprache3, "the translation of the time bonus caption");
+    fields.add("sprache4", sprache4, "the translation of the total caption");
 }
 
 void sprachetext::start() {

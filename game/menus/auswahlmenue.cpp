@@ -13,31 +13,40 @@
 namespace game {
 
 void auswahlmenue::declare(engine::Fields& fields) {
-    fields.add("multi", multi);
-    fields.add("m1", m1);
-    fields.add("m2", m2);
-    fields.add("m3", m3);
-    fields.add("m4", m4);
-    fields.add("m5", m5);
-    fields.add("neuepos", neuepos);
-    fields.add("scale", scale);
-    fields.add("text1", text1);
-    fields.add("text2", text2);
-    fields.add("levelak", levelak);
-    fields.add("max", max);
-    fields.add("xp", xp);
-    fields.add("xpu", xpu);
-    fields.add("dd", dd);
-    fields.add("modus", modus);
-    fields.add("alter", alter);
-    fields.add("level", level);
-    fields.add("sch", sch);
-    fields.add("s1", s1);
-    fields.add("s2", s2);
-    fields.op("nextlevel", [this] { nextlevel(); });
-    fields.op("restart", [this] { restart(); });
-    fields.op("menu", [this] { menu(); });
-    fields.op("next2", [this] { next2(); });
+    fields.add("multi", multi, "the level run whose result the menu books");
+    fields.add("m1", m1, "the main-menu choice of the result panel");
+    fields.add("m2", m2, "the trophy beside the heading, hidden in a daily run");
+    fields.add("m3", m3, "the play-again choice of the result panel");
+    fields.add("m4", m4, "the second trophy beside the heading, hidden in a daily run");
+    fields.add("m5", m5,
+               "the next-level choice, hidden in a daily run and after a tier's last level");
+    fields.add("neuepos", neuepos,
+               "where the main-menu and play-again choices move to in a daily run");
+    fields.add("scale", scale, "the size of the main-menu and play-again choices in a daily run");
+    fields.add("text1", text1,
+               "the won panel's line that the next level is open, emptied in a daily run");
+    fields.add("text2", text2, "the next-level choice's caption, emptied in a daily run");
+    fields.add("levelak", levelak,
+               "the experience level: \"level0\" at the start, raised at each level-up");
+    fields.add("max", max, "the level-up cost: \"max\" at the start, raised at each level-up");
+    fields.add("xp", xp, "the stored experience (\"xp0\") at the start");
+    fields.add("xpu", xpu,
+               "experience still to be stored: the start plus the run's total, less each level-up");
+    fields.add("dd", dd, "the chosen action: 0 none, 2 next level, 3 main menu, 4 play again");
+    fields.add("modus", modus, "the operation mode (\"modus\") at the start");
+    fields.add("alter", alter, "the age value the next-level step computes the bounds with");
+    fields.add("level", level, "the next level's number within its tier, in the next-level step");
+    fields.add("sch", sch, "the tier constant the next-level step computes the bounds with");
+    fields.add("s1", s1, "the next level's lower question bound");
+    fields.add("s2", s2, "the next level's upper question bound");
+    fields.op("nextlevel", "books the run's experience and goes on to the next level",
+              [this] { nextlevel(); });
+    fields.op("restart", "books the run's experience and plays the same level again",
+              [this] { restart(); });
+    fields.op("menu", "books the run's experience and goes back to the main menu",
+              [this] { menu(); });
+    fields.op("next2", "stores the selection keys of the following level and starts its run",
+              [this] { next2(); });
 }
 
 void auswahlmenue::start() {

@@ -13,17 +13,17 @@
 namespace game {
 
 void lauswahlalter::declare(engine::Fields& fields) {
-    fields.add("alter1", alter1);
-    fields.add("alter2", alter2);
-    fields.add("alter3", alter3);
-    fields.add("alter", alter);
-    fields.add("sprache", sprache);
-    fields.add("b1", b1);
-    fields.add("b2", b2);
-    fields.add("b3", b3);
-    fields.add("easy", easy);
-    fields.add("middle", middle);
-    fields.add("hard", hard);
+    fields.add("alter1", alter1, "the age line of the easy tier panel");
+    fields.add("alter2", alter2, "the age line of the middle tier panel");
+    fields.add("alter3", alter3, "the age line of the hard tier panel");
+    fields.add("alter", alter, "the player's age: the stored age value minus 3");
+    fields.add("sprache", sprache, "the translation whose word starts each age line");
+    fields.add("b1", b1, "the back button's label on the easy tier panel");
+    fields.add("b2", b2, "the back button's label on the middle tier panel");
+    fields.add("b3", b3, "the back button's label on the hard tier panel");
+    fields.add("easy", easy, "the name of the easy tier");
+    fields.add("middle", middle, "the name of the middle tier");
+    fields.add("hard", hard, "the name of the hard tier");
 }
 
 void lauswahlalter::start() {

@@ -27,25 +27,30 @@ constexpr float kResetVolume = 0.7f;
 }  // namespace
 
 void level::declare(engine::Fields& fields) {
-    fields.add("levelxp", levelxp);
-    fields.add("xp", xp);
-    fields.add("max", max);
-    fields.add("levels", levels);
-    fields.add("nlevel", nlevel);
-    fields.add("levelx", levelx);
-    fields.add("nextlevel", nextlevel);
-    fields.add("fehlend", fehlend);
-    fields.add("rang", rang);
-    fields.add("sicher", sicher);
-    fields.op("start", [this] { starte(); });
-    fields.op("daily", [this] { daily(); });
-    fields.op("spracheändern", [this] { spracheaendern(); });
-    fields.op("link", [this] { link(); });
-    fields.op("pluszwei", [this] { pluszwei(); });
-    fields.op("reset", [this] { reset(); });
-    fields.op("nein", [this] { nein(); });
-    fields.op("Reset2", [this] { Reset2(); });
-    fields.op("vollreset", [this] { vollreset(); });
+    fields.add("levelxp", levelxp, "the experience bar of the main menu");
+    fields.add("xp", xp, "the stored experience (\"xp0\") as read this frame");
+    fields.add("max", max, "the level-up cost (\"max\") as read this frame");
+    fields.add("levels", levels, "the experience level (\"level0\") as read this frame");
+    fields.add("nlevel", nlevel, "the next experience level (\"level0\" plus one)");
+    fields.add("levelx", levelx, "the label \"Level\" and the experience level");
+    fields.add("nextlevel", nextlevel, "the label that shows the next experience level");
+    fields.add("fehlend", fehlend, "the label of experience out of the level-up cost");
+    fields.add("rang", rang, "the label of the rank title");
+    fields.add("sicher", sicher, "the confirmation panel of the data reset");
+    fields.op("start", "leaves for the mode selection", [this] { starte(); });
+    fields.op("daily", "leaves for the daily challenge", [this] { daily(); });
+    fields.op("spracheändern", "steps the language number by one and reloads the menu",
+              [this] { spracheaendern(); });
+    fields.op("link", "opens the game's web page in the browser", [this] { link(); });
+    fields.op("pluszwei", "adds 10 experience", [this] { pluszwei(); });
+    fields.op("reset", "opens the confirmation of the data reset", [this] { reset(); });
+    fields.op("nein", "closes the confirmation of the data reset", [this] { nein(); });
+    fields.op("Reset2",
+              "the confirmed reset: deletes every key and the answer history, writes the volume "
+              "default, reloads the menu",
+              [this] { Reset2(); });
+    fields.op("vollreset", "deletes every key and the answer history, and nothing else",
+              [this] { vollreset(); });
 }
 
 const char* level::rank_title(std::int32_t experience_level, bool german) {

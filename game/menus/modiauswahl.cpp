@@ -22,19 +22,21 @@ void show_total(engine::PreferenceStore& prefs, engine::Label* label, const char
 }  // namespace
 
 void modiauswahl::declare(engine::Fields& fields) {
-    fields.add("multi", multi);
-    fields.add("add", add);
-    fields.add("sub", sub);
-    fields.add("divi", divi);
-    fields.add("pot", pot);
-    fields.add("wur", wur);
-    fields.add("gem", gem);
-    fields.add("alter", alter);
-    fields.add("back2", back2);
-    fields.add("tablet", tablet);
-    fields.add("alter3", alter3);
-    fields.op_int("auswahl", [this](std::int32_t m) { auswahl(m); });
-    fields.op("back", [this] { back(); });
+    fields.add("multi", multi, "the label of multiplication's star total");
+    fields.add("add", add, "the label of addition's star total");
+    fields.add("sub", sub, "the label of subtraction's star total");
+    fields.add("divi", divi, "the label of division's star total");
+    fields.add("pot", pot, "the label of the squares' star total");
+    fields.add("wur", wur, "the label of the square roots' star total");
+    fields.add("gem", gem, "the label of the mixed mode's star total");
+    fields.add("alter", alter, "the label of the player's age");
+    fields.add("back2", back2, "the label of the back button");
+    fields.add("tablet", tablet,
+               "the device class of the scene, which says whether the tablet level map opens");
+    fields.add("alter3", alter3, "the player's age: the stored age value minus 3");
+    fields.op_int("auswahl", "stores the chosen mode and opens the level map for the device",
+                  [this](std::int32_t m) { auswahl(m); });
+    fields.op("back", "goes back to the main menu", [this] { back(); });
 }
 
 void modiauswahl::start() {

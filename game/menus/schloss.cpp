@@ -24,29 +24,32 @@ constexpr float kShakeSeconds = 0.5f;
 }  // namespace
 
 void schloss::declare(engine::Fields& fields) {
-    fields.add("level", level);
-    fields.add("schwierigkeit", schwierigkeit);
-    fields.add("leveltext", leveltext);
-    fields.add("voll1", voll1);
-    fields.add("voll2", voll2);
-    fields.add("voll3", voll3);
-    fields.add("leer1", leer1);
-    fields.add("leer2", leer2);
-    fields.add("leer3", leer3);
-    fields.add("Animator", Animator);
-    fields.add("level2", level2);
-    fields.add("tta", tta);
-    fields.add("sch", sch);
-    fields.add("alter", alter);
-    fields.add("aklevel", aklevel);
-    fields.add("anzahl", anzahl);
-    fields.add("sterne", sterne);
-    fields.add("sternstring", sternstring);
-    fields.add("s1", s1);
-    fields.add("s2", s2);
-    fields.add("eins", eins);
-    fields.add("y", y);
-    fields.op("schloossdruck", [this] { schloossdruck(); });
+    fields.add("level", level, "this button's level number within its tier, 1 to 35");
+    fields.add("schwierigkeit", schwierigkeit,
+               "this button's tier code: \"m\" middle, \"s\" hard, any other text easy");
+    fields.add("leveltext", leveltext, "the label that shows the level number");
+    fields.add("voll1", voll1, "the first filled star");
+    fields.add("voll2", voll2, "the second filled star");
+    fields.add("voll3", voll3, "the third filled star");
+    fields.add("leer1", leer1, "the first empty star");
+    fields.add("leer2", leer2, "the second empty star");
+    fields.add("leer3", leer3, "the third empty star");
+    fields.add("Animator", Animator, "the button's own shake, played on a press of a locked level");
+    fields.add("level2", level2, "the level's number across the tiers");
+    fields.add("tta", tta, "the global level number minus 1000, which names the level's star key");
+    fields.add("sch", sch, "the tier constant of this mode and tier");
+    fields.add("alter", alter, "the stored age value, limited by the mode's age cap");
+    fields.add("aklevel", aklevel, "the highest open level number of this tier");
+    fields.add("anzahl", anzahl, "the star count to show");
+    fields.add("sterne", sterne, "the star count the level map showed last (its star-cache key)");
+    fields.add("sternstring", sternstring,
+               "the star-cache key's start: the global level number and \"sternl\"");
+    fields.add("s1", s1, "the lower question bound computed for this level");
+    fields.add("s2", s2, "the upper question bound computed for this level");
+    fields.add("eins", eins, "seconds left of the shake; 0.5 while no shake runs");
+    fields.add("y", y, "2 while the button shakes, 1 otherwise");
+    fields.op("schloossdruck", "the press: starts an open level, shakes a locked one",
+              [this] { schloossdruck(); });
 }
 
 engine::Object* schloss::lock_marker() const {

@@ -6,11 +6,12 @@
 namespace game {
 
 void switching::declare(engine::Fields& fields) {
-    fields.add("animator", animator);
-    fields.op("switchscene", [this] { switchscene(); });
-    fields.op("back", [this] { back(); });
-    fields.op("schwerhin", [this] { schwerhin(); });
-    fields.op("schwerback", [this] { schwerback(); });
+    fields.add("animator", animator, "the animator that slides the tier panels of the level map");
+    fields.op("switchscene", "slides from the easy tier on to the middle tier",
+              [this] { switchscene(); });
+    fields.op("back", "slides from the middle tier back to the easy tier", [this] { back(); });
+    fields.op("schwerhin", "slides on to the hard tier", [this] { schwerhin(); });
+    fields.op("schwerback", "slides back from the hard tier", [this] { schwerback(); });
 }
 
 void switching::start() {

@@ -27,40 +27,48 @@ constexpr float kFullAgeRange = 99.0f;
 }  // namespace
 
 void anfang::declare(engine::Fields& fields) {
-    fields.add("panelalter", panelalter);
-    fields.add("panelname", panelname);
-    fields.add("slider", slider);
-    fields.add("alter", alter);
-    fields.add("sname", sname);
-    fields.add("animator", animator);
-    fields.add("spielername", spielername);
-    fields.add("hiersp", hiersp);
-    fields.add("Spielernamet", Spielernamet);
-    fields.add("hiereingebent", hiereingebent);
-    fields.add("altert", altert);
-    fields.add("nutzungsbedienungen", nutzungsbedienungen);
-    fields.add("nutz2", nutz2);
-    fields.add("alter2", alter2);
-    fields.add("play", play);
-    fields.add("sprache", sprache);
-    fields.add("zurücksetzten", zuruecksetzten);
-    fields.add("ja", ja);
-    fields.add("nein", nein);
-    fields.add("alles", alles);
-    fields.add("daily", daily);
-    fields.add("image", image);
-    fields.add("sprite", sprite);
-    fields.add("x", x);
-    fields.add("aendern", aendern);
-    fields.add("sliderr", sliderr);
-    fields.add("alter3", alter3);
-    fields.add("alterlaenge", alterlaenge);
-    fields.add("spname", spname);
-    fields.op("nameauswahl", [this] { nameauswahl(); });
-    fields.op("value", [this] { value(); });
-    fields.op("fertig", [this] { fertig(); });
-    fields.op("namefertig", [this] { namefertig(); });
-    fields.op("alterauswahl", [this] { alterauswahl(); });
+    fields.add("panelalter", panelalter,
+               "the first-run panel: name input, age slider, age label, terms line, done button");
+    fields.add("panelname", panelname,
+               "a separate name panel that asks for the name first, then the age");
+    fields.add("slider", slider, "the age slider of the first-run panel");
+    fields.add("alter", alter, "the label that follows the age slider while the age is chosen");
+    fields.add("sname", sname, "the name watcher, which keeps the typed name");
+    fields.add("animator", animator,
+               "the hint played when done is pressed before the age was chosen");
+    fields.add("spielername", spielername, "the translation of the player-name caption");
+    fields.add("hiersp", hiersp, "the translation of the caption that asks for the name");
+    fields.add("Spielernamet", Spielernamet, "the player-name caption");
+    fields.add("hiereingebent", hiereingebent, "the caption that asks for the name");
+    fields.add("altert", altert, "the caption of the age slider");
+    fields.add("nutzungsbedienungen", nutzungsbedienungen, "the terms-of-use line");
+    fields.add("nutz2", nutz2, "the linked words of the terms-of-use line");
+    fields.add("alter2", alter2, "the caption of the main menu's change-age button, with the age");
+    fields.add("play", play, "the main menu's play caption");
+    fields.add("sprache", sprache, "the main menu's change-language caption");
+    fields.add("zurücksetzten", zuruecksetzten, "the main menu's reset-data caption");
+    fields.add("ja", ja, "the yes caption of the reset question");
+    fields.add("nein", nein, "the no caption of the reset question");
+    fields.add("alles", alles, "the reset question");
+    fields.add("daily", daily, "the main menu's daily challenge caption");
+    fields.add("image", image, "a main-menu picture whose artwork differs outside German");
+    fields.add("sprite", sprite, "the artwork that picture shows outside German");
+    fields.add("x", x, "1 while the age label follows the slider, 0 before the panel opens");
+    fields.add("aendern", aendern, "true once the age slider was moved");
+    fields.add("sliderr", sliderr, "the age slider's value of the current frame");
+    fields.add("alter3", alter3, "the age shown: the stored age value minus 3");
+    fields.add("alterlaenge", alterlaenge, "the chosen age, rounded");
+    fields.add("spname", spname, "the stored name");
+    fields.op("nameauswahl", "opens the first-run panel; the age label follows the slider",
+              [this] { nameauswahl(); });
+    fields.op("value", "notes that the age slider was moved", [this] { value(); });
+    fields.op("fertig",
+              "done: a hint while no age was chosen, otherwise stores name, age and completion",
+              [this] { fertig(); });
+    fields.op("namefertig", "done on the name panel: stores the name, then asks for the age",
+              [this] { namefertig(); });
+    fields.op("alterauswahl", "opens the age panel with the full age range",
+              [this] { alterauswahl(); });
 }
 
 void anfang::show_translated_captions() {

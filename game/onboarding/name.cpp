@@ -7,9 +7,9 @@
 namespace game {
 
 void name::declare(engine::Fields& fields) {
-    fields.add("input", input);
-    fields.add("vonzehn", vonzehn);
-    fields.add("Spielername", Spielername);
+    fields.add("input", input, "the name input of the first-run panel");
+    fields.add("vonzehn", vonzehn, "the counter of characters used out of ten");
+    fields.add("Spielername", Spielername, "the name typed so far");
 }
 
 // The characters a reader sees, not bytes or code points: a name with umlauts, Arabic letters,

@@ -17,51 +17,53 @@
 namespace game {
 
 void Drill::declare_answers(engine::Fields& f) {
-    f.add("x", x);
-    f.add("y", y);
-    f.add("yplus1", yplus1);
-    f.add("e1", e1);
-    f.add("e2", e2);
-    f.add("e3", e3);
-    f.add("e4", e4);
-    f.add("z1", z1);
-    f.add("u1", u1);
-    f.add("u2", u2);
-    f.add("u3", u3);
-    f.add("h", h);
-    f.add("s1", s1);
-    f.add("s2", s2);
-    f.add("titel", titel);
-    f.add("t1", t1);
-    f.add("t2", t2);
-    f.add("t3", t3);
-    f.add("t4", t4);
-    f.op("eins", [this] { eins(); });
-    f.op("zwei", [this] { zwei(); });
-    f.op("drei", [this] { drei(); });
-    f.op("vier", [this] { vier(); });
-    f.op("neu2a", [this] { neu2a(); });
+    f.add("x", x, "the first operand of the question (the base in the power drill)");
+    f.add("y", y, "the second operand of the question");
+    f.add("yplus1", yplus1, "the second operand plus one, used for a wrong answer");
+    f.add("e1", e1, "the first wrong numeric answer");
+    f.add("e2", e2, "the second wrong numeric answer");
+    f.add("e3", e3, "the third wrong numeric answer");
+    f.add("e4", e4, "the correct numeric answer");
+    f.add("z1", z1, "a small random offset (1 to 6) that shapes the wrong answers");
+    f.add("u1", u1, "the answer button (1 to 4) that holds the first answer");
+    f.add("u2", u2, "the answer button (1 to 4) that holds the second answer");
+    f.add("u3", u3, "the answer button (1 to 4) that holds the third answer");
+    f.add("h", h, "the answer button (1 to 4) that holds the correct answer");
+    f.add("s1", s1, "lower bound of the operands drawn");
+    f.add("s2", s2, "upper bound of the operands: they are drawn below it");
+    f.add(
+        "titel", titel,
+        "the feedback label (\"falsch\" after a wrong answer; the question in the addition drill)");
+    f.add("t1", t1, "the answer label of button 1");
+    f.add("t2", t2, "the answer label of button 2");
+    f.add("t3", t3, "the answer label of button 3");
+    f.add("t4", t4, "the answer label of button 4");
+    f.op("eins", "answers with button 1", [this] { eins(); });
+    f.op("zwei", "answers with button 2", [this] { zwei(); });
+    f.op("drei", "answers with button 3", [this] { drei(); });
+    f.op("vier", "answers with button 4", [this] { vier(); });
+    f.op("neu2a", "makes the next question and places its answers", [this] { neu2a(); });
 }
 
 void Drill::declare_marks(engine::Fields& f) {
-    f.add("aufgabe", aufgabe);
-    f.add("i1", i1);
-    f.add("i2", i2);
-    f.add("i3", i3);
-    f.add("i4", i4);
+    f.add("aufgabe", aufgabe, "the label that shows the question (the base in the power drill)");
+    f.add("i1", i1, "the wrong mark on button 1");
+    f.add("i2", i2, "the wrong mark on button 2");
+    f.add("i3", i3, "the wrong mark on button 3");
+    f.add("i4", i4, "the wrong mark on button 4");
 }
 
 void Drill::declare_hearts(engine::Fields& f) {
-    f.add("zufallx", zufallx);
-    f.add("ergebnis", ergebnis);
-    f.add("vonxzahl", vonxzahl);
-    f.add("herz", herz);
-    f.add("richtig", richtig);
-    f.add("zl", zl);
-    f.add("vonx", vonx);
-    f.add("ah1", ah1);
-    f.add("ah2", ah2);
-    f.add("ah3", ah3);
+    f.add("zufallx", zufallx, "the kind of the question on screen");
+    f.add("ergebnis", ergebnis, "the product of the two factors");
+    f.add("vonxzahl", vonxzahl, "questions made before the one on screen; -1 at the start");
+    f.add("herz", herz, "wrong answers so far");
+    f.add("richtig", richtig, "seconds left of the pause before the next question");
+    f.add("zl", zl, "1 while the pause before the next question runs, 2 after it, -1 at the start");
+    f.add("vonx", vonx, "the progress label: the question count out of 10");
+    f.add("ah1", ah1, "the animation of the first heart");
+    f.add("ah2", ah2, "the animation of the second heart");
+    f.add("ah3", ah3, "the animation of the third heart");
 }
 
 std::int32_t Drill::draw(std::int32_t a, std::int32_t b) {

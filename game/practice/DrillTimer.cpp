@@ -27,22 +27,23 @@ constexpr float kCredit = 2.0f;
 }  // namespace
 
 void DrillTimer::declare(engine::Fields& f) {
-    f.add("timerSlider", timerSlider);
-    f.add("timertext", timertext);
-    f.add("gameTime", gameTime);
+    f.add("timerSlider", timerSlider, "the bar that shows the time left of the drill");
+    f.add("timertext", timertext, "the time left as minutes and seconds");
+    f.add("gameTime", gameTime, "the drill's time budget in seconds");
     declare_drill(f);
-    f.add("stoptimer", stoptimer);
-    f.add("timerd", timerd);
-    f.add("minutes", minutes);
-    f.add("seconds", seconds);
-    f.add("super", super);
-    f.add("tt", tt);
-    f.add("ttt", ttt);
-    f.add("superzahl", superzahl);
-    f.add("plusx", plusx);
-    f.add("pp", pp);
-    f.add("ppp", ppp);
-    f.op("lol", [this] { lol(); });
+    f.add("stoptimer", stoptimer, "true once the time budget is used up; never cleared");
+    f.add("timerd", timerd, "seconds used, less 2 for each correct answer, never below 0");
+    f.add("minutes", minutes, "the minutes of the time left as shown");
+    f.add("seconds", seconds, "the seconds of the time left as shown");
+    f.add("super", super, "the praise picture for three quick correct answers");
+    f.add("tt", tt, "2.0 while the praise picture shows, 1.0 after");
+    f.add("ttt", ttt, "clock of the praise picture in seconds");
+    f.add("superzahl", superzahl, "quick correct answers since the last praise");
+    f.add("plusx", plusx, "the sign of the 2-second credit for a correct answer");
+    f.add("pp", pp, "2 while the credit sign shows, 1 after");
+    f.add("ppp", ppp, "clock of the credit sign in seconds");
+    f.op("lol", "gives the whole time budget back (unless the time is already up)",
+         [this] { lol(); });
 }
 
 void DrillTimer::lol() {

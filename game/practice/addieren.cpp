@@ -11,7 +11,7 @@ namespace game {
 
 void addieren::declare(engine::Fields& f) {
     declare_answers(f);
-    f.add("z", z);
+    f.add("z", z, "set to 2 by a correct answer; the drill timer credits it and sets it back to 1");
 }
 
 void addieren::start() {

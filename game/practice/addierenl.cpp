@@ -27,9 +27,9 @@ std::string superscript(std::int32_t n) {
 void addierenl::declare(engine::Fields& f) {
     declare_answers(f);
     declare_marks(f);
-    f.add("z", z);
-    f.add("hoch", hoch);
-    f.add("zahl", zahl);
+    f.add("z", z, "set to 2 by a correct answer; the drill timer credits it and sets it back to 1");
+    f.add("hoch", hoch, "the exponent of the question, 2 or 3");
+    f.add("zahl", zahl, "the label that shows the exponent");
 }
 
 void addierenl::start() {

@@ -25,16 +25,16 @@ void mmsicher::declare(engine::Fields& f) {
     declare_answers(f);
     declare_marks(f);
     declare_hearts(f);
-    f.add("uu", uu);
-    f.add("gg", gg);
-    f.add("r1", r1);
-    f.add("r2", r2);
-    f.add("r3", r3);
-    f.add("r4", r4);
-    f.add("ar1", ar1);
-    f.add("ar2", ar2);
-    f.add("ar3", ar3);
-    f.add("ar4", ar4);
+    f.add("uu", uu, "the button of the last correct answer");
+    f.add("gg", gg, "a coin (1 or 2) that decides whether a wrong answer lies 10 above or below");
+    f.add("r1", r1, "the correct mark on button 1");
+    f.add("r2", r2, "the correct mark on button 2");
+    f.add("r3", r3, "the correct mark on button 3");
+    f.add("r4", r4, "the correct mark on button 4");
+    f.add("ar1", ar1, "the animation of the correct mark on button 1");
+    f.add("ar2", ar2, "the animation of the correct mark on button 2");
+    f.add("ar3", ar3, "the animation of the correct mark on button 3");
+    f.add("ar4", ar4, "the animation of the correct mark on button 4");
 }
 
 void mmsicher::start() {

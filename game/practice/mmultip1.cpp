@@ -21,8 +21,8 @@ void mmultip1::declare(engine::Fields& f) {
     declare_answers(f);
     declare_marks(f);
     declare_hearts(f);
-    f.add("r1", r1);
-    f.add("ar1", ar1);
+    f.add("r1", r1, "the correct mark, shown after each correct answer");
+    f.add("ar1", ar1, "the animation of the correct mark");
 }
 
 void mmultip1::start() {

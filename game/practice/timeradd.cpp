@@ -6,7 +6,7 @@
 namespace game {
 
 void timeradd::declare_drill(engine::Fields& fields) {
-    fields.add("multi", multi);
+    fields.add("multi", multi, "the addition drill this timer watches");
 }
 
 std::int32_t* timeradd::correct_answer_flag() {

@@ -6,7 +6,7 @@
 namespace game {
 
 void timeraddl::declare_drill(engine::Fields& fields) {
-    fields.add("multi", multi);
+    fields.add("multi", multi, "the power drill this timer watches");
 }
 
 std::int32_t* timeraddl::correct_answer_flag() {

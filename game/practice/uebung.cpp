@@ -27,14 +27,15 @@ constexpr std::int32_t kLowestUpperBound = 4;
 }  // namespace
 
 void uebung::declare(engine::Fields& f) {
-    f.add("level", level);
-    f.add("level2", level2);
-    f.add("s1", s1);
-    f.add("s2", s2);
-    f.add("leveltext", leveltext);
-    f.op_int("spielen", [this](std::int32_t scene) { spielen(scene); });
-    f.op("liste", [this] { liste(); });
-    f.op("zurueck", [this] { zurueck(); });
+    f.add("level", level, "the current multiplication level's number within its tier");
+    f.add("level2", level2, "the current multiplication level's number across the tiers");
+    f.add("s1", s1, "lower factor bound of the current level");
+    f.add("s2", s2, "upper factor bound of the current level (factors are drawn below it)");
+    f.add("leveltext", leveltext, "the label that shows the current level's number");
+    f.op_int("spielen", "opens the practice scene with the given number",
+             [this](std::int32_t scene) { spielen(scene); });
+    f.op("liste", "opens the practice screen", [this] { liste(); });
+    f.op("zurueck", "goes back to the mode selection", [this] { zurueck(); });
 }
 
 void uebung::start() {

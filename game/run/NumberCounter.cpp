@@ -7,16 +7,17 @@
 namespace game {
 
 void NumberCounter::declare(engine::Fields& fields) {
-    fields.add("numbertext", numbertext);
-    fields.add("time", time);
-    fields.add("value", value);
-    fields.add("rattern", rattern);
-    fields.add("u", u);
-    fields.add("desiredNumber", desiredNumber);
-    fields.add("initialNumber", initialNumber);
-    fields.add("currentNumber", currentNumber);
-    fields.op_float("setNumber", [this](float v) { setNumber(v); });
-    fields.op("AddNumber", [this] { AddNumber(); });
+    fields.add("numbertext", numbertext, "the label that shows the number");
+    fields.add("time", time, "the share of the way to the target covered per second");
+    fields.add("value", value, "the step AddNumber adds to the target");
+    fields.add("rattern", rattern, "the rattle sound played while the number moves");
+    fields.add("u", u, "2 while the rattle plays, 1 after it was stopped, 0 before");
+    fields.add("desiredNumber", desiredNumber, "the number the counter runs to");
+    fields.add("initialNumber", initialNumber, "the number the current move started from");
+    fields.add("currentNumber", currentNumber, "the number shown");
+    fields.op_float("setNumber", "runs the counter from the number shown to the given one",
+                    [this](float v) { setNumber(v); });
+    fields.op("AddNumber", "raises the target by the step value", [this] { AddNumber(); });
 }
 
 void NumberCounter::setNumber(float target) {

@@ -61,130 +61,146 @@ const Timeline<RunController> RunController::won_sequence{
      {0.8f, true, &RunController::won_bar}}};
 
 void RunController::declare_run(engine::Fields& f) {
-    f.add("level", level);
-    f.add("level2", level2);
-    f.add("richtigpunkte", richtigpunkte);
-    f.add("falschpunkte", falschpunkte);
-    f.add("punkte", punkte);
-    f.add("punktebonus", punktebonus);
-    f.add("punktebonus2", punktebonus2);
-    f.add("herz", herz);
-    f.add("eee", eee);
+    f.add("level", level, "the level's number within its tier (1 to 35), shown on the level label");
+    f.add("level2", level2, "the level's number across the three tiers (1 to 105)");
+    f.add("richtigpunkte", richtigpunkte,
+          "the point base: points a correct answer adds (the global level number plus 100)");
+    f.add("falschpunkte", falschpunkte,
+          "points a wrong answer takes away (three times the point base)");
+    f.add("punkte", punkte, "the score of the run, never below 0");
+    f.add("punktebonus", punktebonus, "the score plus the time bonus, taken when the run ends");
+    f.add("punktebonus2", punktebonus2,
+          "the score plus the time bonus, renewed every frame of the lost sequence");
+    f.add("herz", herz, "wrong answers so far in this run (the third loses it)");
+    f.add("eee", eee,
+          "1 once the first wrong answer has switched on the wrong-answer animation, 0 before");
 
-    f.add("s1", s1);
-    f.add("s2", s2);
-    f.add("vonxzahl", vonxzahl);
-    f.add("zufallx", zufallx);
-    f.add("x", x);
-    f.add("y", y);
-    f.add("yplus1", yplus1);
-    f.add("ergebnis", ergebnis);
-    f.add("z1", z1);
-    f.add("gg", gg);
-    f.add("dd", dd);
-    f.add("e1", e1);
-    f.add("e2", e2);
-    f.add("e3", e3);
-    f.add("e4", e4);
-    f.add("aaa", aaa);
-    f.add("bbb", bbb);
-    f.add("ff", ff);
-    f.add("ll", ll);
-    f.add("q", q);
-    f.add("ee", ee);
-    f.add("u1", u1);
-    f.add("u2", u2);
-    f.add("u3", u3);
-    f.add("h", h);
+    f.add("s1", s1, "lower question bound: the smallest operand drawn");
+    f.add("s2", s2, "upper question bound: operands are drawn below it");
+    f.add("vonxzahl", vonxzahl,
+          "questions made before the one on screen; -1 at the start of a run");
+    f.add("zufallx", zufallx,
+          "the form of the question on screen: 1 plain, 2 missing operand, 3 which pair gives the "
+          "result");
+    f.add("x", x, "the first operand of the question");
+    f.add("y", y, "the second operand of the question");
+    f.add("yplus1", yplus1, "the second operand plus one, used for a wrong answer");
+    f.add("ergebnis", ergebnis, "the result the question shows or asks for");
+    f.add("z1", z1, "a small random offset that shapes the wrong answers");
+    f.add("gg", gg, "a coin (1 or 2) that decides whether a wrong answer lies above or below");
+    f.add("dd", dd, "a coin (1.0 or 2.0) that decides the shape of a wrong answer");
+    f.add("e1", e1, "the first wrong numeric answer");
+    f.add("e2", e2, "the second wrong numeric answer");
+    f.add("e3", e3, "the third wrong numeric answer");
+    f.add("e4", e4, "the correct numeric answer");
+    f.add("aaa", aaa, "first number of the first wrong pair in a which-pair question");
+    f.add("bbb", bbb, "second number of the first wrong pair in a which-pair question");
+    f.add("ff", ff, "first number of the second wrong pair in a which-pair question");
+    f.add("ll", ll, "second number of the second wrong pair in a which-pair question");
+    f.add("q", q, "first number of the third wrong pair in a which-pair question");
+    f.add("ee", ee,
+          "second number of the third wrong pair (kept from an earlier question when not renewed)");
+    f.add("u1", u1, "the answer button (1 to 4) that holds the first answer");
+    f.add("u2", u2, "the answer button (1 to 4) that holds the second answer");
+    f.add("u3", u3, "the answer button (1 to 4) that holds the third answer");
+    f.add("h", h, "the answer button (1 to 4) that holds the correct answer");
 
-    f.add("o", o);
-    f.add("z", z);
-    f.add("uu", uu);
-    f.add("richtig", richtig);
-    f.add("zl", zl);
+    f.add("o", o,
+          "2 while presses are taken, 1 after a correct answer until the next question, 0 before "
+          "the first");
+    f.add("z", z, "set to 2 by a correct answer; the run timer scores it and sets it back to 1");
+    f.add("uu", uu, "the button of the last correct answer");
+    f.add("richtig", richtig, "seconds left of the pause before the next question (0.7 each time)");
+    f.add("zl", zl, "1 while the pause before the next question runs, 2 after it, -1 at the start");
 
-    f.add("fragezeichen", fragezeichen);
-    f.add("lol", lol);
-    f.add("uuu", uuu);
-    f.add("kkk", kkk);
-    f.add("rrr", rrr);
-    f.add("einmal", einmal);
-    f.add("aaaa", aaaa);
+    f.add("fragezeichen", fragezeichen, "set to 2 by the run timer when its start countdown ends");
+    f.add("lol", lol, "3 once the first question has been made");
+    f.add("uuu", uuu, "2 once the run has ended, won or lost; the background music then fades");
+    f.add("kkk", kkk, "2 while the lost sequence runs");
+    f.add("rrr", rrr, "clock of the lost sequence in seconds, counting down from 5.5");
+    f.add("einmal", einmal, "true until the lost panel's bonus counter has been started");
+    f.add("aaaa", aaaa, "2 once the lost panel's total counter has been started");
 
-    f.add("st", st);
-    f.add("nstern", nstern);
-    f.add("leer", leer);
-    f.add("jj", jj);
-    f.add("tta", tta);
-    f.add("jjj", jjj);
-    f.add("jjjj", jjjj);
-    f.add("einmal25", einmal25);
-    f.add("einmal2", einmal2);
+    f.add("st", st, "2 while the stars are being awarded, 1 after");
+    f.add("nstern", nstern, "clock of the star award in seconds");
+    f.add("leer", leer, "stars earned in this run, 0 to 3");
+    f.add("jj", jj, "2 when the empty-star markers are to be shown, 1 after they were shown");
+    f.add("tta", tta, "the global level number minus 1000, which names the level's star key");
+    f.add("jjj", jjj, "2 while the won sequence runs, 1 after it");
+    f.add("jjjj", jjjj, "clock of the won sequence in seconds, counting down from 5.5");
+    f.add("einmal25", einmal25, "true until the won panel's score counter has been started");
+    f.add("einmal2", einmal2, "true until the won panel's bonus counter has been started");
 
-    f.add("aufgabe", aufgabe);
-    f.add("vonx", vonx);
-    f.add("titel", titel);
-    f.add("t1", t1);
-    f.add("t2", t2);
-    f.add("t3", t3);
-    f.add("t4", t4);
-    f.add("f1", f1);
-    f.add("f2", f2);
-    f.add("f3", f3);
-    f.add("f4", f4);
-    f.add("leveltext", leveltext);
+    f.add("aufgabe", aufgabe, "the label that shows the question");
+    f.add("vonx", vonx, "the progress label: correct answers so far out of 10");
+    f.add("titel", titel, "the feedback label (\"falsch\" after a wrong answer, empty otherwise)");
+    f.add("t1", t1, "the answer label of button 1");
+    f.add("t2", t2, "the answer label of button 2");
+    f.add("t3", t3, "the answer label of button 3");
+    f.add("t4", t4, "the answer label of button 4");
+    f.add("f1", f1, "the question mark on button 1 during the start countdown");
+    f.add("f2", f2, "the question mark on button 2 during the start countdown");
+    f.add("f3", f3, "the question mark on button 3 during the start countdown");
+    f.add("f4", f4, "the question mark on button 4 during the start countdown");
+    f.add("leveltext", leveltext, "the label that shows the level's number within its tier");
 
-    f.add("fragezeichenobj", fragezeichenobj);
-    f.add("i1", i1);
-    f.add("i2", i2);
-    f.add("i3", i3);
-    f.add("i4", i4);
-    f.add("r1", r1);
-    f.add("r2", r2);
-    f.add("r3", r3);
-    f.add("r4", r4);
-    f.add("lose", lose);
-    f.add("next", next);
-    f.add("allefalsch", allefalsch);
-    f.add("geschafft", geschafft);
-    f.add("st1", st1);
-    f.add("st2", st2);
-    f.add("st3", st3);
-    f.add("leer1", leer1);
-    f.add("leer2", leer2);
-    f.add("leer3", leer3);
+    f.add("fragezeichenobj", fragezeichenobj,
+          "the question-mark overlay shown during the start countdown");
+    f.add("i1", i1, "the wrong mark on button 1");
+    f.add("i2", i2, "the wrong mark on button 2");
+    f.add("i3", i3, "the wrong mark on button 3");
+    f.add("i4", i4, "the wrong mark on button 4");
+    f.add("r1", r1, "the correct mark on button 1");
+    f.add("r2", r2, "the correct mark on button 2");
+    f.add("r3", r3, "the correct mark on button 3");
+    f.add("r4", r4, "the correct mark on button 4");
+    f.add("lose", lose, "the lost panel");
+    f.add("next", next, "the hint along the bottom, hidden when the run ends");
+    f.add("allefalsch", allefalsch, "the answer buttons, hidden when the run ends");
+    f.add("geschafft", geschafft, "the won panel");
+    f.add("st1", st1, "the first star of the won panel");
+    f.add("st2", st2, "the second star of the won panel");
+    f.add("st3", st3, "the third star of the won panel");
+    f.add("leer1", leer1, "the empty marker of the first star");
+    f.add("leer2", leer2, "the empty marker of the second star");
+    f.add("leer3", leer3, "the empty marker of the third star");
 
-    f.add("ah1", ah1);
-    f.add("ah2", ah2);
-    f.add("ah3", ah3);
-    f.add("ar1", ar1);
-    f.add("ar2", ar2);
-    f.add("ar3", ar3);
-    f.add("ar4", ar4);
-    f.add("animator", animator);
-    f.add("hintergrundmusik", hintergrundmusik);
+    f.add("ah1", ah1, "the animation of the first heart, lost on the first wrong answer");
+    f.add("ah2", ah2, "the animation of the second heart, lost on the second wrong answer");
+    f.add("ah3", ah3, "the animation of the third heart, lost when the run is lost");
+    f.add("ar1", ar1, "the animation of the correct mark on button 1");
+    f.add("ar2", ar2, "the animation of the correct mark on button 2");
+    f.add("ar3", ar3, "the animation of the correct mark on button 3");
+    f.add("ar4", ar4, "the animation of the correct mark on button 4");
+    f.add("animator", animator, "the feedback animation played on a wrong answer");
+    f.add("hintergrundmusik", hintergrundmusik,
+          "the background music of the run, faded out when it ends");
 
-    f.add("timer", timer);
-    f.add("sounds", sounds);
-    f.add("slider", slider);
-    f.add("zahl", zahl);
-    f.add("za1", za1);
-    f.add("za2", za2);
-    f.add("za3", za3);
-    f.add("za4", za4);
-    f.add("za5", za5);
+    f.add("timer", timer, "the run timer: the start countdown, the clock and the time bonus");
+    f.add("sounds", sounds, "the right and wrong answer sounds");
+    f.add("slider", slider, "the experience bar of the result panels");
+    f.add("zahl", zahl, "the lost panel's score counter");
+    f.add("za1", za1, "the lost panel's time bonus counter");
+    f.add("za2", za2, "the lost panel's total counter");
+    f.add("za3", za3, "the won panel's score counter");
+    f.add("za4", za4, "the won panel's time bonus counter");
+    f.add("za5", za5, "the won panel's total counter");
 
-    f.op("eins", [this] { eins(); });
-    f.op("zwei", [this] { zwei(); });
-    f.op("drei", [this] { drei(); });
-    f.op("vier", [this] { vier(); });
-    f.op("restart", [this] { restart(); });
-    f.op("menu", [this] { menu(); });
-    f.op("extra", [this] { extra(); });
-    f.op("verloren", [this] { verloren(); });
-    f.op("nextlev", [this] { nextlev(); });
-    f.op("neu2a", [this] { neu2a(); });
-    f.op("falsch", [this] { falsch(); });
+    f.op("eins", "answers with button 1", [this] { eins(); });
+    f.op("zwei", "answers with button 2", [this] { zwei(); });
+    f.op("drei", "answers with button 3", [this] { drei(); });
+    f.op("vier", "answers with button 4", [this] { vier(); });
+    f.op("restart", "plays the same level again (reloads the scene)", [this] { restart(); });
+    f.op("menu", "leaves the run for the main menu", [this] { menu(); });
+    f.op("extra", "adds the point base to the score (the run timer calls it on a correct answer)",
+         [this] { extra(); });
+    f.op("verloren", "loses the run (third wrong answer, or the time is up), once",
+         [this] { verloren(); });
+    f.op("nextlev", "wins the run on the tenth correct answer and starts the star award",
+         [this] { nextlev(); });
+    f.op("neu2a", "makes the next question and places its answers", [this] { neu2a(); });
+    f.op("falsch", "takes a wrong answer: a heart, the point penalty, the loss on the third",
+         [this] { falsch(); });
 }
 
 Pace RunController::pace() const {

@@ -30,7 +30,8 @@ std::string pair(std::int32_t a, std::int32_t b) {
 
 void addierenmm::declare(engine::Fields& f) {
     declare_run(f);
-    f.op("neu", [this] { neu(); });
+    f.op("neu", "shows the correct mark and starts the pause before the next question",
+         [this] { neu(); });
 }
 
 // --- start and frames --------------------------------------------------------------------

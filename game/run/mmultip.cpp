@@ -17,27 +17,37 @@ namespace game {
 
 void mmultip::declare(engine::Fields& f) {
     declare_run(f);
-    f.add("modus", modus);
-    f.add("jj2", jj2);
-    f.add("x2", x2);
-    f.add("z2", z2);
-    f.add("zeichen", zeichen);
-    f.add("zufall", zufall);
-    f.add("zufall2", zufall2);
-    f.add("zufall3", zufall3);
-    f.add("zufall4", zufall4);
-    f.add("daily", daily);
-    f.add("f35", f35);
-    f.add("leersterne", leersterne);
-    f.add("einmallos", einmallos);
-    f.add("sterneende", sterneende);
-    f.add("zeichentext", zeichentext);
+    f.add("modus", modus,
+          "the operation of the question on screen (1 multiplication to 6 square roots; 2107 mixed "
+          "until the first question)");
+    f.add("jj2", jj2, "2 once the run is known to be a mixed-mode run");
+    f.add("x2", x2,
+          "a helper operand: the minuend of a subtraction or the quotient that builds a division's "
+          "dividend");
+    f.add("z2", z2, "a second small random offset that shapes the wrong answers");
+    f.add("zeichen", zeichen,
+          "the operation sign of the which-pair answers (\"×\", \"+\", \"÷\" or \"-\")");
+    f.add("zufall", zufall, "the button drawn for the first answer");
+    f.add("zufall2", zufall2, "the button drawn for the second answer");
+    f.add("zufall3", zufall3, "the button drawn for the third answer");
+    f.add("zufall4", zufall4, "the button drawn for the fourth answer");
+    f.add("daily", daily,
+          "2 when this run is the daily challenge (read from \"daily\" when the scene is made)");
+    f.add(
+        "f35", f35,
+        "2 when the level is the last of its tier (level 35); the post-run menu sets it back to 1");
+    f.add("leersterne", leersterne, "the stars earned, as the write-back stores them");
+    f.add("einmallos", einmallos, "2 once the won run's stars and progress have been stored");
+    f.add("sterneende", sterneende,
+          "stars gained over the stored best, added to the mode's star total");
+    f.add("zeichentext", zeichentext, "the label that shows the mode's operation sign");
 
-    f.op_float("volume", [this](float v) { volume(v); });
-    f.op("v1", [this] { v1(); });
-    f.op("v2", [this] { v2(); });
-    f.op("v3", [this] { v3(); });
-    f.op("v4", [this] { v4(); });
+    f.op_float("volume", "does nothing: the volume is read from the store every frame",
+               [this](float v) { volume(v); });
+    f.op("v1", "places the first answer on a random button", [this] { v1(); });
+    f.op("v2", "places the second answer on a free button", [this] { v2(); });
+    f.op("v3", "places the third answer on a free button", [this] { v3(); });
+    f.op("v4", "places the correct answer on the last free button", [this] { v4(); });
 }
 
 // --- start -------------------------------------------------------------------------------
@@ -69,6 +79,9 @@ void mmultip::start() {
     if (prefs.get_int(keys::levellos(s)) == 35) f35 = 2;
     begin_level(s);
     prepare_bounds(mode->suffix);
+    if (daily == 2 && modus == kMixedMode) {
+        m_daily_facts = fluency::FactDraw(fluency::daily_facts(prefs));
+    }
 }
 
 void mmultip::prepare_bounds(const char* suffix) {

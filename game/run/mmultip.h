@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/facts/DailyFacts.h"
 #include "game/run/RunController.h"
 
 namespace engine {
@@ -85,6 +86,8 @@ class mmultip : public RunController {
     void build_subtraction();
     void build_squares();
     void build_roots();
+    /// A question of the grown-ups' fact set (the daily mixed run that draws from it).
+    void build_fact();
 
     // Repairs of one wrong answer.
     enum class Fix { Nudge, NudgeApart, NudgeBelow, NudgeShort };
@@ -98,6 +101,8 @@ class mmultip : public RunController {
     // For the answer history: the run's own mode (modus follows each question in a mixed
     // run).
     std::int32_t m_run_mode = 0;
+    // The daily mixed run's facts when a grown-up has let it draw from the fact set.
+    fluency::FactDraw m_daily_facts;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Numbers.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Label.h"
 #include "game/run/mmultip.h"
 #include "game/state/Progress.h"
@@ -102,6 +103,12 @@ void mmultip::repair_chain(Fix step3, Fix step_e4, bool final_guard) {
 void mmultip::neu2a() {
     const Mode* mixed = find_mode(kMixedMode);
     if (modus == kMixedMode) jj2 = 2;
+    if (jj2 == 2 && !m_daily_facts.empty()) {
+        count_question();
+        build_fact();
+        v1();
+        return;
+    }
     if (jj2 == 2) {
         modus = draw(kMultiplication, kRoots + 1);
         if (modus == kMultiplication) {
@@ -407,6 +414,23 @@ void mmultip::build_roots() {
         set_text(aufgabe, "√" + std::to_string(wrap_mul(x, x)) + "=?");
         base_answers(x, y, e1, e2, e3, e4);
     }
+}
+
+void mmultip::build_fact() {
+    const fluency::Fact fact = fluency::fact_of(m_daily_facts.next(engine().random()));
+    // The question's own operation, for the history and the speech; the answers are single
+    // numbers (not the pairs or the bare results of the third form).
+    modus = static_cast<std::int32_t>(fact.op);
+    zufallx = 2;
+    x = fact.a;
+    y = fact.b;
+    ergebnis = fluency::answer_of(fact);
+    set_text(aufgabe, fluency::question_text(fact));
+    const auto wrong = fluency::wrong_answers(fact, engine().random());
+    e1 = wrong[0];
+    e2 = wrong[1];
+    e3 = wrong[2];
+    e4 = ergebnis;
 }
 
 // --- placement ---------------------------------------------------------------------------

@@ -14,17 +14,21 @@
 namespace game {
 
 void pause::declare(engine::Fields& fields) {
-    fields.add("GameisPaused", engine().game_paused());
-    fields.add("pauseMenuUi", pauseMenuUi);
-    fields.add("alles", alles);
-    fields.add("slider", slider);
-    fields.add("hintergrund", hintergrund);
-    fields.op("pausel", [this] { pausel(); });
-    fields.op("Resume", [this] { Resume(); });
-    fields.op("menü", [this] { menue(); });
-    fields.op("üben", [this] { ueben(); });
-    fields.op("max", [this] { max(); });
-    fields.op("leise", [this] { leise(); });
+    fields.add("GameisPaused", engine().game_paused(),
+               "true while the pause menu is open (one flag for the whole app)");
+    fields.add("pauseMenuUi", pauseMenuUi, "the pause menu panel");
+    fields.add("alles", alles, "the run's controls, hidden while paused");
+    fields.add("slider", slider, "the volume slider of the pause menu");
+    fields.add("hintergrund", hintergrund,
+               "the run's background music, which follows the slider while paused");
+    fields.op("pausel", "opens the pause menu and stops time", [this] { pausel(); });
+    fields.op("Resume", "closes the pause menu, lets time run and stores the volume",
+              [this] { Resume(); });
+    fields.op("menü", "leaves the run for the main menu; a daily attempt counts as lost",
+              [this] { menue(); });
+    fields.op("üben", "leaves a practice scene for the practice screen", [this] { ueben(); });
+    fields.op("max", "sets the volume slider to full", [this] { max(); });
+    fields.op("leise", "sets the volume slider to silence", [this] { leise(); });
 }
 
 bool pause::paused() const {

@@ -15,32 +15,41 @@
 namespace game {
 
 void slider::declare(engine::Fields& fields) {
-    fields.add("mm", mm);
-    fields.add("timer", timer);
-    fields.add("rattern", rattern);
-    fields.add("levelslider", levelslider);
-    fields.add("level", level);
-    fields.add("fehlend", fehlend);
-    fields.add("levelslider2", levelslider2);
-    fields.add("level2", level2);
-    fields.add("fehlend2", fehlend2);
-    fields.add("z", z);
-    fields.add("los", los);
-    fields.add("u", u);
-    fields.add("uu", uu);
-    fields.add("xp", xp);
-    fields.add("max", max);
-    fields.add("value", value);
-    fields.add("insgesamt", insgesamt);
-    fields.add("insgesamtint", insgesamtint);
-    fields.add("lostest", lostest);
-    fields.add("aa", aa);
-    fields.add("slidervalue", slidervalue);
-    fields.add("y", y);
-    fields.add("ii", ii);
-    fields.add("uuu", uuu);
-    fields.add("neuesl", neuesl);
-    fields.op("sliderlos", [this] { sliderlos(); });
+    fields.add("mm", mm, "the level run whose score the bar books");
+    fields.add("timer", timer, "the run timer, for its time bonus");
+    fields.add("rattern", rattern, "the rattle sound while a bar fills");
+    fields.add("levelslider", levelslider, "the experience bar of the won panel");
+    fields.add("level", level, "the won panel's experience level label");
+    fields.add("fehlend", fehlend, "the won panel's label of experience out of the level-up cost");
+    fields.add("levelslider2", levelslider2, "the experience bar of the lost panel");
+    fields.add("level2", level2, "the lost panel's experience level label");
+    fields.add("fehlend2", fehlend2,
+               "the lost panel's label of experience out of the level-up cost");
+    fields.add("z", z, "which bar fills: 2 the won panel's, any other value the lost panel's");
+    fields.add("los", los,
+               "2 when the bar's fill was asked for (sliderlos), 1 once it has finished");
+    fields.add("u", u, "2 once the won panel's bar has been prepared");
+    fields.add("uu", uu, "2 once the lost panel's bar has been prepared");
+    fields.add("xp", xp,
+               "experience the current fill starts from (\"xp0\" at first, 0 after each level-up)");
+    fields.add("max", max, "the level-up cost: experience that fills the bar");
+    fields.add("value", value, "the run's total: score plus time bonus");
+    fields.add(
+        "insgesamt", insgesamt,
+        "experience still to be stored: the start plus the run's total, less each level-up used");
+    fields.add("insgesamtint", insgesamtint,
+               "that experience rounded, the value stored under \"xp0\"");
+    fields.add("lostest", lostest,
+               "where the fill ends: the start experience plus the run's total");
+    fields.add("aa", aa, "experience used up by this sequence's level-ups");
+    fields.add("slidervalue", slidervalue,
+               "progress of the sequence: the bar's value plus the level-ups used up");
+    fields.add("y", y, "seconds since the current fill began");
+    fields.add("ii", ii, "the fill rate in experience per second");
+    fields.add("uuu", uuu, "2 while the rattle plays, 1 after it stopped");
+    fields.add("neuesl", neuesl, "the experience level shown after a level-up");
+    fields.op("sliderlos", "starts filling the experience bar with the run's total",
+              [this] { sliderlos(); });
 }
 
 void slider::sliderlos() {

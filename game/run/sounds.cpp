@@ -5,10 +5,10 @@
 namespace game {
 
 void sounds::declare(engine::Fields& fields) {
-    fields.add("clip", clip);
-    fields.add("rightsound", rightsound);
-    fields.op("play", [this] { play(); });
-    fields.op("right", [this] { right(); });
+    fields.add("clip", clip, "the wrong-answer sound");
+    fields.add("rightsound", rightsound, "the correct-answer sound");
+    fields.op("play", "plays the wrong-answer sound", [this] { play(); });
+    fields.op("right", "plays the correct-answer sound", [this] { right(); });
 }
 
 void sounds::play() {

@@ -29,31 +29,38 @@ std::int32_t floor_to_int(float v) {
 }  // namespace
 
 void timer::declare(engine::Fields& fields) {
-    fields.add("multi", multi);
-    fields.add("timerSlider", timerSlider);
-    fields.add("timertext", timertext);
-    fields.add("panzahl", panzahl);
-    fields.add("punkte", punkte);
-    fields.add("countd", countd);
-    fields.add("plusx", plusx);
-    fields.add("super", super);
-    fields.add("superweg", superweg);
-    fields.add("sounds", sounds);
-    fields.add("gameTime", gameTime);
-    fields.add("zeit", zeit);
-    fields.add("countdown", countdown);
-    fields.add("los", los);
-    fields.add("timerd", timerd);
-    fields.add("stoptimer", stoptimer);
-    fields.add("minutes", minutes);
-    fields.add("seconds", seconds);
-    fields.add("bonus", bonus);
-    fields.add("superzahl", superzahl);
-    fields.add("tt", tt);
-    fields.add("ttt", ttt);
-    fields.add("pp", pp);
-    fields.add("ppp", ppp);
-    fields.op("lol", [this] { lol(); });
+    fields.add("multi", multi, "the level run this clock serves");
+    fields.add("timerSlider", timerSlider,
+               "the bar that shows the time left; its maximum is the time budget");
+    fields.add("timertext", timertext, "the time left as minutes and seconds");
+    fields.add("panzahl", panzahl, "the label that shows the score");
+    fields.add("punkte", punkte, "the score caption, turned white on every correct answer");
+    fields.add("countd", countd, "the start countdown display, hidden when the countdown ends");
+    fields.add("plusx", plusx, "the \"+\" sign shown after a correct answer");
+    fields.add("super", super, "the praise picture for three quick correct answers in a row");
+    fields.add("superweg", superweg, "the object shown when the praise picture goes away");
+    fields.add("sounds", sounds, "the answer sounds, for the correct-answer sound");
+    fields.add("gameTime", gameTime,
+               "the run's time budget in seconds (stretched by a grown-up's pace)");
+    fields.add("zeit", zeit,
+               "clock of the start countdown; -3 at the start, the countdown ends at 0");
+    fields.add("countdown", countdown, "2.0 once the start countdown has ended");
+    fields.add("los", los, "2 once the run clock runs; 1 before");
+    fields.add(
+        "timerd", timerd,
+        "seconds of the budget used, less 5 for each correct answer, never below 0 after a credit");
+    fields.add("stoptimer", stoptimer,
+               "true once the time is up; the bar and the label then stay as they are");
+    fields.add("minutes", minutes, "the minutes of the time left as shown");
+    fields.add("seconds", seconds, "the seconds of the time left as shown");
+    fields.add("bonus", bonus, "the time bonus earned in this run so far");
+    fields.add("superzahl", superzahl, "quick correct answers in a row");
+    fields.add("tt", tt, "2.0 while the praise picture shows, 1.0 after");
+    fields.add("ttt", ttt, "clock of the praise picture in seconds");
+    fields.add("pp", pp, "2 while the \"+\" sign shows, 1 after");
+    fields.add("ppp", ppp, "clock of the \"+\" sign in seconds");
+    fields.op("lol", "gives the whole time budget back (unless the time is already up)",
+              [this] { lol(); });
 }
 
 void timer::lol() {

@@ -19,13 +19,13 @@ constexpr std::int32_t kAgeOffset = 3;
 }  // namespace
 
 void changeage::declare(engine::Fields& fields) {
-    fields.add("slider", slider);
-    fields.add("alter", alter);
-    fields.add("ändern", aendern);
-    fields.add("panel", panel);
-    fields.add("alterzahl", alterzahl);
-    fields.add("sliderr", sliderr);
-    fields.op("fertig", [this] { fertig(); });
+    fields.add("slider", slider, "the age slider, 6 to 60");
+    fields.add("alter", alter, "the label of the rounded slider value");
+    fields.add("ändern", aendern, "the dialog's caption");
+    fields.add("panel", panel, "the age dialog");
+    fields.add("alterzahl", alterzahl, "the slider value rounded (halves to even): the age chosen");
+    fields.add("sliderr", sliderr, "the slider value of the current frame");
+    fields.op("fertig", "stores the chosen age and closes the dialog", [this] { fertig(); });
 }
 
 void changeage::start() {

@@ -10,10 +10,12 @@
 namespace game {
 
 void changelanguage::declare(engine::Fields& fields) {
-    fields.add("sprache", sprache);
-    fields.op("deutsch", [this] { deutsch(); });
-    fields.op("englisch", [this] { englisch(); });
-    fields.op_int("waehlen", [this](std::int32_t n) { waehlen(n); });
+    fields.add("sprache", sprache, "the caption of the language panel");
+    fields.op("deutsch", "switches to German and reloads the main menu", [this] { deutsch(); });
+    fields.op("englisch", "switches to English and reloads the main menu", [this] { englisch(); });
+    fields.op_int("waehlen",
+                  "switches to the language with the given number and reloads the main menu",
+                  [this](std::int32_t n) { waehlen(n); });
 }
 
 void changelanguage::start() {

@@ -5,10 +5,10 @@
 namespace game {
 
 void einstellungen::declare(engine::Fields& fields) {
-    fields.add("panel", panel);
-    fields.add("panel2", panel2);
-    fields.op("alter", [this] { alter(); });
-    fields.op("sprache", [this] { sprache(); });
+    fields.add("panel", panel, "the age dialog");
+    fields.add("panel2", panel2, "the language panel");
+    fields.op("alter", "opens the age dialog", [this] { alter(); });
+    fields.op("sprache", "opens the language panel", [this] { sprache(); });
 }
 
 void einstellungen::alter() {

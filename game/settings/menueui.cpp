@@ -9,10 +9,10 @@
 namespace game {
 
 void menueui::declare(engine::Fields& fields) {
-    fields.add("panel", panel);
-    fields.add("slider", slider);
-    fields.op("settings", [this] { settings(); });
-    fields.op("close", [this] { close(); });
+    fields.add("panel", panel, "the volume panel");
+    fields.add("slider", slider, "the master volume slider");
+    fields.op("settings", "opens the volume panel with the stored volume", [this] { settings(); });
+    fields.op("close", "stores the slider's volume and closes the panel", [this] { close(); });
 }
 
 void menueui::settings() {

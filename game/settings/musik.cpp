@@ -17,9 +17,9 @@ constexpr std::int32_t kFirstTrack = 1;
 }  // namespace
 
 void musik::declare(engine::Fields& fields) {
-    fields.add("source", source);
-    fields.add("text", text);
-    fields.op("music", [this] { music(); });
+    fields.add("source", source, "the music player, playing the chosen track");
+    fields.add("text", text, "the caption of the music button");
+    fields.op("music", "switches between the two background tracks", [this] { music(); });
 }
 
 void musik::start() {

@@ -29,13 +29,15 @@ bool worth_telling(engine::Engine& engine, Problem problem) {
 }  // namespace
 
 void StoreBanner::declare(engine::Fields& fields) {
-    fields.add("banner", banner);
-    fields.add("read_only", read_only);
-    fields.add("disk_full", disk_full);
-    fields.add("locked", locked);
-    fields.add("no_file", no_file);
-    fields.add("dauer", dauer);
-    fields.op("dismiss", [this] { dismiss(); });
+    fields.add(
+        "banner", banner,
+        "the banner that says progress cannot be saved, hidden while there is nothing to tell");
+    fields.add("read_only", read_only, "the banner's text for a store file that cannot be written");
+    fields.add("disk_full", disk_full, "the banner's text for a full disk");
+    fields.add("locked", locked, "the banner's text for a store file another program holds");
+    fields.add("no_file", no_file, "the banner's text for a store file that could not be made");
+    fields.add("dauer", dauer, "how long the banner stays, in seconds of real time");
+    fields.op("dismiss", "ends the banner at once (a tap on it)", [this] { dismiss(); });
 }
 
 void StoreBanner::dismiss() {

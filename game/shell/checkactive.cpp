@@ -5,8 +5,8 @@
 namespace game {
 
 void checkactive::declare(engine::Fields& fields) {
-    fields.add("start", start);
-    fields.add("start2", start2);
+    fields.add("start", start, "the panel whose showing hides the other");
+    fields.add("start2", start2, "the panel hidden while the first one shows");
 }
 
 void checkactive::update() {

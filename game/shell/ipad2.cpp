@@ -8,8 +8,8 @@
 namespace game {
 
 void ipad2::declare(engine::Fields& fields) {
-    fields.add("b", b);
-    fields.op("aendern", [this] { aendern(); });
+    fields.add("b", b, "the object moved and shrunk out of the way of a notch");
+    fields.op("aendern", "applies the notch layout to that object", [this] { aendern(); });
 }
 
 bool ipad2::HasNotch() const {

@@ -10,7 +10,7 @@
 namespace game {
 
 void ipad3::declare(engine::Fields& fields) {
-    fields.add("canvas", canvas);
+    fields.add("canvas", canvas, "the canvas that gets the tablet reference resolution");
 }
 
 float ipad3::DeviceDiagonalSizeInInches(engine::Engine& engine) {

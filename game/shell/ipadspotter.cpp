@@ -10,10 +10,12 @@
 namespace game {
 
 void ipadspotter::declare(engine::Fields& fields) {
-    fields.add("rt", rt);
-    fields.add("offsetMin", offsetMin);
-    fields.add("offsetMax", offsetMax);
-    fields.op("aendern", [this] { aendern(); });
+    fields.add("rt", rt, "the object stretched out of the way of a notch");
+    fields.add("offsetMin", offsetMin,
+               "offset of the object's lower-left corner from its parent's");
+    fields.add("offsetMax", offsetMax,
+               "offset of the object's upper-right corner from its parent's");
+    fields.op("aendern", "applies the notch edges to that object", [this] { aendern(); });
 }
 
 bool ipadspotter::HasNotch() const {

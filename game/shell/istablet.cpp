@@ -11,10 +11,10 @@
 namespace game {
 
 void istablet::declare(engine::Fields& fields) {
-    fields.add("x", x);
-    fields.add("t1", t1);
-    fields.add("v", v);
-    fields.add("g", g);
+    fields.add("x", x, "2 when the device is a tablet");
+    fields.add("t1", t1, "the panel hidden on tablets in the mode selection");
+    fields.add("v", v, "the answer buttons, shrunk on tablets in a level run or a drill");
+    fields.add("g", g, "the question card, shrunk on tablets in a level run or a drill");
 }
 
 float istablet::DeviceDiagonalSizeInInches(engine::Engine& engine) {

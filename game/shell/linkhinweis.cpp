@@ -17,9 +17,10 @@ int hex_value(char c) {
 }  // namespace
 
 void linkhinweis::declare(engine::Fields& fields) {
-    fields.add("panel", panel);
-    fields.add("ort", ort);
-    fields.op("ok", [this] { ok(); });
+    fields.add("panel", panel, "the notice that a page could not be opened");
+    fields.add("ort", ort,
+               "where the page is: a file path for the shipped pages, else the address");
+    fields.op("ok", "hides the notice", [this] { ok(); });
 }
 
 void linkhinweis::start() {

@@ -27,11 +27,14 @@ constexpr double kFloatSteps = 4.0 * std::numeric_limits<float>::epsilon();
 }  // namespace
 
 void load::declare(engine::Fields& fields) {
-    fields.add("loadingscreen", loadingscreen);
-    fields.add("slider", slider);
-    fields.add("progresstext", progresstext);
-    fields.add("laden", laden);
-    fields.op_int("loadlevel", [this](std::int32_t i) { loadlevel(i); });
+    fields.add("loadingscreen", loadingscreen,
+               "the loading panel, shown when a background load starts");
+    fields.add("slider", slider, "the loading progress bar, 0 to 1");
+    fields.add("progresstext", progresstext, "the loading percentage label");
+    fields.add("laden", laden,
+               "2 arms the loader: it takes the store's loading requests only then");
+    fields.op_int("loadlevel", "loads the scene with the given number behind the loading panel",
+                  [this](std::int32_t i) { loadlevel(i); });
 }
 
 float load::bar_value(float progress) {

@@ -9,8 +9,8 @@
 namespace game {
 
 void screenshots::declare(engine::Fields& fields) {
-    fields.add("supersize", supersize);
-    fields.add("_shotIndex", _shotIndex);
+    fields.add("supersize", supersize, "how many times the screen's size a saved screenshot is");
+    fields.add("_shotIndex", _shotIndex, "the number of the next screenshot of this scene");
 }
 
 void screenshots::update() {

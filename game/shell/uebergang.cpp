@@ -7,7 +7,7 @@
 namespace game {
 
 void uebergang::declare(engine::Fields& fields) {
-    fields.add("ende", ende);
+    fields.add("ende", ende, "seconds after the object becomes active until the main menu loads");
 }
 
 void uebergang::update() {

@@ -7,7 +7,7 @@
 namespace game {
 
 void zurueck::declare(engine::Fields& fields) {
-    fields.op("menue", [this] { menue(); });
+    fields.op("menue", "goes back to the main menu", [this] { menue(); });
 }
 
 void zurueck::menue() {

@@ -21,13 +21,16 @@ ReadAloud::~ReadAloud() {
 }
 
 void ReadAloud::declare(engine::Fields& fields) {
-    fields.add("aufgabe", aufgabe);
-    fields.add("lautsprecher", lautsprecher);
-    fields.add("hinweis", hinweis);
-    fields.add("satz", satz);
-    fields.op("read_question", [this] { read_question(); });
-    fields.op("read_hint", [this] { read_hint(); });
-    fields.op_int("read_answer", [this](std::int32_t k) { read_answer(k); });
+    fields.add("aufgabe", aufgabe, "the question label that is read aloud");
+    fields.add("lautsprecher", lautsprecher,
+               "the speaker button of the question card, shown while a voice exists");
+    fields.add("hinweis", hinweis,
+               "the screen's instruction (\"Tap the right answer!\"), read by read_hint");
+    fields.add("satz", satz, "the last sentence said");
+    fields.op("read_question", "reads the question shown", [this] { read_question(); });
+    fields.op("read_hint", "reads the screen's instruction", [this] { read_hint(); });
+    fields.op_int("read_answer", "reads answer 1 to 4 as its button shows it",
+                  [this](std::int32_t k) { read_answer(k); });
 }
 
 std::string ReadAloud::question() const {

@@ -10,7 +10,8 @@
 namespace game {
 
 void TextReader::declare(engine::Fields& fields) {
-    fields.op("vorlesen", [this] { vorlesen(); });
+    fields.op("vorlesen", "says the texts of the card's labels as one sentence",
+              [this] { vorlesen(); });
 }
 
 std::string TextReader::satz() const {

@@ -6,6 +6,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/facts/DailyFacts.h"
 #include "game/facts/FactMap.h"
 #include "game/facts/FactSet.h"
 #include "game/facts/FactSetChooser.h"
@@ -159,6 +160,62 @@ TEST_F(FactMaps, APracticeSetIsChosenSharedAsACodeAndTakenFromOne) {
     EXPECT_FALSE(prefs().has(FactSet::kKey));
     EXPECT_EQ(text(view + "Message"), scenes::texts::picks_by_age.en);
     EXPECT_TRUE(same(color(view + "Chip7"), game::fluency::FactSetChooser::kOff));
+}
+
+TEST_F(FactMaps, TheGrownUpsMapWritesSecondsWithTheLanguagesDecimalSeparator) {
+    struct Case {
+        std::int32_t language;
+        const char* cell;
+        const char* details;
+    };
+    for (const Case& c :
+         {Case{1, "2 × 5\n100%\n9,3 s", "2 × 5   100%   9,3 s    ✓ 9,6 s  ✓ 9,0 s"},
+          Case{2, "2 × 5\n100%\n9.3 s", "2 × 5   100%   9.3 s    ✓ 9.6 s  ✓ 9.0 s"},
+          Case{5, "2 × 5\n100%\n9,3 s", "2 × 5   100%   9,3 s    ✓ 9,6 s  ✓ 9,0 s"}}) {
+        SCOPED_TRACE(c.language);
+        prefs().set_int(game::keys::sprache, c.language);
+        load(scenes::kGrownUps);
+        frames(1);
+        press("Canvas/Fakten-Knopf");
+        frames(1);
+        const std::string view = "Canvas/Fakten/Card/Karte/";
+        EXPECT_EQ(text(view + "Cell16/Text"), c.cell);
+        press(view + "Cell16");
+        EXPECT_EQ(text(view + "Details"), c.details);
+    }
+}
+
+TEST_F(FactMaps, TheDailyChallengeMayAskTheSetAndEveryChipShowsOnByATick) {
+    load(scenes::kGrownUps);
+    frames(1);
+    press("Canvas/Fakten-Knopf");
+    press("Canvas/Fakten/Card/Karte/ZurAuswahl");
+    frames(1);
+    const std::string view = "Canvas/Fakten/Card/Auswahl/";
+    EXPECT_FALSE(shown(view + "Chip6/Tick"));
+    EXPECT_FALSE(shown(view + "Taeglich/Tick"));
+    press(view + "Chip6");
+    press(view + "Chip" + std::to_string(FactSet::kDoubles));
+    EXPECT_TRUE(shown(view + "Chip6/Tick"));
+    EXPECT_TRUE(shown(view + "Chip" + std::to_string(FactSet::kDoubles) + "/Tick"));
+    EXPECT_FALSE(shown(view + "Chip7/Tick"));
+    EXPECT_FALSE(prefs().has(game::fluency::kDailyFactsKey));
+
+    press(view + "Taeglich");
+    EXPECT_EQ(prefs().get_int(game::fluency::kDailyFactsKey), 1);
+    EXPECT_TRUE(shown(view + "Taeglich/Tick"));
+    EXPECT_TRUE(same(color(view + "Taeglich"), game::fluency::FactSetChooser::kOn));
+    // The choice is there when the screen opens again; a second press takes it back.
+    load(scenes::kGrownUps);
+    frames(1);
+    press("Canvas/Fakten-Knopf");
+    press("Canvas/Fakten/Card/Karte/ZurAuswahl");
+    EXPECT_TRUE(shown(view + "Taeglich/Tick"));
+    EXPECT_TRUE(shown(view + "Chip6/Tick"));
+    press(view + "Taeglich");
+    EXPECT_FALSE(prefs().has(game::fluency::kDailyFactsKey));
+    EXPECT_FALSE(shown(view + "Taeglich/Tick"));
+    EXPECT_TRUE(same(color(view + "Taeglich"), game::fluency::FactSetChooser::kOff));
 }
 
 }  // namespace

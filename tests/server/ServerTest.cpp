@@ -233,6 +233,67 @@ TEST_F(ServerTest, ChangesNeedTheSessionAndItsCsrfTokenFromThisServersOwnPage) {
               201);
 }
 
+TEST_F(ServerTest, PagesOfOtherOriginsReachTheDeviceEndpointsButNotTheTeachers) {
+    const Teacher t = teacher("ada@school.example");
+    const auto [klass, code] = new_class(t, "4a");
+    const std::string sync_path = "/api/classes/" + std::to_string(klass) + "/sync";
+    auto c = client();
+    const httplib::Headers game_page{{"Origin", "https://game.example"}};
+    // The browser asks first; the device endpoints say yes to a token and a JSON body.
+    for (const auto& [p, method] : std::vector<std::pair<std::string, std::string>>{
+             {"/api/join", "POST"}, {sync_path, "POST"}, {"/api/membership", "DELETE"}}) {
+        httplib::Request req;
+        req.method = "OPTIONS";
+        req.path = p;
+        req.headers = game_page;
+        req.headers.emplace("Access-Control-Request-Method", method);
+        req.headers.emplace("Access-Control-Request-Headers", "authorization,content-type");
+        auto r = c.send(req);
+        ASSERT_TRUE(r) << p;
+        EXPECT_EQ(r->status, 204) << p;
+        EXPECT_EQ(r->get_header_value("Access-Control-Allow-Origin"), "*") << p;
+        EXPECT_NE(r->get_header_value("Access-Control-Allow-Methods").find(method),
+                  std::string::npos)
+            << p;
+        EXPECT_NE(r->get_header_value("Access-Control-Allow-Headers").find("Authorization"),
+                  std::string::npos)
+            << p;
+        EXPECT_FALSE(r->has_header("Access-Control-Allow-Credentials")) << p;
+    }
+    // Their answers, refusals included, are readable by the game's page.
+    auto joined = c.Post("/api/join", game_page,
+                         json{{"code", code},
+                              {"device", "dev1"},
+                              {"child", "c1"},
+                              {"name", "Mia"},
+                              {"token", token_of("dev1", "c1")}}
+                             .dump(),
+                         "application/json");
+    EXPECT_EQ(joined->status, 201);
+    EXPECT_EQ(joined->get_header_value("Access-Control-Allow-Origin"), "*");
+    auto refused = c.Post(sync_path.c_str(), game_page, "not json", "application/json");
+    EXPECT_EQ(refused->status, 401);
+    EXPECT_EQ(refused->get_header_value("Access-Control-Allow-Origin"), "*");
+    auto too_large = c.Post(sync_path.c_str(), game_page,
+                            std::string(server::kMostBodyBytes + 10, ' '), "application/json");
+    EXPECT_EQ(too_large->status, 413);
+    EXPECT_EQ(too_large->get_header_value("Access-Control-Allow-Origin"), "*");
+    // The teacher's endpoints answer no other origin, before or after.
+    for (const std::string& p :
+         std::vector<std::string>{"/api/login", "/api/classes", "/api/session",
+                                  "/api/classes/" + std::to_string(klass) + "/csv"}) {
+        httplib::Request req;
+        req.method = "OPTIONS";
+        req.path = p;
+        req.headers = game_page;
+        req.headers.emplace("Access-Control-Request-Method", "POST");
+        auto r = c.send(req);
+        ASSERT_TRUE(r) << p;
+        EXPECT_FALSE(r->has_header("Access-Control-Allow-Origin")) << p;
+        EXPECT_FALSE(as(t, "GET", p)->has_header("Access-Control-Allow-Origin")) << p;
+    }
+}
+
 TEST_F(ServerTest, ATeacherSeesOnlyTheirOwnClasses) {
     const Teacher ada = teacher("ada@school.example");
     const Teacher eve = teacher("eve@school.example");

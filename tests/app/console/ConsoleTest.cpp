@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 #include <utility>
@@ -54,32 +56,37 @@ class probe : public engine::Component {
     bool escape = false;
 
     void declare(engine::Fields& f) override {
-        f.add("zahl", zahl);
-        f.add("tempo", tempo);
-        f.add("an", an);
-        f.add("name", name);
-        f.add("pos", pos);
-        f.add("ort", ort);
-        f.add("label", label);
-        f.add("slider", slider);
-        f.add("eingabe", eingabe);
-        f.add("panel", panel);
-        f.add("knopf", knopf);
-        f.add("leer", leer);
-        f.add("leerlabel", leerlabel);
-        f.add("bilder", bilder);
-        f.add("reglermeldungen", reglermeldungen);
-        f.add("eingaben", eingaben);
-        f.add("ziehen", ziehen);
-        f.add("escape", escape);
-        f.op("plus", [this] { zahl = engine::wrap_add(zahl, 1); });
-        f.op_int("add", [this](std::int32_t v) { zahl = engine::wrap_add(zahl, v); });
-        f.op_float("mal", [this](float v) { tempo *= v; });
-        f.op("wuerfeln", [this] { zahl = engine().random().range(0, 6); });
-        f.op("weiter", [this] { engine().scenes().load(1); });
-        f.op("oeffnen", [this] { engine().open_url("https://example.org/" + name); });
-        f.op("melden", [this] { engine().log().info("zahl " + std::to_string(zahl)); });
-        f.op("klagen", [this] { engine().log().error("zwei\nZeilen"); });
+        f.add("zahl", zahl, "a number the operations change");
+        f.add("tempo", tempo, "a rate the operation mal multiplies");
+        f.add("an", an, "a switch");
+        f.add("name", name, "a name, part of the address oeffnen opens");
+        f.add("pos", pos, "a point in the plane");
+        f.add("ort", ort, "a point in space");
+        f.add("label", label, "a label");
+        f.add("slider", slider, "a slider");
+        f.add("eingabe", eingabe, "a text input");
+        f.add("panel", panel, "a panel");
+        f.add("knopf", knopf, "a button");
+        f.add("leer", leer, "an object reference left empty");
+        f.add("leerlabel", leerlabel, "a label reference left empty");
+        f.add("bilder", bilder, "frames seen by the per-frame hook");
+        f.add("reglermeldungen", reglermeldungen, "value changes the slider reported");
+        f.add("eingaben", eingaben, "the texts the input reported");
+        f.add("ziehen", ziehen, "true once a drag reached the component");
+        f.add("escape", escape, "true once Escape reached the component");
+        f.op("plus", "adds one to zahl", [this] { zahl = engine::wrap_add(zahl, 1); });
+        f.op_int("add", "adds the argument to zahl",
+                 [this](std::int32_t v) { zahl = engine::wrap_add(zahl, v); });
+        f.op_float("mal", "multiplies tempo by the argument", [this](float v) { tempo *= v; });
+        f.op("wuerfeln", "draws zahl from 0 to 5",
+             [this] { zahl = engine().random().range(0, 6); });
+        f.op("weiter", "loads scene 1", [this] { engine().scenes().load(1); });
+        f.op("oeffnen", "opens the address named by name",
+             [this] { engine().open_url("https://example.org/" + name); });
+        f.op("melden", "logs zahl",
+             [this] { engine().log().info("zahl " + std::to_string(zahl)); });
+        f.op("klagen", "logs an error of two lines",
+             [this] { engine().log().error("zwei\nZeilen"); });
     }
 
     void update() override {
@@ -95,8 +102,8 @@ class zurueck : public engine::Component {
     const char* type_name() const override { return "zurück"; }
     std::int32_t schritte = 0;
     void declare(engine::Fields& f) override {
-        f.add("schritte", schritte);
-        f.op("los", [this] { ++schritte; });
+        f.add("schritte", schritte, "presses counted");
+        f.op("los", "counts a press", [this] { ++schritte; });
     }
 };
 
@@ -108,9 +115,9 @@ class ziel : public engine::Component {
     std::int32_t gestartet_bei_bild = -1;
     std::int32_t breite = 0;
     void declare(engine::Fields& f) override {
-        f.add("wert", wert);
-        f.add("gestartet_bei_bild", gestartet_bei_bild);
-        f.add("breite", breite);
+        f.add("wert", wert, "a number drawn in the start hook");
+        f.add("gestartet_bei_bild", gestartet_bei_bild, "the frame the component started in");
+        f.add("breite", breite, "the screen width seen at the start");
     }
     void start() override {
         wert = engine().random().range(0, 5);
@@ -614,6 +621,45 @@ TEST_F(ConsoleFixture, CallRunsOperationsWithTheirArguments) {
     };
     for (const auto& [command, answer] : errors) EXPECT_EQ(one(command), answer) << command;
     EXPECT_EQ(one("get probe.zahl"), "2147483645");
+}
+
+TEST_F(ConsoleFixture, DescribeListsTheMatchedComponentsNamesWithTheirMeanings) {
+    ASSERT_EQ(one("load 0"), "ok");
+    ASSERT_EQ(one("call probe[1].plus"), "ok");
+    const Lines second = run("describe probe[name=\"Bea Bauer\"]");
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second.front(), "probe (tests/app/console/ConsoleTest.cpp)");
+    // Each field with its kind and its value now, each operation with its argument.
+    const std::vector<std::string> expected = {
+        "  zahl int = 9 — a number the operations change",
+        "  name string = \"Bea Bauer\" — a name, part of the address oeffnen opens",
+        "  ort vec3 = 1,-2,0.25 — a point in space",
+        "  label label = null — a label",
+        "  add(int) — adds the argument to zahl",
+        "  mal(float) — multiplies tempo by the argument",
+        "  plus() — adds one to zahl",
+    };
+    for (const std::string& line : expected) {
+        EXPECT_NE(std::find(second.begin(), second.end(), line), second.end()) << line;
+    }
+    EXPECT_EQ(second.back(), "end");
+
+    // Every match is described, in scene order; a type with a name outside ASCII as well.
+    Lines both = run("describe probe");
+    EXPECT_EQ(std::count(both.begin(), both.end(), "probe (tests/app/console/ConsoleTest.cpp)"), 2);
+    EXPECT_EQ(both[1], "  zahl int = 7 — a number the operations change");
+    EXPECT_EQ(run("describe zurück"),
+              (Lines{"zurück (tests/app/console/ConsoleTest.cpp)",
+                     "  schritte int = 0 — presses counted", "  los() — counts a press", "end"}));
+
+    const std::vector<std::pair<std::string, std::string>> errors = {
+        {"describe", "error: usage: describe SELECTOR"},
+        {"describe probe.zahl",
+         "error: malformed selector \"probe.zahl\": expected a SELECTOR alone"},
+        {"describe keiner", "error: unknown selector \"keiner\": no component keiner"},
+        {"describe probe[2]", "error: unknown selector \"probe[2]\": index 2 of 2 match(es)"},
+    };
+    for (const auto& [command, answer] : errors) EXPECT_EQ(one(command), answer) << command;
 }
 
 TEST_F(ConsoleFixture, PressRunsTheHandlersAtOnce) {

@@ -1,11 +1,14 @@
 // A device against a real class server: started by `bash scripts/server.sh --device-test`,
 // which runs the phases below in turn on one store file, stopping the server between the
-// second and the third. Without that script's settings the test is skipped.
+// second and the third, and killing the fourth at random moments. Without that script's
+// settings the test is skipped.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -42,18 +45,19 @@ struct Device {
         store->commit();
         history->detach();
     }
+    void answer(const std::string& question) {
+        engine::Answer a;
+        a.mode = 1;
+        a.operation = 1;
+        a.level = 2;
+        a.question = question;
+        a.answer = "3";
+        a.correct = true;
+        a.seconds = 1.0f;
+        history->record(a);
+    }
     void play(int answers) {
-        for (int i = 0; i < answers; ++i) {
-            engine::Answer a;
-            a.mode = 1;
-            a.operation = 1;
-            a.level = 2;
-            a.question = std::to_string(i) + " x 3";
-            a.answer = std::to_string(i * 3);
-            a.correct = true;
-            a.seconds = 1.0f;
-            history->record(a);
-        }
+        for (int i = 0; i < answers; ++i) answer(std::to_string(i) + " x 3");
         store->commit();
     }
     /// Frames of 50 ms for up to seconds, or until done() holds.
@@ -92,6 +96,34 @@ TEST(ClassServer, JoinsSyncsQueuesOfflineAndCatchesUp) {
         EXPECT_EQ(d.sync->sent(), 35) << "nothing acknowledged while the server is away";
         EXPECT_EQ(d.sync->waiting(), 620);
         EXPECT_EQ(d.sync->problem(), "the class server cannot be reached");
+    } else if (phase == "busy") {
+        // Killed and started again at random moments by the script: each run plays on, a few
+        // answers a frame (recorded, then the upload's turn, then the store's commit, as in
+        // the game's frame), until the history holds the target, then sends the rest.
+        ASSERT_TRUE(d.sync->joined());
+        const auto target = static_cast<std::size_t>(std::stoul(setting("STARSUMS_CLASS_TARGET")));
+        const std::string salt = std::to_string(std::random_device{}() % 100000);
+        while (d.history->size() < target) {
+            for (int i = 0; i < 3 && d.history->size() < target; ++i) {
+                const std::int64_t next =
+                    d.history->first_id() + static_cast<std::int64_t>(d.history->size());
+                // Named by the run and the row id: a row the server kept from a run whose
+                // answer the device lost would differ from the device's answer of that id.
+                d.answer("r" + salt + " n" + std::to_string(next));
+            }
+            d.sync->update(d.now);
+            d.store->commit();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            d.now += 0.02;
+        }
+        EXPECT_TRUE(d.run(60, [&] { return d.sync->waiting() == 0; })) << d.sync->problem();
+        // What the device holds after the join, for the script to compare with the server.
+        std::ofstream dump(setting("STARSUMS_CLASS_DUMP"), std::ios::trunc);
+        for (std::size_t i = 0; i < d.history->size(); ++i) {
+            if (d.history->row_id(i) <= 5) continue;
+            dump << d.history->row_id(i) << ' ' << d.history->text(d.history->entry(i).question)
+                 << '\n';
+        }
     } else if (phase == "back") {
         ASSERT_TRUE(d.sync->joined());
         d.play(10);

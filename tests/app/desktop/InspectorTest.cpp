@@ -54,19 +54,19 @@ class probe : public engine::Component {
 
     const char* type_name() const override { return "probe"; }
     void declare(engine::Fields& f) override {
-        f.add("count", count);
-        f.add("share", share);
-        f.add("ready", ready);
-        f.add("name", name);
-        f.add("spot", spot);
-        f.add("caption", caption);
-        f.add("bar", bar);
-        f.add("shown", shown);
-        f.add("hidden", hidden);
-        f.add("nothing", nothing);
-        f.add("self", self);
-        f.op("poke", [] {});
-        f.op_int("nudge", [](std::int32_t) {});
+        f.add("count", count, "a number");
+        f.add("share", share, "a fraction");
+        f.add("ready", ready, "a switch");
+        f.add("name", name, "a name with quotes");
+        f.add("spot", spot, "a point in the plane");
+        f.add("caption", caption, "a label");
+        f.add("bar", bar, "a slider");
+        f.add("shown", shown, "an object that is shown");
+        f.add("hidden", hidden, "an object that is hidden");
+        f.add("nothing", nothing, "an object reference left empty");
+        f.add("self", self, "this component");
+        f.op("poke", "does nothing", [] {});
+        f.op_int("nudge", "does nothing with its number", [](std::int32_t) {});
     }
 };
 

@@ -187,7 +187,8 @@ TEST_F(PracticePictures, DrillsWithTheirQuestionsMarksAndTimer) {
     frames(0.3f);
     c.draw(scene());
     c.save("practice_tables_right_answer");
-    auto green = [](pictures::Rgba p) { return p.g > 150 && p.r < 120 && p.b < 140; };
+    // The tick's deep green disc.
+    auto green = [](pictures::Rgba p) { return p.g > 100 && p.g > p.r + 60 && p.g > p.b + 40; };
     EXPECT_GT(count_in(c, object("Canvas/Aufgabenkarte/Richtig"), green), 1000);
 
     // Addition against the clock: a right answer gives "+2 s", a wrong one "falsch".

@@ -9,11 +9,11 @@ namespace {
 struct Probe : engine::Component {
     const char* type_name() const override { return "probe"; }
     void declare(engine::Fields& f) override {
-        f.add("count", count);
-        f.add("caption", caption);
-        f.add("other", other);
-        f.op("bump", [this] { ++count; });
-        f.op_int("set", [this](std::int32_t v) { count = v; });
+        f.add("count", count, "a number the operations change");
+        f.add("caption", caption, "a label");
+        f.add("other", other, "another probe");
+        f.op("bump", "adds one to count", [this] { ++count; });
+        f.op_int("set", "sets count to the argument", [this](std::int32_t v) { count = v; });
     }
     std::int32_t count = 0;
     engine::Label* caption = nullptr;

@@ -264,7 +264,13 @@ TEST(ClassSync, TheQueuePositionAndRowIdsSurviveARestart) {
         client->replies.push_back({201, R"({"class":3,"class_name":"3a"})"});
         sync.update(1.0);
         for (int n = 6; n <= 8; ++n) history.record(answer(n));
+        // Not in the file yet: a crash now would take them back, so they wait for the commit.
         sync.update(10.0);
+        EXPECT_EQ(client->requests.size(), 1u) << "answers sent before the store wrote them";
+        ASSERT_TRUE(store->commit());
+        sync.update(10.0 + ClassSync::unwritten_wait_seconds);
+        ASSERT_EQ(client->requests.size(), 2u);
+        EXPECT_EQ(ids_in(client->requests.back().body), (std::vector<long long>{6, 7, 8}));
         client->replies.push_back({200, "{}"});
         sync.update(11.0);
         for (int n = 9; n <= 10; ++n) history.record(answer(n));
