@@ -270,7 +270,7 @@ build_faces() {
 # DejaVu Sans and its bold face go into the first download cut (hb-subset) to the letters of
 # the nine languages and of most names written in Latin or Cyrillic letters, and to every
 # character beyond ASCII in the game's own sources (its texts and signs). Whole, they are late
-# faces: fonts/index.txt lists them last, for exactly the characters the cut lacks, so a name in
+# faces: fonts/index.txt lists them last, for the characters the cut lacks, so a name in
 # Greek or Arabic fetches the whole face once.
 dejavu=/usr/share/fonts/truetype/dejavu
 main_ranges=20-7E,A0-17F,218-21B,300-36F,400-45F,2010-2027,2030-203A,20AC,2122,2190-2193,2212,FFFD

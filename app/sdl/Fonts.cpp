@@ -57,7 +57,7 @@ bool FontFile::open(const std::string& path) {
     }
     FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return false;
-    unsigned char chunk[65536];
+    unsigned char chunk[16384];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
         m_copy.insert(m_copy.end(), chunk, chunk + n);
     }
