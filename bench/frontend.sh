@@ -151,6 +151,14 @@ if [[ $mode == offscreen ]]; then
     offscreen_run
     exit 0
 fi
+# The peers' figures. TuxMath and GCompris are Debian packages, but this harness does not
+# install or drive them (TuxMath's arcade game sits behind its menus): their figures are the
+# ones measured beside the game under this harness's conditions, 5 runs each, medians.
+peer_gcompris_menu=1.7
+peer_tuxmath_arcade=1.6
+peer_menu=$peer_gcompris_menu
+peer_level=$(awk -v t="$peer_tuxmath_arcade" 'BEGIN {printf "%.2f", 0.7 * t}')
+peer_note="peers not measured here: GCompris's idle menu with sound $peer_gcompris_menu %, TuxMath's arcade game $peer_tuxmath_arcade % (0.7 x = $peer_level %), as measured beside the game earlier"
 have_pulse=1
 if ! command -v pulseaudio >/dev/null 2>&1 || ! command -v pactl >/dev/null 2>&1; then
     note "no pulseaudio/pactl: the sound server's figures are left out"
@@ -392,6 +400,7 @@ measure_run() {
     if [[ -n "$papid" ]]; then
         pp=$(pct "$p0" "$p1" "$t0" "$t1")
         add "cpu.$kind.$audio.pulse" "$pp"
+        add "cpu.$kind.$audio.all" "$(awk -v g="$gp" -v x="$xp" -v p="$pp" 'BEGIN {printf "%.2f", g + x + p}')"
     fi
     note "  $kind, $audio audio, run $3: game $gp %, Xvfb $xp %${pp:+, PulseAudio $pp %}$state; $(frames_per_second "$line" "$ran")${checks:+; $checks}"
     stop "$papid" "$xpid"
@@ -426,21 +435,44 @@ measure_pulse_baseline() {
     unset PULSE_SERVER
 }
 
-# Start to first presented frame at the menu, 9 runs on one X server.
+# Start to first presented frame at the menu, 9 runs on one X server: on the returning
+# player's store (KEY first) or, with fresh, on a store that does not exist yet (the first-run
+# card; KEY fresh).
 measure_first_frame() {
-    local audio=$1 ms
+    local audio=$1 key=${2:-first} ms store
     start_x 1280 720
     papid=
     [[ $audio == pulse ]] && start_pulse
     for _ in $(seq 9); do
+        if [[ $key == fresh ]]; then
+            store="$work/fresh.sqlite"
+            rm -f "$store" "$store"-*
+        else
+            store=$(fresh_store menu)
+        fi
         ms=$(SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=$([[ $audio == pulse ]] && echo pulseaudio || echo dummy) \
             "$game" --software --size 1280x720 --frames 1 --stats --scene 0 \
-            --prefs "$(fresh_store menu)" 2>&1 | stat_field "first frame presented")
-        [[ -n "$ms" ]] && add "first.$audio" "$ms"
+            --prefs "$store" 2>&1 | stat_field "first frame presented")
+        [[ -n "$ms" ]] && add "$key.$audio" "$ms"
     done
-    ms=${fig[first.$audio]:-(no stats line)}
-    note "  first frame, $audio audio: ${ms# } ms"
+    ms=${fig[$key.$audio]:-(no stats line)}
+    note "  first frame ($key store), $audio audio: ${ms# } ms"
     stop "$papid" "$xpid"
+    unset PULSE_SERVER
+}
+
+# How soon an answer chime is heard after its play() through the game's sound device, with
+# the tune playing under it: bench_chime records the null sink's monitor (median and worst
+# of 40 presses).
+measure_chime() {
+    local out
+    start_pulse
+    out=$(PULSE_SOURCE=bench.monitor SDL_AUDIODRIVER=pulseaudio "$chime" --record 40 2>&1 || true)
+    note "  answer chime, run $1: $(echo "$out" | tr '\n' ';')"
+    add chime.mixed "$(echo "$out" | sed -n 's/^press to mixed: .* max \([0-9.]*\) ms.*/\1/p')"
+    add chime.heard "$(echo "$out" | sed -n 's/^press to heard: median \([0-9.]*\) ms.*/\1/p')"
+    add chime.worst "$(echo "$out" | sed -n 's/^press to heard: .* max \([0-9.]*\) ms.*/\1/p')"
+    stop "$papid"
     unset PULSE_SERVER
 }
 
@@ -474,6 +506,13 @@ for audio in "${audios[@]}"; do
     for n in $(seq "$runs"); do measure_run level "$audio" "$n"; done
 done
 for audio in "${audios[@]}"; do measure_first_frame "$audio"; done
+measure_first_frame dummy fresh
+chime="$build/bench/bench_chime"
+if [[ $have_pulse == 1 && -x $chime ]]; then
+    for n in $(seq "$runs"); do measure_chime "$n"; done
+else
+    note "no bench_chime in $build/bench or no PulseAudio: the answer chime's delay is left out"
+fi
 for n in $(seq "$runs"); do measure_steady "$n" changes; done
 measure_steady 1 whole
 
@@ -527,6 +566,13 @@ if [[ $have_pulse == 1 ]]; then
     row "level 1280x720, PulseAudio: game" cpu.level.pulse.game % "<= 2 %" 2
     row "level 1280x720, PulseAudio: Xvfb" cpu.level.pulse.x % "<= 1 %" 1
     row "level 1280x720, PulseAudio: pulseaudio" cpu.level.pulse.pulse %
+    # Beside the peers' figures, measured side by side in this harness's way (5 runs each,
+    # medians): GCompris's idle menu with its sound, TuxMath's arcade game with its comets.
+    row "menu playing music: game + Xvfb + pulseaudio" cpu.menu.pulse.all % "<= $peer_menu % *" "$peer_menu"
+    row "level: game + Xvfb + pulseaudio" cpu.level.pulse.all % "<= $peer_level % *" "$peer_level"
+    row "answer chime, play to mixed (worst of 40)" chime.mixed ms "(reference)"
+    row "answer chime, play to heard (median of 40)" chime.heard ms "<= 60 ms" 60
+    row "answer chime, play to heard (worst of 40)" chime.worst ms "<= 60 ms" 60
 fi
 for audio in "${audios[@]}"; do
     row "menu after 3 s ($audio audio): VmRSS" "rss.menu.$audio" MiB "<= 32 MiB" 32
@@ -537,5 +583,9 @@ done
 for audio in "${audios[@]}"; do
     row "first presented frame ($audio audio, of 9)" "first.$audio" ms "<= 120 ms" 120
 done
+row "first presented frame, fresh store (of 9)" fresh.dummy ms "<= 100 ms" 100
 row "steady frame 1920x1080, changes only" steady.changes ms "<= 4 ms" 4
 row "steady frame 1920x1080, whole frames" steady.whole ms "(reference)"
+if [[ $have_pulse == 1 ]]; then
+    echo "* $peer_note"
+fi

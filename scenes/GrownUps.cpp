@@ -93,7 +93,7 @@ void build_operations(Scene& scene, Object& content, game::eltern& screen) {
     screen.balkenbreite = 240.0f;
     for (int op = 0; op < game::eltern::kOperations; ++op) {
         const auto k = static_cast<std::size_t>(op);
-        const float y = -145.0f + static_cast<float>(op) * 85.0f;
+        const float y = -150.0f + static_cast<float>(op) * 74.0f;
         auto& row = kit::group(scene, c, "Row" + std::to_string(op + 1), {0, y}, {980, 80});
         auto& dot = kit::panel(scene, row, "Dot", {-470, 0}, {22, 22}, kOperationColors[op], 11.0f);
         dot.get<engine::Image>()->set_shadow(0.0f);
@@ -113,6 +113,13 @@ void build_operations(Scene& scene, Object& content, game::eltern& screen) {
             &bar(scene, row, "BarMedian", {columns[2], 20}, 240, 18, palette::sea);
         row.find("BarMedian")->set_local_scale({0.7f, 1.0f, 1.0f});
     }
+    // Under the rows, while some answers were played at a changed pace: how many, and the
+    // figures of those played as designed.
+    auto& changed = kit::label(scene, c, "ChangedPace", "", {0, 282}, {950, 56}, 22.0f, kSoftInk);
+    changed.set_bold(false);
+    changed.set_align(engine::Align::Left);
+    changed.object().set_active(false);
+    screen.tempozeile = &changed;
 }
 
 void build_facts(Scene& scene, Object& content, game::eltern& screen) {
@@ -300,6 +307,7 @@ void build_grown_ups(Scene& scene) {
     screen.wort_komma = words(scene, holder, "Decimal", texts::decimal_separator);
     screen.wort_gespeichert = words(scene, holder, "Saved", texts::saved_to);
     screen.wort_fehler = words(scene, holder, "Failed", texts::save_failed);
+    screen.wort_tempo = words(scene, holder, "ChangedPace", texts::pace_changed_answers);
     for (int d = 0; d < game::eltern::kDays; ++d) {
         screen.wochentag[static_cast<std::size_t>(d)] =
             words(scene, holder, "Weekday" + std::to_string(d), texts::weekdays[d]);

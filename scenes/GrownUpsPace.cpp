@@ -39,18 +39,19 @@ game::sprache* words(Scene& scene, Object& holder, const std::string& name, cons
     return &words_on(o, w);
 }
 
-// One setting: its name, its one-line explanation and the button that steps its choice.
+// One setting: its name and, under it, its explanation (up to two lines) on the left, and the
+// button that steps its choice on the right, all centred on y.
 engine::Label& setting(Scene& scene, Object& card, const std::string& name, const Words& title,
                        const Words& line, float y, std::function<void()> step) {
     auto& heading =
-        words_label(scene, card, name + "Name", title, {-400, y - 35}, {580, 56}, 40.0f);
+        words_label(scene, card, name + "Name", title, {-270, y - 42}, {860, 50}, 36.0f);
     heading.set_align(engine::Align::Left);
     auto& explanation =
-        words_label(scene, card, name + "Line", line, {-80, y + 60}, {1220, 44}, 28.0f, kSoftInk);
+        words_label(scene, card, name + "Line", line, {-270, y + 28}, {860, 70}, 26.0f, kSoftInk);
     explanation.set_align(engine::Align::Left);
     explanation.set_bold(false);
-    auto& button = kit::button(scene, card, name, "", {400, y - 35}, {600, 140}, palette::sea,
-                               std::move(step), 34.0f);
+    auto& button = kit::button(scene, card, name, "", {455, y}, {490, 140}, palette::sea,
+                               std::move(step), 32.0f);
     return caption(button);
 }
 
@@ -59,7 +60,7 @@ engine::Label& setting(Scene& scene, Object& card, const std::string& name, cons
 void add_pace_panel(Scene& scene, Object& root) {
     auto& note = kit::panel(scene, root, "PacePanel", {0, 0}, {1920, 1080}, kDim, 0.0f);
     note.set_layer(60);
-    auto& c = kit::panel(scene, note, "Card", {0, 0}, {1480, 1000}, palette::white, 48.0f);
+    auto& c = kit::panel(scene, note, "Card", {0, 0}, {1480, 1050}, palette::white, 48.0f);
     c.get<engine::Image>()->set_shadow(14.0f);
     auto& panel = c.add<game::PacePanel>();
 
@@ -75,26 +76,30 @@ void add_pace_panel(Scene& scene, Object& root) {
     }
     panel.help_words[0] = words(scene, holder, "Help0", texts::pace_as_designed);
     panel.help_words[1] = words(scene, holder, "Help1", texts::pace_show_me);
+    panel.calm_words[0] = words(scene, holder, "Calm0", texts::pace_as_designed);
+    panel.calm_words[1] = words(scene, holder, "Calm1", texts::calm_on);
 
-    auto& title = words_label(scene, c, "Title", texts::pace_and_help, {0, -435}, {1300, 80}, 56.0f,
+    auto& title = words_label(scene, c, "Title", texts::pace_and_help, {0, -465}, {1300, 80}, 56.0f,
                               kDeepGrape);
     title.set_bold(true);
-    panel.time_value = &setting(scene, c, "Time", texts::pace_time, texts::pace_time_line, -280,
+    panel.time_value = &setting(scene, c, "Time", texts::pace_time, texts::pace_time_line, -320,
                                 [&panel] { panel.next_time(); });
     panel.hearts_value = &setting(scene, c, "Hearts", texts::pace_hearts, texts::pace_hearts_line,
-                                  -95, [&panel] { panel.next_hearts(); });
-    panel.help_value = &setting(scene, c, "Help", texts::pace_help, texts::pace_help_line, 90,
+                                  -162, [&panel] { panel.next_hearts(); });
+    panel.help_value = &setting(scene, c, "Help", texts::pace_help, texts::pace_help_line, -4,
                                 [&panel] { panel.next_help(); });
-    auto& rule = words_label(scene, c, "BonusRule", texts::pace_bonus_rule, {0, 225}, {1300, 90},
-                             28.0f, kSoftInk);
+    panel.calm_value = &setting(scene, c, "Calm", texts::calm_motion, texts::calm_motion_line, 154,
+                                [&panel] { panel.next_calm(); });
+    auto& rule = words_label(scene, c, "BonusRule", texts::pace_bonus_rule, {0, 290}, {1340, 76},
+                             26.0f, kSoftInk);
     rule.set_bold(false);
-    auto& daily = words_label(scene, c, "Daily", texts::pace_daily_note, {0, 305}, {1300, 44},
-                              28.0f, kSoftInk);
+    auto& daily = words_label(scene, c, "Daily", texts::pace_daily_note, {0, 358}, {1340, 40},
+                              26.0f, kSoftInk);
     daily.set_bold(false);
 
     Object* n = &note;
     auto& ok = kit::button(
-        scene, c, "Ok", "OK", {0, 405}, {360, 140}, palette::grass, [n] { n->set_active(false); },
+        scene, c, "Ok", "OK", {0, 450}, {360, 140}, palette::grass, [n] { n->set_active(false); },
         56.0f);
     ok.get<engine::Button>()->way_back = true;
     note.set_active(false);

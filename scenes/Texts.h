@@ -947,3 +947,34 @@ inline constexpr Words class_stays_joined{
     "Ad ve cevaplar sınıf sunucusuna gider; geri kalan her şey bu cihazda kalır.",
     "Namnet och svaren går till klassens server; allt annat stannar på den här enheten."};
 }  // namespace scenes::texts
+
+// Calm motion on the pace panel, and the answers played at a changed pace.
+namespace scenes::texts {
+inline constexpr Words calm_motion{
+    "Ruhige Bewegung",   "Calm motion",        "Movimiento tranquilo",
+    "Movimento calmo",   "Спокойное движение", "Movimento calmo",
+    "Mouvements calmes", "Sakin hareket",      "Lugna rörelser"};
+inline constexpr Words calm_motion_line{
+    "Wackeln, Hüpfen, Pulsieren und fliegende Sterne werden zu kurzem Ein- und Ausblenden.",
+    "Shakes, bounces, pulses and flying stars become short fades.",
+    "Sacudidas, saltos, pulsos y estrellas que vuelan se vuelven fundidos cortos.",
+    "Scosse, rimbalzi, pulsazioni e stelle che volano diventano brevi dissolvenze.",
+    "Тряска, прыжки, пульсация и летящие звёзды становятся короткими затуханиями.",
+    "Tremores, saltos, pulsações e estrelas a voar tornam-se fundidos curtos.",
+    "Secousses, rebonds, pulsations et étoiles qui volent deviennent de courts fondus.",
+    "Sallanma, zıplama, nabız ve uçan yıldızlar kısa geçişlere dönüşür.",
+    "Skakningar, studsar, pulser och flygande stjärnor blir korta toningar."};
+inline constexpr Words calm_on{"An",     "On",     "Activado", "Attivo", "Вкл.",
+                               "Ligado", "Activé", "Açık",     "På"};
+// {0} answers of {1} at a changed pace; {2} answers and accuracy, {3} median, as designed.
+inline constexpr Words pace_changed_answers{
+    "{0} von {1} Antworten in 30 Tagen mit geändertem Tempo · wie vorgesehen: {2} · {3}",
+    "{0} of {1} answers in 30 days at a changed pace · as designed: {2} · {3}",
+    "{0} de {1} respuestas en 30 días con ritmo cambiado · como está pensado: {2} · {3}",
+    "{0} di {1} risposte in 30 giorni con ritmo cambiato · come previsto: {2} · {3}",
+    "{0} из {1} ответов за 30 дней в изменённом темпе · как задумано: {2} · {3}",
+    "{0} de {1} respostas em 30 dias com ritmo mudado · como previsto: {2} · {3}",
+    "{0} réponses sur {1} en 30 jours à un rythme changé · comme prévu : {2} · {3}",
+    "30 günde {1} cevabın {0} tanesi değişmiş tempoda · tasarlandığı gibi: {2} · {3}",
+    "{0} av {1} svar på 30 dagar i ändrat tempo · som tänkt: {2} · {3}"};
+}  // namespace scenes::texts

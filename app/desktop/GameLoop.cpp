@@ -70,7 +70,7 @@ int GameLoop::run() {
         if (!m_running) break;
         if (m_paused) {
             // Minimised: nothing to draw and no time passes for the game.
-            SDL_WaitEventTimeout(nullptr, kMinimisedPollMs);
+            m_events_taken = SDL_WaitEventTimeout(nullptr, kMinimisedPollMs) == 0;
             continue;
         }
         const bool presented = run_frame();
@@ -81,8 +81,15 @@ int GameLoop::run() {
 }
 
 void GameLoop::take_events() {
+    // A wait that ran out has just asked the window system for its events and seen none come
+    // since; otherwise they are fetched once here (SDL_PollEvent would fetch again for each).
+    if (!m_events_taken) SDL_PumpEvents();
+    m_events_taken = false;
     SDL_Event e;
-    while (m_running && SDL_PollEvent(&e)) translate_event(e, m_parts.router, *this);
+    while (m_running && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        translate_event(e, m_parts.router, *this);
+        m_fresh_input = true;
+    }
 }
 
 bool GameLoop::run_frame() {
@@ -93,9 +100,15 @@ bool GameLoop::run_frame() {
     // The pressed look of buttons runs down in real time, paused or not: by the time that
     // passed before this frame, so that a press this frame delivers shows in full even after
     // the loop slept.
+    // Only a press lights a button, and presses come with input: unless the last frame
+    // delivered some, or the last run-down left a button lit, the buttons are not looked at.
     engine::Scene* scene = m_parts.engine.scenes().active();
-    if (scene && !scripted) run_down_glow(*scene, static_cast<float>(frame_dt(real_dt)));
+    if (scene && !scripted && (m_glowing || m_input_delivered)) {
+        m_glowing = run_down_glow(*scene, static_cast<float>(frame_dt(real_dt)));
+    }
     answer_console(scripted, real_dt);
+    m_input_delivered = m_fresh_input;
+    m_fresh_input = false;
     scene = m_parts.engine.scenes().active();
     if (scene && scripted) run_down_glow(*scene, static_cast<float>(kFrameSeconds));
     ++m_frame_no;
@@ -126,6 +139,7 @@ double GameLoop::frame_dt(double real_dt) const {
 }
 
 void GameLoop::answer(const std::string& line) {
+    m_fresh_input = true;
     for (const std::string& a : m_console->execute(line)) std::cout << a << "\n";
     std::cout.flush();
 }
@@ -176,10 +190,12 @@ void GameLoop::save_picture() {
 
 double GameLoop::wait_seconds() const {
     if (fixed_rate() || m_force_draw || m_parts.inspector.covers_frame()) return 0.0;
+    const double game = m_game_wait();
     const engine::Scene* scene = m_parts.engine.scenes().active();
-    if (!scene) return m_game_wait();
+    // A game that animates wants the next frame at once: the front end's own wait is moot.
+    if (!scene || !(game > 0.0)) return game;
     const double clock = std::chrono::duration<double>(Clock::now() - m_parts.started).count();
-    return std::min(m_game_wait(), front_end_wait(*scene, clock));
+    return std::min(game, front_end_wait(*scene, clock));
 }
 
 void GameLoop::wait_for_next_frame(bool presented) {
@@ -195,9 +211,13 @@ void GameLoop::wait_for_next_frame(bool presented) {
 }
 
 void GameLoop::sleep_until(Clock::time_point deadline) {
+    bool waited_out = false;
     for (;;) {
         const Clock::time_point now = Clock::now();
-        if (now >= deadline) return;
+        if (now >= deadline) {
+            m_events_taken = waited_out;
+            return;
+        }
         const bool reading = m_console && m_stdin.open();
         const int slice = reading ? kStdinPollMs : kLongestSleepMs;
         // Rounded up: waking a little early would run a frame before anything changed.
@@ -205,6 +225,7 @@ void GameLoop::sleep_until(Clock::time_point deadline) {
         const int ms = static_cast<int>(std::min<long long>(left.count(), slice));
         if (ms <= 0) return;
         if (SDL_WaitEventTimeout(nullptr, ms) == 1) return;
+        waited_out = true;
         if (!reading) continue;
         std::vector<std::string> lines = m_stdin.take();
         if (lines.empty() && m_stdin.open()) continue;

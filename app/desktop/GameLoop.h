@@ -68,7 +68,10 @@ class GameLoop : public FrontEvents {
     void set_after_frame(std::function<void()> after) { m_after_frame = std::move(after); }
 
     /// A scene started: its first frame is drawn and sent whole.
-    void scene_started() { m_force_draw = true; }
+    void scene_started() {
+        m_force_draw = true;
+        m_glowing = true;
+    }
 
     /// Runs frames until the window closes, the frames or seconds asked for ran, or a stop.
     /// Returns 0, or 1 when the picture asked for could not be written.
@@ -121,6 +124,13 @@ class GameLoop : public FrontEvents {
     bool m_running = true;
     bool m_paused = false;
     bool m_force_draw = true;
+    // The last wait fetched the window system's events and ran out with none.
+    bool m_events_taken = false;
+    // Input taken for this frame (events, console lines), and input the last frame delivered.
+    bool m_fresh_input = false;
+    bool m_input_delivered = false;
+    // The last run-down of the buttons' pressed look left one lit.
+    bool m_glowing = true;
     long m_frame_no = 0;
     std::uint64_t m_last_print = 0;
     Clock::time_point m_stop_at = Clock::time_point::max();

@@ -7,17 +7,13 @@
 
 #include "app/sdl/Artwork.h"
 #include "app/sdl/Hasher.h"
-#include "app/sdl/HitMap.h"
 #include "app/sdl/PixelMath.h"
 #include "app/sdl/TextureCache.h"
 #include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 namespace desktop {
@@ -30,31 +26,7 @@ using pixels::mixed;
 using pixels::rotate;
 using pixels::scaled;
 
-// Where an object sits on the screen, and how big one of its units is.
-struct DrawWalk::Xform {
-    float cx = 0.0f, cy = 0.0f;  // centre, pixels
-    float sx = 1.0f, sy = 1.0f;  // pixels per unit of the object's size, poses included
-    float bx = 1.0f, by = 1.0f;  // the same without animator poses: the size textures are made at
-    float rotation = 0.0f;       // degrees clockwise
-    float alpha = 1.0f;
-    float unit = 1.0f;  // pixels per canvas unit
-};
-
-namespace {
-
-bool finite_xform(float a, float b, float c, float d) {
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
-}
-
-std::vector<const engine::Object*> in_layer_order(const std::vector<engine::Object*>& objects) {
-    std::vector<const engine::Object*> out(objects.begin(), objects.end());
-    std::stable_sort(out.begin(), out.end(), [](const engine::Object* a, const engine::Object* b) {
-        return a->layer() < b->layer();
-    });
-    return out;
-}
-
-}  // namespace
+using engine::render::DrawItem;
 
 void Marks::seal() {
     // Stable, so that of an object noted twice the later mark comes last, and is kept.
@@ -71,31 +43,31 @@ const Mark* Marks::find(const engine::Object* object) const {
     return it != m_entries.end() && it->first == object ? &it->second : nullptr;
 }
 
-DrawWalk::DrawWalk(SDL_Renderer* renderer, TextureCache& cache, HitMap& hits)
-    : m_painter(renderer, cache), m_cache(&cache), m_hits(&hits) {}
+DrawWalk::DrawWalk(SDL_Renderer* renderer, TextureCache& cache)
+    : m_painter(renderer, cache), m_cache(&cache) {}
 
-void DrawWalk::draw_whole(const engine::Scene& scene, const Frame& frame, Marks& marks) {
+void DrawWalk::draw_whole(const List& list, const Frame& frame, Marks& marks) {
     m_frame = frame;
     // A whole frame follows a new scene or window size: what was remembered may not hold.
     m_memo.clear();
     marks.clear();
     m_record = &marks;
     m_painter.start(true, true);
-    draw_background(scene);
-    walk(scene);
+    draw_background(list);
+    walk(list);
     m_painter.finish();
     marks.seal();
     m_record = nullptr;
 }
 
-void DrawWalk::survey(const engine::Scene& scene, const Frame& frame, Marks& marks) {
+void DrawWalk::survey(const List& list, const Frame& frame, Marks& marks) {
     m_frame = frame;
     marks.clear();
     m_record = &marks;
     ++m_surveys;
     m_reuse = m_surveys % kFullSurveyEvery != 0;
     m_painter.start(false, true);
-    walk(scene);
+    walk(list);
     m_painter.finish();
     marks.seal();
     m_record = nullptr;
@@ -108,195 +80,74 @@ void DrawWalk::survey(const engine::Scene& scene, const Frame& frame, Marks& mar
     }
 }
 
-void DrawWalk::draw_area(const engine::Scene& scene, const Frame& frame, const SDL_Rect& area,
+void DrawWalk::draw_area(const List& list, const Frame& frame, const SDL_Rect& area,
                          const Marks& surveyed) {
     m_frame = frame;
     m_area = &area;
     m_surveyed = &surveyed;
     m_painter.start(true, false, &area);
-    draw_background(scene);
-    walk(scene);
+    draw_background(list);
+    walk(list);
     m_painter.finish();
     m_area = nullptr;
     m_surveyed = nullptr;
 }
 
-void DrawWalk::walk(const engine::Scene& scene) {
-    const int width = m_frame.width, height = m_frame.height;
-    m_hits->clear();
+void DrawWalk::walk(const List& list) {
     m_previous = nullptr;
-    // Objects outside any canvas are laid out in the units of the scene's first canvas.
-    engine::Vec2 fallback{1920.0f, 1080.0f};
-    for (const engine::Object* root : scene.roots()) {
-        if (auto* c = root->get<engine::Canvas>()) {
-            fallback = c->reference_resolution();
-            break;
+    for (const DrawItem& item : list.items()) {
+        switch (item.kind) {
+            case DrawItem::Kind::EnterClip:
+                m_painter.push_clip(SDL_Rect{item.clip.x, item.clip.y, item.clip.w, item.clip.h});
+                break;
+            case DrawItem::Kind::LeaveClip:
+                m_painter.pop_clip();
+                break;
+            case DrawItem::Kind::Object:
+                draw_object(item);
+                break;
         }
-    }
-    for (const engine::Object* root : in_layer_order(scene.roots())) {
-        if (!root->active_self()) continue;
-        const auto* canvas = root->get<engine::Canvas>();
-        engine::Vec2 ref = canvas ? canvas->reference_resolution() : fallback;
-        // The layout is fitted into the safe area (clear of a notch and rounded corners),
-        // centred there; backgrounds and window-filling panels still cover the whole window.
-        const float safe_w = static_cast<float>(width) * m_frame.safe.w;
-        const float safe_h = static_cast<float>(height) * m_frame.safe.h;
-        float unit =
-            (ref.x > 0.0f && ref.y > 0.0f) ? std::min(safe_w / ref.x, safe_h / ref.y) : 1.0f;
-        if (canvas) m_canvas_scale = unit;
-        Xform screen;
-        screen.cx = static_cast<float>(width) * m_frame.safe.x + safe_w * 0.5f;
-        screen.cy = static_cast<float>(height) * m_frame.safe.y + safe_h * 0.5f;
-        screen.sx = screen.sy = screen.bx = screen.by = screen.unit = unit;
-        Xform self = screen;
-        const engine::Pose& pose = root->pose();
-        if (canvas) {
-            // A canvas always fills the window; only an animator moves it.
-            self.cx += pose.offset.x * unit;
-            self.cy += pose.offset.y * unit;
-        } else {
-            engine::Vec3 lp = root->local_position();
-            engine::Vec3 ls = root->local_scale();
-            self.cx += (lp.x + pose.offset.x) * unit;
-            self.cy += (lp.y + pose.offset.y) * unit;
-            self.sx *= ls.x;
-            self.sy *= ls.y;
-            self.bx *= ls.x;
-            self.by *= ls.y;
-            self.rotation = root->rotation();
-        }
-        self.sx *= pose.scale.x;
-        self.sy *= pose.scale.y;
-        self.rotation += pose.rotation;
-        self.alpha = pose.alpha;
-        if (!pose.visible) continue;
-        draw_tree(*root, self);
     }
 }
 
-void DrawWalk::draw_background(const engine::Scene& scene) {
-    const engine::Canvas* canvas = nullptr;
-    for (const engine::Object* root : scene.roots()) {
-        if (!root->active_self()) continue;
-        if ((canvas = root->get<engine::Canvas>())) break;
-    }
-    Color top = canvas ? canvas->background_top : Color::rgb(110, 190, 255);
-    Color bottom = canvas ? canvas->background_bottom : Color::rgb(190, 235, 255);
-    m_painter.background(m_frame.width, m_frame.height, top, bottom);
+void DrawWalk::draw_background(const List& list) {
+    m_painter.background(m_frame.width, m_frame.height, list.background_top(),
+                         list.background_bottom());
 }
 
-void DrawWalk::draw_tree(const engine::Object& object, const Xform& self) {
-    if (!finite_xform(self.cx, self.cy, self.sx, self.sy)) return;
+void DrawWalk::draw_object(const DrawItem& item) {
+    const engine::Object& object = *item.object;
     m_painter.begin_object();
-
-    const engine::Image* image = nullptr;
-    const engine::Slider* slider = nullptr;
-    const engine::InputField* field = nullptr;
-    const engine::Label* label = nullptr;
-    const engine::ScrollView* view = nullptr;
-    const engine::Button* button = nullptr;
-    for (const auto& c : object.components()) {
-        if (!c->enabled()) continue;
-        if (!image) image = engine::component_cast<const engine::Image>(c.get());
-        if (!slider) slider = engine::component_cast<const engine::Slider>(c.get());
-        if (!field) field = engine::component_cast<const engine::InputField>(c.get());
-        if (!label) label = engine::component_cast<const engine::Label>(c.get());
-        if (!view) view = engine::component_cast<const engine::ScrollView>(c.get());
-        if (!button) button = engine::component_cast<const engine::Button>(c.get());
-    }
-    // A window-filling picture is drawn (and takes the pointer) over the whole window; its
-    // children are placed from the object's own rectangle as usual.
-    Xform own = self;
-    if (image && image->fills_window() && object.size().x > 0.0f && object.size().y > 0.0f) {
-        own.cx = static_cast<float>(m_frame.width) * 0.5f;
-        own.cy = static_cast<float>(m_frame.height) * 0.5f;
-        own.sx = own.bx = static_cast<float>(m_frame.width) / object.size().x;
-        own.sy = own.by = static_cast<float>(m_frame.height) / object.size().y;
-        own.rotation = 0.0f;
-    }
-    const float w = object.size().x * std::fabs(own.sx);
-    const float h = object.size().y * std::fabs(own.sy);
-
     // Redrawing a changed area, an object drawn wholly outside it is left alone.
     bool outside = false;
     if (m_area) {
         const Mark* mark = m_surveyed->find(&object);
         outside = mark != nullptr && !SDL_HasIntersection(&mark->bounds, m_area);
     }
-    const bool focused = (button != nullptr && button->focused) ||
-                         (slider != nullptr && slider->interactive && slider->focused);
     // Surveying, an object made from what it was made from last time keeps its mark.
     Memo* memo = nullptr;
     std::uint64_t made_from = 0;
     if (m_record != nullptr && !m_painter.draws()) {
-        made_from = inputs(object, self, focused);
+        made_from = inputs(object, item.self, item.focused);
         memo = &m_memo[&object];
     }
     if (memo != nullptr && m_reuse && memo->survey == m_surveys - 1 && memo->inputs == made_from) {
         memo->survey = m_surveys;
         m_record->put(&object, memo->mark);
         m_previous = &object;
-    } else {
-        if (!outside) {
-            if (image) draw_image(object, *image, own);
-            if (focused) draw_focus_ring(own, object.size(), image);
-            if (slider) draw_slider(*slider, self);
-            if (field) draw_input(object, *field, self);
-            if (label) draw_label(*label, self);
-        }
-        if (m_record) {
-            const Mark mark = note(object, focused);
-            if (memo != nullptr) *memo = Memo{made_from, mark, m_surveys};
-        }
+        return;
     }
-
-    bool takes_pointer = button || field || view || (slider && slider->interactive) ||
-                         (image && image->color().a * self.alpha > 0.02f);
-    if (takes_pointer && w > 0.0f && h > 0.0f) {
-        const bool control = button || field || (slider && slider->interactive);
-        m_hits->add(&object, own.cx, own.cy, w * 0.5f, h * 0.5f, own.rotation, control,
-                    engine::Button::kMinPressArea * self.unit * 0.5f);
+    if (!outside) {
+        if (item.image) draw_image(object, *item.image, item.own, item.image_size);
+        if (item.focused) draw_focus_ring(item.own, object.size(), item.image);
+        if (item.slider) draw_slider(*item.slider, item.self);
+        if (item.field) draw_input(object, *item.field, item.self);
+        if (item.label && item.text.fit.ok)
+            draw_label(*item.label, item.text, item.text_stretch, item.self);
     }
-
-    if (view) {
-        SDL_Rect clip{static_cast<int>(std::lround(self.cx - w * 0.5f)),
-                      static_cast<int>(std::lround(self.cy - h * 0.5f)),
-                      static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-        m_hits->enter_view(clip);
-        m_painter.push_clip(clip);
-    }
-    for (const engine::Object* child : in_layer_order(object.children())) {
-        if (!child->active_self()) continue;
-        const engine::Pose& pose = child->pose();
-        if (!pose.visible) continue;
-        engine::Vec3 lp = child->local_position();
-        engine::Vec3 ls = child->local_scale();
-        Xform x;
-        float ox = lp.x * self.sx;
-        float oy = lp.y * self.sy;
-        rotate(ox, oy, self.rotation);
-        x.cx = self.cx + ox + pose.offset.x * self.unit;
-        x.cy = self.cy + oy + pose.offset.y * self.unit;
-        x.bx = self.bx * ls.x;
-        x.by = self.by * ls.y;
-        x.sx = self.sx * ls.x * pose.scale.x;
-        x.sy = self.sy * ls.y * pose.scale.y;
-        x.rotation = self.rotation + child->rotation() + pose.rotation;
-        x.alpha = self.alpha * pose.alpha;
-        x.unit = self.unit;
-        if (view && child == view->content) {
-            // The view shows the content's top at 1 and its bottom at 0.
-            float view_top = self.cy - h * 0.5f;
-            float content_h = child->size().y * std::fabs(x.sy);
-            float range = std::max(0.0f, content_h - h);
-            x.cy = view_top + content_h * 0.5f - (1.0f - view->vertical_position()) * range;
-        }
-        if (x.alpha <= 0.002f) continue;
-        draw_tree(*child, x);
-    }
-    if (view) {
-        m_painter.pop_clip();
-        m_hits->leave_view();
+    if (m_record) {
+        const Mark mark = note(object, item.focused);
+        if (memo != nullptr) *memo = Memo{made_from, mark, m_surveys};
     }
 }
 
@@ -348,23 +199,9 @@ void DrawWalk::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::
     m_painter.draw_raster(tex, x.cx, x.cy, w, h, x.rotation, 1.0f, false, false);
 }
 
-void DrawWalk::draw_image(const engine::Object& object, const engine::Image& image,
-                          const Xform& x) {
-    float w = object.size().x * std::fabs(x.sx);
-    float h = object.size().y * std::fabs(x.sy);
-    // A picture an animator swells evenly grows in whole pixels of its longer side, its
-    // shorter side with it: a pulse repaints once a pixel, not once for each side.
-    const float base_w = object.size().x * std::fabs(x.bx);
-    const float base_h = object.size().y * std::fabs(x.by);
-    if (base_w >= 1.0f && base_h >= 1.0f && (w != base_w || h != base_h)) {
-        const float kx = w / base_w, ky = h / base_h;
-        if (std::fabs(kx - ky) <= 1e-4f * std::max(kx, ky)) {
-            const float longer = std::max(base_w, base_h);
-            const float k = std::round(kx * longer) / longer;
-            w = base_w * k;
-            h = base_h * k;
-        }
-    }
+void DrawWalk::draw_image(const engine::Object& object, const engine::Image& image, const Xform& x,
+                          engine::Vec2 size) {
+    const float w = size.x, h = size.y;
     if (w < 0.5f || h < 0.5f) return;
     const engine::Button* button = object.get<engine::Button>();
     const bool pressed = button && button->interactable() &&
@@ -602,26 +439,14 @@ void DrawWalk::draw_input(const engine::Object& object, const engine::InputField
     }
 }
 
-void DrawWalk::draw_label(const engine::Label& label, const Xform& x) {
-    if (label.text().empty() || !m_cache->can_draw_text()) return;
-    const engine::Object& object = label.object();
-    const float abx = std::fabs(x.bx), aby = std::fabs(x.by);
-    const int px = static_cast<int>(std::lround(label.font_size() * aby));
-    if (px < 2 || px > 2000) return;
-    const int box_w = static_cast<int>(std::lround(object.size().x * abx));
-    const int box_h = static_cast<int>(std::lround(object.size().y * aby));
-    const int outline_px = label.outline() > 0.0f
-                               ? std::max(1, static_cast<int>(std::lround(label.outline() * aby)))
-                               : 0;
-    TextureCache::Text* entry = m_cache->label_text(label, px, outline_px, box_w, box_h);
+void DrawWalk::draw_label(const engine::Label& label, const engine::render::LabelFit& fit,
+                          engine::Vec2 stretch, const Xform& x) {
+    TextureCache::Text* entry = m_cache->label_text(label, fit);
     if (!entry || !entry->fill) return;
-
-    // Animator poses stretch the texture rather than render the text again.
-    const float psx = abx > 0.0f ? std::fabs(x.sx) / abx : 1.0f;
-    const float psy = aby > 0.0f ? std::fabs(x.sy) / aby : 1.0f;
+    const float psx = stretch.x, psy = stretch.y;
     const float dw = entry->w * psx;
     const float dh = entry->h * psy;
-    const float box = box_w * psx;
+    const float box = static_cast<float>(fit.box_w) * psx;
     float ox = 0.0f;
     if (label.align() == engine::Align::Left) ox = -box * 0.5f + dw * 0.5f;
     if (label.align() == engine::Align::Right) ox = box * 0.5f - dw * 0.5f;

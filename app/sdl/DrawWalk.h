@@ -10,9 +10,9 @@
 
 #include "app/sdl/Painter.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
-class Scene;
 class Object;
 class Image;
 class Label;
@@ -22,7 +22,6 @@ class InputField;
 
 namespace desktop {
 
-class HitMap;
 class TextureCache;
 
 /// Where an object was drawn (pixels, inside its clips) and a fingerprint of how it looked.
@@ -53,11 +52,10 @@ class Marks {
     std::vector<Entry> m_entries;
 };
 
-/// Walks a scene's object tree in drawing order (layers, then children after their parent)
-/// and draws each kind of thing: panels and artwork with their pressed and disabled looks,
-/// focus rings, sliders, input fields with their caret, labels, and the clips of scroll
-/// views, each with the pose an animator lays over it. Every walk notes where pressable
-/// things went in the hit map. A walk either draws the whole frame, surveys it (notes where
+/// Draws a frame's draw list in its order, each kind of thing as it looks: panels and artwork
+/// with their pressed and disabled looks, focus rings, sliders, input fields with their caret,
+/// labels at their fitted size, and the clips of scroll views. Where things go was decided
+/// when the list was laid out. A walk either draws the whole frame, surveys it (notes where
 /// each object would go and how it would look, drawing nothing), or draws one area again.
 class DrawWalk {
   public:
@@ -68,49 +66,46 @@ class DrawWalk {
         const engine::Object* held = nullptr;
         /// Seconds on the clock that makes the caret blink.
         double clock = 0.0;
-        /// The part of the target the layout is fitted into, as fractions of it.
-        SDL_FRect safe{0.0f, 0.0f, 1.0f, 1.0f};
     };
+    using List = engine::render::DrawList;
 
-    DrawWalk(SDL_Renderer* renderer, TextureCache& cache, HitMap& hits);
+    DrawWalk(SDL_Renderer* renderer, TextureCache& cache);
 
     /// Draws the background and everything, noting each object's mark.
-    void draw_whole(const engine::Scene& scene, const Frame& frame, Marks& marks);
+    void draw_whole(const List& list, const Frame& frame, Marks& marks);
     /// Notes each object's mark as draw_whole() would, drawing nothing. An object whose
     /// placement, pose and look are as in the last survey keeps its mark without being
     /// walked through its drawing again, except in every kFullSurveyEvery-th survey, which
     /// walks everything (and so keeps every picture on screen in the texture cache).
-    void survey(const engine::Scene& scene, const Frame& frame, Marks& marks);
+    void survey(const List& list, const Frame& frame, Marks& marks);
     static constexpr long kFullSurveyEvery = 30;
     /// Draws the background and every object whose mark (from this frame's survey) reaches
     /// into area again, clipped to area.
-    void draw_area(const engine::Scene& scene, const Frame& frame, const SDL_Rect& area,
+    void draw_area(const List& list, const Frame& frame, const SDL_Rect& area,
                    const Marks& surveyed);
 
-    /// Pixels per canvas unit of the last walk.
-    [[nodiscard]] float canvas_scale() const { return m_canvas_scale; }
-
   private:
-    struct Xform;
+    using Xform = engine::render::Transform;
 
-    void walk(const engine::Scene& scene);
-    void draw_background(const engine::Scene& scene);
-    void draw_tree(const engine::Object& object, const Xform& self);
+    void walk(const List& list);
+    void draw_background(const List& list);
+    void draw_object(const engine::render::DrawItem& item);
     /// Notes the object's mark from what the painter was given for it, and returns it.
     Mark note(const engine::Object& object, bool focused);
     /// What an object's drawing depends on, in this walk: placement, pose, look, clip,
     /// whether it is held or focused, and what was drawn just before it.
     [[nodiscard]] std::uint64_t inputs(const engine::Object& object, const Xform& self,
                                        bool focused) const;
-    void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x);
+    void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x,
+                    engine::Vec2 size);
     void draw_slider(const engine::Slider& slider, const Xform& x);
     void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);
-    void draw_label(const engine::Label& label, const Xform& x);
+    void draw_label(const engine::Label& label, const engine::render::LabelFit& fit,
+                    engine::Vec2 stretch, const Xform& x);
     void draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image);
 
     Painter m_painter;
     TextureCache* m_cache;
-    HitMap* m_hits;
     Frame m_frame;
     // Where marks go (a whole draw and a survey), or nullptr.
     Marks* m_record = nullptr;
@@ -128,7 +123,6 @@ class DrawWalk {
     std::unordered_map<const engine::Object*, Memo> m_memo;
     long m_surveys = 0;
     bool m_reuse = false;  // this survey may keep the marks of unchanged objects
-    float m_canvas_scale = 1.0f;
     std::vector<std::string> m_unknown_sprites;
 };
 

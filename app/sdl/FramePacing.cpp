@@ -25,10 +25,13 @@ double next_blink(double clock_seconds) {
 
 }  // namespace
 
-void run_down_glow(const engine::Scene& scene, float dt) {
-    scene.each<engine::Button>([dt](engine::Button& b) {
+bool run_down_glow(const engine::Scene& scene, float dt) {
+    bool glowing = false;
+    scene.each<engine::Button>([dt, &glowing](engine::Button& b) {
         if (b.pressed_glow > 0.0f) b.pressed_glow = std::max(0.0f, b.pressed_glow - dt);
+        glowing = glowing || b.pressed_glow > 0.0f;
     });
+    return glowing;
 }
 
 double front_end_wait(const engine::Scene& scene, double clock_seconds) {

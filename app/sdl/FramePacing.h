@@ -13,8 +13,9 @@ using Clock = std::chrono::steady_clock;
 /// The window's frames: 60 a second while anything moves.
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
 
-/// Runs down the pressed look of the scene's buttons by dt seconds of real time.
-void run_down_glow(const engine::Scene& scene, float dt);
+/// Runs down the pressed look of the scene's buttons by dt seconds of real time; true while
+/// a button still shows it.
+bool run_down_glow(const engine::Scene& scene, float dt);
 
 /// Seconds until what the front end itself animates in the scene next changes, at
 /// clock_seconds on the clock the renderer's caret blinks by: 0 while a button's pressed look

@@ -2,58 +2,25 @@
 
 #include <SDL_rect.h>
 
-#include <vector>
-
-namespace engine {
-class Object;
-}
+#include "engine/render/HitAreas.h"
 
 namespace desktop {
 
-/// Where each pressable thing was drawn in the last frame, in drawing order, so the pointer
-/// can be tested against the picture the player sees: turned rectangles, the clip of the
-/// scroll views around them, and the grown press area of small controls.
-class HitMap {
+/// The hit areas of the last frame's layout, asked in SDL's rectangles.
+class HitMap : public engine::render::HitAreas {
   public:
-    /// Forgets the last frame (call when a frame's walk starts).
-    void clear();
+    using HitAreas::drawn_rect;
+    using HitAreas::enter_view;
+    using HitAreas::press_rect;
 
-    /// Notes a thing drawn centred at (cx, cy) with half sizes hw x hh (pixels, before the
-    /// rotation in degrees). A control (button, field, slider) presses from at least
-    /// least_half around its centre, however small it is drawn; others press where drawn.
-    void add(const engine::Object* object, float cx, float cy, float hw, float hh, float rotation,
-             bool control, float least_half);
-
-    /// A scroll view begins: what is added until leave_view() takes the pointer only inside
-    /// clip (and inside the views around it).
-    void enter_view(const SDL_Rect& clip);
-    void leave_view();
-
-    /// The topmost thing under the pixel (x, y), or nullptr. A control drawn under the point
-    /// wins over another control's grown area; a small control's grown area wins over a plain
-    /// panel or picture drawn under the point.
-    [[nodiscard]] engine::Object* hit(float x, float y) const;
+    void enter_view(const SDL_Rect& clip) {
+        enter_view(engine::render::PixelRect{clip.x, clip.y, clip.w, clip.h});
+    }
     /// Where the object was last drawn (pixels, before rotation); false when it was not.
     bool drawn_rect(const engine::Object* object, SDL_FRect& out) const;
     /// The area that presses the object (its drawn rectangle, grown for a small control);
     /// false when it was not drawn.
     bool press_rect(const engine::Object* object, SDL_FRect& out) const;
-
-  private:
-    struct Entry {
-        const engine::Object* object;
-        float cx, cy, hw, hh, rotation;
-        SDL_Rect clip;
-        bool clipped;
-        // The press area around a small control (at least its drawn half sizes).
-        float press_hw, press_hh;
-        bool control;
-    };
-    [[nodiscard]] const Entry* last_of(const engine::Object* object) const;
-
-    std::vector<Entry> m_entries;
-    // The clips of the scroll views the walk is inside, innermost last.
-    std::vector<SDL_Rect> m_views;
 };
 
 }  // namespace desktop

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Pixels.h"
 
 // Small conversions the drawing code shares: colours to bytes and texture keys, sizes to
-// texture pixels, turns about a point.
+// texture pixels (with the engine's roundings and turns).
 namespace desktop::pixels {
 
-/// The biggest texture side made (larger sizes are clamped to it).
-inline constexpr int kLargestTexture = 4096;
+using engine::render::clamp_px;
+using engine::render::kLargestTexture;
+using engine::render::rotate;
 
 /// A colour channel from 0..1 to a byte, rounded; NaN and below zero give 0.
 inline Uint8 byte(float v) {
@@ -48,12 +50,6 @@ inline std::string hex_key(engine::Color c) {
     return out;
 }
 
-/// A size in pixels for a texture: rounded, at least 1 and at most kLargestTexture.
-inline int clamp_px(float v) {
-    long n = std::lround(v);
-    return static_cast<int>(std::clamp(n, 1L, static_cast<long>(kLargestTexture)));
-}
-
 /// The whole pixels of a w x h rectangle centred at (cx, cy): its sides rounded, then placed
 /// about the centre. A picture that swells about a still centre thus changes its pixels once
 /// a pixel of size, both edges together, not once for each edge.
@@ -63,17 +59,6 @@ inline SDL_Rect centred_rect(float cx, float cy, float w, float h) {
     const long y0 = std::lround(cy - static_cast<float>(H) * 0.5f);
     return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(W),
                     static_cast<int>(H)};
-}
-
-/// Turns (x, y) about the origin by degrees clockwise (y grows downwards).
-inline void rotate(float& x, float& y, float degrees) {
-    if (degrees == 0.0f) return;
-    float a = degrees * 3.14159265f / 180.0f;
-    float c = std::cos(a), s = std::sin(a);
-    float rx = x * c - y * s;
-    float ry = x * s + y * c;
-    x = rx;
-    y = ry;
 }
 
 }  // namespace desktop::pixels

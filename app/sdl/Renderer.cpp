@@ -11,12 +11,16 @@
 namespace desktop {
 
 Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
-    : m_cache(renderer, fonts), m_walk(renderer, m_cache, m_hit_map) {}
+    : m_cache(renderer, fonts),
+      m_measurer(fonts),
+      m_fitter(m_measurer),
+      m_walk(renderer, m_cache) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::scene_started() {
     m_cache.scene_started();
+    m_fitter.scene_started();
     m_hit_map.clear();
     m_held = nullptr;
     // A new scene's objects may sit at the addresses of the old one's: start afresh.
@@ -55,12 +59,18 @@ std::uint64_t Renderer::frame_key(const engine::Scene& scene, int width, int hei
 }
 
 DrawWalk::Frame Renderer::frame(int width, int height) const {
-    return DrawWalk::Frame{width, height, m_held, m_clock, m_safe};
+    return DrawWalk::Frame{width, height, m_held, m_clock};
+}
+
+void Renderer::lay_out(const engine::Scene& scene, int width, int height) {
+    const engine::render::FrameArea area{width, height, {m_safe.x, m_safe.y, m_safe.w, m_safe.h}};
+    m_list.build(scene, area, &m_fitter, m_hit_map);
 }
 
 void Renderer::draw(const engine::Scene& scene, int width, int height) {
     m_cache.next_frame();
-    m_walk.draw_whole(scene, frame(width, height), m_marks);
+    lay_out(scene, width, height);
+    m_walk.draw_whole(m_list, frame(width, height), m_marks);
     m_last_key = frame_key(scene, width, height);
     m_last_redrawn = static_cast<long>(width) * height;
     m_redrawn_areas.assign(1, SDL_Rect{0, 0, width, height});
@@ -80,7 +90,8 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
     // from the last frame (and where things were) is drawn again, the rest of the target keeps
     // its pixels.
     const DrawWalk::Frame now = frame(width, height);
-    m_walk.survey(scene, now, m_next);
+    lay_out(scene, width, height);
+    m_walk.survey(m_list, now, m_next);
     std::vector<SDL_Rect> changed;
     auto add = [&](const SDL_Rect& r) {
         if (r.w > 0 && r.h > 0) changed.push_back(r);
@@ -100,7 +111,7 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
     m_marks.swap(m_next);
     m_redrawn_areas = merge_dirty_rects(changed, width, height);
     m_last_redrawn = area_of(m_redrawn_areas);
-    for (const SDL_Rect& r : m_redrawn_areas) m_walk.draw_area(scene, now, r, m_marks);
+    for (const SDL_Rect& r : m_redrawn_areas) m_walk.draw_area(m_list, now, r, m_marks);
     return !m_redrawn_areas.empty();
 }
 

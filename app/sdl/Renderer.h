@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "app/sdl/DrawWalk.h"
+#include "app/sdl/FontMeasurer.h"
 #include "app/sdl/HitMap.h"
 #include "app/sdl/TextureCache.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextFit.h"
 
 namespace engine {
 class Scene;
@@ -29,8 +32,10 @@ class Fonts;
 ///
 /// The window and the headless tests share this class; it also remembers where each
 /// pressable thing was drawn, so the front end can hit-test the pointer against the picture
-/// the player sees. Its parts: the TextureCache, the DrawWalk (tree walk, per-kind drawing,
-/// and its Painter's primitives), the HitMap, and merge_dirty_rects() for drawing changes.
+/// the player sees. Each frame the engine lays the scene out into a draw list (where each
+/// object goes, its text fitted through the FontMeasurer, its clips and hit areas); the
+/// DrawWalk (per-kind drawing with its Painter's primitives) draws the list with textures
+/// from the TextureCache, and merge_dirty_rects() gathers what changed.
 class Renderer {
   public:
     Renderer(SDL_Renderer* renderer, Fonts& fonts);
@@ -79,7 +84,10 @@ class Renderer {
     /// Seconds on the clock that makes the caret blink.
     void set_clock(double seconds) { m_clock = seconds; }
     /// Lets go of every rendered text (new faces arrived that draw some of them otherwise).
-    void forget_texts() { m_cache.forget_texts(); }
+    void forget_texts() {
+        m_cache.forget_texts();
+        m_fitter.forget();
+    }
 
     /// A fingerprint of everything draw() would show; equal fingerprints draw equal frames.
     [[nodiscard]] std::uint64_t fingerprint(const engine::Scene& scene, int width,
@@ -92,14 +100,20 @@ class Renderer {
     /// The pixel bytes of the textures kept for the next frames.
     [[nodiscard]] std::size_t texture_bytes() const { return m_cache.bytes(); }
     /// Pixels per canvas unit of the last draw.
-    [[nodiscard]] float canvas_scale() const { return m_walk.canvas_scale(); }
+    [[nodiscard]] float canvas_scale() const { return m_list.canvas_scale(); }
+    /// The last frame's layout.
+    [[nodiscard]] const engine::render::DrawList& draw_list() const { return m_list; }
 
   private:
     [[nodiscard]] std::uint64_t frame_key(const engine::Scene& scene, int width, int height) const;
     [[nodiscard]] DrawWalk::Frame frame(int width, int height) const;
+    void lay_out(const engine::Scene& scene, int width, int height);
 
     TextureCache m_cache;
+    FontMeasurer m_measurer;
+    engine::render::TextFitter m_fitter;
     HitMap m_hit_map;
+    engine::render::DrawList m_list;
     DrawWalk m_walk;
     const engine::Object* m_held = nullptr;
     double m_clock = 0.0;

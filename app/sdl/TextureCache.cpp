@@ -12,6 +12,7 @@
 #endif
 
 #include "app/sdl/Artwork.h"
+#include "app/sdl/FontMeasurer.h"
 #include "app/sdl/Fonts.h"
 #include "app/sdl/PixelMath.h"
 #include "app/sdl/TextRuns.h"
@@ -228,15 +229,15 @@ TextureCache::Text* TextureCache::plain_text(const std::string& text, int px, bo
     return out;
 }
 
-TextureCache::Text* TextureCache::label_text(const engine::Label& label, int px, int outline_px,
-                                             int box_w, int box_h) {
+TextureCache::Text* TextureCache::label_text(const engine::Label& label,
+                                             const engine::render::LabelFit& fit) {
+    if (!fit.fit.ok) return nullptr;
     auto memo = m_label_memo.find(&label);
-    const int align = static_cast<int>(label.align());
     if (memo != m_label_memo.end()) {
         const LabelMemo& m = memo->second;
-        if (m.revision == label.revision() && m.box_w == box_w && m.box_h == box_h &&
-            m.font_size == label.font_size() && m.bold == label.bold() && m.align == align &&
-            m.px == px && m.outline_px == outline_px && m.color == label.color() &&
+        if (m.revision == label.revision() && m.fit.fit == fit.fit && m.fit.box_w == fit.box_w &&
+            m.fit.outline_px == fit.outline_px && m.bold == label.bold() &&
+            m.align == label.align() && m.color == label.color() &&
             m.outline_color == label.outline_color()) {
             if (m.entry) m.entry->last_used = m_frame;
             return m.entry;
@@ -244,85 +245,42 @@ TextureCache::Text* TextureCache::label_text(const engine::Label& label, int px,
     }
 
     const std::string& text = label.text();
-    std::string key =
-        "l\x1f" + text + "\x1f" + std::to_string(px) + ":" + std::to_string(outline_px) + ":" +
-        std::to_string(box_w) + "x" + std::to_string(box_h) + ":" + std::to_string(align) +
-        (label.bold() ? "b" : "r") + hex_key(label.color()) + hex_key(label.outline_color());
+    const int size = fit.fit.size;
+    const bool wrapped = fit.fit.wrapped;
+    const int outline_px = fit.outline_px;
+    const int wrap_w = fit.box_w;
+    std::string key = "l\x1f" + text + "\x1f" + std::to_string(size) + ":" +
+                      std::to_string(outline_px) + ":" +
+                      (wrapped ? std::to_string(wrap_w) : std::string("-")) + ":" +
+                      std::to_string(static_cast<int>(label.align())) + (label.bold() ? "b" : "r") +
+                      hex_key(label.color()) + hex_key(label.outline_color());
     Text* out = nullptr;
     auto found = m_texts.find(key);
     if (found != m_texts.end()) {
         out = found->second.get();
     } else if (!text.empty()) {
-        // Fit: one line when it fits the width; otherwise wrapped at the width; and when the
-        // lines still do not fit the box, a smaller size, down to two fifths of the asked one.
-        const int smallest = std::max(6, px * 2 / 5);
-        const bool multiline = text.find('\n') != std::string::npos;
-        const int ttf_align =
-            align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                       : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* fill = nullptr;
-        bool wrapped = false;
-        int size = px;
         // The colours go into the texture, so drawing it needs no colour modulation.
         const SDL_Color ink = sdl_color(label.color());
         Color oc = label.outline_color();
         oc.a *= label.color().a;
         const SDL_Color edge = sdl_color(oc);
         const bool shaped = m_shaped.needed(text, label.bold());
-        for (; shaped;) {
+        SDL_Surface* fill = nullptr;
+        TTF_Font* font = nullptr;
+        if (shaped) {
             // Text in other scripts, right to left or with fallback faces: laid out run by
             // run, the outline drawn with it.
-            const bool last = size <= smallest;
-            if (!multiline && (box_w <= 0 || m_shaped.width(text, size, label.bold()) <= box_w)) {
-                fill = m_shaped.line(text, size, label.bold(), outline_px, ink, edge);
-                break;
-            }
-            const bool can_wrap = multiline || text.find(' ') != std::string::npos;
-            if (can_wrap && box_w > 0) {
-                SDL_Surface* s =
-                    m_shaped.block(text, size, label.bold(), outline_px, ink, edge, box_w, align);
-                const bool fits = s && (box_h <= 0 || s->h <= box_h + box_h / 6) &&
-                                  s->w <= box_w + 2 + 2 * outline_px;
-                if (fits || last) {
-                    fill = s;
-                    break;
-                }
-                if (s) SDL_FreeSurface(s);
-            } else if (last) {
-                fill = m_shaped.line(text, size, label.bold(), outline_px, ink, edge);
-                break;
-            }
-            size = std::max(smallest, size * 9 / 10);
-        }
-        for (; !shaped;) {
-            TTF_Font* font = m_fonts->get(size, label.bold(), 0);
-            if (!font) break;
-            int tw = 0, th = 0;
-            TTF_SizeUTF8(font, text.c_str(), &tw, &th);
-            const bool last = size <= smallest;
-            if (!multiline && (box_w <= 0 || tw <= box_w)) {
+            fill = wrapped ? m_shaped.block(text, size, label.bold(), outline_px, ink, edge, wrap_w,
+                                            static_cast<int>(label.align()))
+                           : m_shaped.line(text, size, label.bold(), outline_px, ink, edge);
+        } else if ((font = m_fonts->get(size, label.bold(), 0))) {
+            if (wrapped) {
+                TTF_SetFontWrappedAlign(font, ttf_wrapped_align(label.align()));
+                fill = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink,
+                                                      static_cast<Uint32>(wrap_w));
+            } else {
                 fill = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
-                wrapped = false;
-                break;
             }
-            const bool can_wrap = multiline || text.find(' ') != std::string::npos;
-            if (can_wrap && box_w > 0) {
-                TTF_SetFontWrappedAlign(font, ttf_align);
-                SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink,
-                                                                static_cast<Uint32>(box_w));
-                bool fits = s && (box_h <= 0 || s->h <= box_h + box_h / 6) && s->w <= box_w + 2;
-                if (fits || last) {
-                    fill = s;
-                    wrapped = true;
-                    break;
-                }
-                if (s) SDL_FreeSurface(s);
-            } else if (last) {
-                fill = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
-                wrapped = false;
-                break;
-            }
-            size = std::max(smallest, size * 9 / 10);
         }
         if (fill) {
             ++m_text_renders;
@@ -334,9 +292,9 @@ TextureCache::Text* TextureCache::label_text(const engine::Label& label, int px,
                 TTF_Font* of = m_fonts->get(size, label.bold(), outline_px);
                 SDL_Surface* os = nullptr;
                 if (of && wrapped) {
-                    TTF_SetFontWrappedAlign(of, ttf_align);
+                    TTF_SetFontWrappedAlign(of, ttf_wrapped_align(label.align()));
                     os = TTF_RenderUTF8_Blended_Wrapped(
-                        of, text.c_str(), edge, static_cast<Uint32>(box_w + 2 * outline_px));
+                        of, text.c_str(), edge, static_cast<Uint32>(wrap_w + 2 * outline_px));
                 } else if (of) {
                     os = TTF_RenderUTF8_Blended(of, text.c_str(), edge);
                 }
@@ -358,17 +316,9 @@ TextureCache::Text* TextureCache::label_text(const engine::Label& label, int px,
         }
     }
     if (out) out->last_used = m_frame;
-    m_label_memo[&label] = LabelMemo{label.revision(),
-                                     box_w,
-                                     box_h,
-                                     label.font_size(),
-                                     label.bold(),
-                                     align,
-                                     px,
-                                     outline_px,
-                                     label.color(),
-                                     label.outline_color(),
-                                     out};
+    m_label_memo[&label] =
+        LabelMemo{label.revision(),      fit, label.bold(), label.align(), label.color(),
+                  label.outline_color(), out};
     return out;
 }
 

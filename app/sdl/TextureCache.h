@@ -12,6 +12,7 @@
 
 #include "app/sdl/ShapedText.h"
 #include "engine/core/Math.h"
+#include "engine/render/TextFit.h"
 
 namespace engine {
 class Label;
@@ -65,9 +66,9 @@ class TextureCache {
     /// pixels square, the corners with a two-pixel plain band between them.
     SDL_Texture* mask(int radius);
 
-    /// The label's text at px pixels fitted into box_w x box_h (wrapped, then shrunk down to
-    /// two fifths of px), with an outline of outline_px; nullptr when there is nothing to show.
-    Text* label_text(const engine::Label& label, int px, int outline_px, int box_w, int box_h);
+    /// The label's text drawn as the layout fitted it: at the fitted size, on one line or
+    /// wrapped at the box's width, with the outline; nullptr when there is nothing to show.
+    Text* label_text(const engine::Label& label, const engine::render::LabelFit& fit);
     /// One line of text at px pixels in the colour, with its caret stops.
     Text* plain_text(const std::string& text, int px, bool bold, engine::Color color);
     /// Whether any text can be drawn at all (a font was found).
@@ -93,12 +94,9 @@ class TextureCache {
     };
     struct LabelMemo {
         unsigned revision;
-        int box_w, box_h;
-        float font_size;
+        engine::render::LabelFit fit;
         bool bold;
-        int align;
-        int px;
-        int outline_px;
+        engine::Align align;
         engine::Color color;
         engine::Color outline_color;
         Text* entry;

@@ -111,6 +111,14 @@ std::unique_ptr<WebGame> WebGame::start(const WebOptions& options) {
     engine.random().seed(options.seed);
     if (options.fresh_gate) engine.seed_gate(options.gate_seed);
     engine.audio().speech().set_backend(std::make_unique<web::WebSpeechBackend>());
+    // The page tells each later change (starsums_reduced_motion).
+    engine.set_system_calm_motion(
+        EM_ASM_INT({
+            return window.matchMedia &&
+                           window.matchMedia('(prefers-reduced-motion: reduce)').matches
+                       ? 1
+                       : 0;
+        }) != 0);
 
     game->m_persistent = store_persistent();
     bool show_picker = false;
@@ -308,6 +316,11 @@ void WebGame::make_next_clip() {
 void WebGame::faces_arrived() {
     m_fonts->forget_choices();
     m_renderer->forget_texts();
+    m_force_draw = true;
+}
+
+void WebGame::reduced_motion(bool reduce) {
+    m_engine->set_system_calm_motion(reduce);
     m_force_draw = true;
 }
 

@@ -54,6 +54,9 @@ class WebGame : public desktop::FrontEvents {
     /// The page was hidden (true) or shown again (false): time stops, sound pauses and the
     /// store is committed and written back, as when a phone app goes to the background.
     void page_hidden(bool hidden);
+    /// The system's reduced motion (prefers-reduced-motion) changed: the game's motion is
+    /// calm while it is on, whatever the child's own setting.
+    void reduced_motion(bool reduce);
     /// A script face the page fetched has arrived: texts are drawn again with it.
     void faces_arrived();
     /// Runs one console line (only with ?console) and returns its answer lines.

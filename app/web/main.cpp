@@ -110,6 +110,11 @@ EMSCRIPTEN_KEEPALIVE void starsums_page_hidden(int hidden) {
     if (g_game) g_game->page_hidden(hidden != 0);
 }
 
+/// The system asks for reduced motion (1) or no longer does (0).
+EMSCRIPTEN_KEEPALIVE void starsums_reduced_motion(int reduce) {
+    if (g_game) g_game->reduced_motion(reduce != 0);
+}
+
 /// The upright screen's text and picture (see WebGame::turn_screen).
 EMSCRIPTEN_KEEPALIVE const char* starsums_turn_screen(int touch) {
     static std::string answer;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -45,7 +46,87 @@ bool same_pose(const Keyframe& a, const Keyframe& b) {
            a.visible == b.visible;
 }
 
+bool moves(const Keyframe& a, const Keyframe& b) {
+    return a.offset.x != b.offset.x || a.offset.y != b.offset.y || a.scale.x != b.scale.x ||
+           a.scale.y != b.scale.y || a.rotation != b.rotation;
+}
+
+// The calm dip: the alpha falls to this share and comes back within the fade's seconds.
+constexpr float kDipAlpha = 0.6f;
+constexpr float kDipSeconds = 0.25f;
+
+// How much of its resting size a key shows, 0 to 1 (a key larger than its rest shows all).
+float size_share(const Keyframe& k, const Keyframe& rest) {
+    auto share = [](float s, float r) {
+        if (std::fabs(r) < 1e-6f) return 1.0f;
+        return std::clamp(std::fabs(s) / std::fabs(r), 0.0f, 1.0f);
+    };
+    return std::min(share(k.scale.x, rest.scale.x), share(k.scale.y, rest.scale.y));
+}
+
 }  // namespace
+
+Clip calm_clip(const Clip& clip) {
+    bool moving = false;
+    for (std::size_t i = 1; i < clip.keys.size(); ++i) {
+        moving = moving || moves(clip.keys[i - 1], clip.keys[i]);
+    }
+    if (!moving) return clip;
+    // A clip that shrinks its object to nothing rests, until it has faded, where it began.
+    Keyframe rest = clip.loop ? clip.keys.front() : clip.keys.back();
+    if (std::fabs(rest.scale.x) < 1e-3f || std::fabs(rest.scale.y) < 1e-3f)
+        rest = clip.keys.front();
+    Clip out;
+    out.loop = clip.loop;
+    bool fades = false;  // a key grows from or shrinks to (almost) nothing
+    for (const Keyframe& k : clip.keys) {
+        Keyframe q = k;
+        q.offset = rest.offset;
+        q.scale = rest.scale;
+        q.rotation = rest.rotation;
+        const float share = size_share(k, rest);
+        q.alpha = k.alpha * share;
+        fades = fades || share < 0.5f;
+        out.keys.push_back(q);
+    }
+    if (clip.loop) {
+        // A loop that dipped would blink for ever: it keeps the alpha of its rest.
+        for (Keyframe& k : out.keys) k.alpha = rest.alpha;
+        return out;
+    }
+    if (fades) return out;
+    // One short dip at the start, in place of the motion.
+    const float end = std::min(kDipSeconds, out.length());
+    if (!(end > 0.0f)) return out;
+    const float mid = end / 2.0f;
+    auto dip = [&](float t) {
+        const float depth = t <= mid ? t / mid : (end - t) / (end - mid);
+        return 1.0f - (1.0f - kDipAlpha) * std::clamp(depth, 0.0f, 1.0f);
+    };
+    Keyframe at_mid = out.sample(mid);
+    Keyframe at_end = out.sample(end);
+    at_mid.time = mid;
+    at_end.time = end;
+    std::vector<Keyframe> keys;
+    for (const Keyframe& k : out.keys) {
+        if (k.time < end) {
+            Keyframe d = k;
+            d.alpha *= dip(k.time);
+            keys.push_back(d);
+        }
+    }
+    at_mid.alpha *= dip(mid);
+    for (const Keyframe& k : {at_mid, at_end}) {
+        auto it = keys.begin();
+        while (it != keys.end() && it->time <= k.time) ++it;
+        keys.insert(it, k);
+    }
+    for (const Keyframe& k : out.keys) {
+        if (k.time >= end) keys.push_back(k);
+    }
+    out.keys = std::move(keys);
+    return out;
+}
 
 double Clip::still_for(float t) const {
     constexpr double kForever = std::numeric_limits<double>::infinity();
@@ -76,8 +157,14 @@ double Clip::still_for(float t) const {
     return kForever;
 }
 
+void Animator::declare(Fields& fields) {
+    fields.add("calm", m_calm,
+               "true while the current state plays its calm clip (no motion, fades)");
+}
+
 void Animator::add_state(std::string name, Clip clip) {
     if (m_default.empty()) m_default = name;
+    m_calm_clips[name] = calm_clip(clip);
     m_clips[std::move(name)] = std::move(clip);
     declare_need();
 }
@@ -130,6 +217,13 @@ void Animator::on_enable() {
 void Animator::enter(const std::string& state) {
     m_state = state;
     m_time = 0.0f;
+    m_calm = engine().calm_motion();
+}
+
+const Clip* Animator::current_clip() const {
+    const auto& clips = m_calm ? m_calm_clips : m_clips;
+    auto it = clips.find(m_state);
+    return it == clips.end() ? nullptr : &it->second;
 }
 
 bool Animator::holds(const Condition& c) const {
@@ -170,9 +264,9 @@ void Animator::update() {
 
 void Animator::declare_need() {
     if (due_transition() != nullptr) return wake();
-    auto it = m_clips.find(m_state);
-    if (it == m_clips.end()) return sleep();
-    const Clip& clip = it->second;
+    const Clip* current = current_clip();
+    if (current == nullptr) return sleep();
+    const Clip& clip = *current;
     // Past its end a clip holds its last pose; a clip of one pose never moves.
     const bool moving = clip.length() > 0.0f && (clip.loop || m_time < clip.length());
     if (!moving) return sleep();
@@ -183,9 +277,9 @@ void Animator::declare_need() {
 }
 
 void Animator::apply_pose() {
-    auto it = m_clips.find(m_state);
-    if (it == m_clips.end()) return;
-    Keyframe k = it->second.sample(m_time);
+    const Clip* clip = current_clip();
+    if (clip == nullptr) return;
+    Keyframe k = clip->sample(m_time);
     Pose& p = object().pose();
     p.offset = k.offset;
     p.scale = k.scale;

@@ -35,6 +35,15 @@ struct Clip {
     [[nodiscard]] double still_for(float t) const;
 };
 
+/// The calm form of a clip, played while the engine's motion is calm: every keyframe keeps its
+/// time, visibility and alpha, but the clip no longer moves, grows or turns; it holds the pose
+/// it rests in (its last keyframe's, a loop's first, or the first of one that shrinks to nothing).
+/// A growth from or a shrink to nothing (a pop, a heart that breaks) becomes a fade in or out, and
+/// any other motion of a clip that ends (a shake, a hop, a wiggle) one short dip of the alpha at
+/// its start. A loop holds still. The clip keeps its length, so whatever waits for its end waits as
+/// long.
+[[nodiscard]] Clip calm_clip(const Clip& clip);
+
 /// A transition condition on a parameter.
 struct Condition {
     enum class Op { Equals, NotEquals, Greater, Less, IsTrue, IsFalse };
@@ -57,6 +66,8 @@ struct Transition {
 class Animator : public Component {
   public:
     const char* type_name() const override { return "Animator"; }
+    /// Field "calm": whether the current state plays its calm clip.
+    void declare(Fields& fields) override;
 
     /// Adds a state; the first one added is the default state.
     void add_state(std::string name, Clip clip);
@@ -71,6 +82,9 @@ class Animator : public Component {
 
     [[nodiscard]] const std::string& state() const { return m_state; }
     [[nodiscard]] float state_time() const { return m_time; }
+    /// Whether the current state plays its calm clip (the engine's motion was calm when it
+    /// began).
+    [[nodiscard]] bool calm() const { return m_calm; }
 
     void awake() override;
     void on_enable() override;
@@ -86,14 +100,17 @@ class Animator : public Component {
     void enter(const std::string& state);
     void apply_pose();
     bool holds(const Condition& c) const;
+    [[nodiscard]] const Clip* current_clip() const;
 
     std::map<std::string, Clip> m_clips;
+    std::map<std::string, Clip> m_calm_clips;
     std::string m_default;
     std::vector<Transition> m_transitions;
     std::map<std::string, std::int32_t> m_ints;
     std::map<std::string, bool> m_bools;
     std::string m_state;
     float m_time = 0.0f;
+    bool m_calm = false;
 };
 
 }  // namespace engine

@@ -454,8 +454,8 @@ std::vector<float> make_wrong() {
 
 std::vector<float> make_rattle() {
     // Eight ticks in 0.4 s; the loop length is a whole number of ticks, so it repeats evenly.
-    const std::size_t n = samples_for(0.4);
-    const std::size_t step = n / 8;
+    const std::size_t step = samples_for(0.05);
+    const std::size_t n = 8 * step;
     Mixdown mix(n, true);
     Noise noise;
     for (int k = 0; k < 8; ++k) {
@@ -542,7 +542,7 @@ using Chord = std::array<int, 3>;
 // parts of eight bars (tune, tune with a music-box answer, a bell-sung middle part, tune
 // again), so that it takes more than a minute before it comes round.
 std::shared_ptr<const SampleStream> make_music_sunny() {
-    const std::size_t beat = 23625;  // 112 beats a minute, a whole number of samples
+    const std::size_t beat = kRate * 15 / 28;  // 112 beats a minute, a whole number of samples
     const double beat_s = static_cast<double>(beat) / kRate;
     const int bars = 32;
     auto made = std::make_shared<Score>(beat * 4 * bars, 0.6f);
@@ -627,7 +627,7 @@ std::shared_ptr<const SampleStream> make_music_sunny() {
 // a middle part that wanders through D minor, and the tune again with a bell above it, 48
 // bars in all.
 std::shared_ptr<const SampleStream> make_music_waltz() {
-    const std::size_t beat = 20045;  // about 132 beats a minute
+    const std::size_t beat = kRate * 5 / 11;  // about 132 beats a minute
     const double beat_s = static_cast<double>(beat) / kRate;
     const int bars = 48;
     auto made = std::make_shared<Score>(beat * 3 * bars, 0.6f);

@@ -28,7 +28,10 @@ class SampleStream {
 /// sound (the tests, the console) never pays for it.
 class AudioClip {
   public:
-    static constexpr int rate = 44100;
+    /// Samples a second. The game's sounds are tones, chimes and soft noise that carry nothing
+    /// above 10 kHz, so half the usual rate loses nothing a child hears, and the sound server
+    /// has half the samples to take and resample.
+    static constexpr int rate = 22050;
     using Maker = std::function<std::vector<float>()>;
 
     AudioClip(std::string clip_name, Maker make);

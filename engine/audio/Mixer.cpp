@@ -94,6 +94,11 @@ bool Mixer::sounding() const {
                        [](const Voice& v) { return v.source != 0; });
 }
 
+bool Mixer::looping() const {
+    return std::any_of(m_voices.begin(), m_voices.end(),
+                       [](const Voice& v) { return v.source != 0 && v.loop; });
+}
+
 void Mixer::mix(float* out, std::size_t count) {
     std::fill(out, out + count, 0.0f);
     if (count > m_piece.size()) return;

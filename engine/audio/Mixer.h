@@ -27,7 +27,7 @@ class Mixer {
     static std::shared_ptr<const Sound> prepare(const ClipPtr& clip);
 
     /// Samples over which a change of volume or a stop glides (5 ms).
-    static constexpr std::size_t glide = 220;
+    static constexpr std::size_t glide = AudioClip::rate / 200;
     /// More sounds at once than any screen plays; past this a new sound takes the place of
     /// the oldest source's.
     static constexpr std::size_t most_voices = 128;
@@ -50,6 +50,8 @@ class Mixer {
     [[nodiscard]] bool playing(int source) const;
     /// Whether any source's sound still plays.
     [[nodiscard]] bool sounding() const;
+    /// Whether a loop plays (it sounds until it is stopped).
+    [[nodiscard]] bool looping() const;
     /// Writes the next count samples of the mix into out (silence past largest_piece).
     void mix(float* out, std::size_t count);
     /// Drops every sound at once (the device that played them is gone).

@@ -13,10 +13,13 @@ namespace engine {
 
 namespace {
 
-// Samples per callback: about 23 ms, short enough for a press to sound at once.
-constexpr Uint16 kCallbackSamples = 1024;
+// Samples per callback: 23 ms at the clips' rate. The sound server wakes for the stream about
+// once a piece, so a longer piece would cost it less, but a new sound waits for the next piece
+// and then behind what the server holds: with 46 ms pieces an answer chime was heard up to
+// 86 ms after the press, with these within 40 ms (bench_chime).
+constexpr Uint16 kCallbackSamples = 512;
 // The mix is mono; the device gets it as 16-bit stereo, the form a desktop sound server
-// plays without converting (it would otherwise widen and resample every buffer itself).
+// mixes in, so it only brings the rate up to its own (sending mono measured no cheaper).
 constexpr Uint8 kChannels = 2;
 
 // Holds the device's lock, so the audio callback is not mixing meanwhile.
@@ -47,6 +50,7 @@ void SdlAudioBackend::mix_callback(void* self, unsigned char* stream, int len) {
         return;
     }
     backend->m_mixer->mix(mono.data(), frames);
+    if (backend->m_tap) backend->m_tap(mono.data(), frames);
     for (std::size_t i = 0; i < frames; ++i) {
         const float x = std::clamp(mono[i], -1.0f, 1.0f);
         const auto v = static_cast<Sint16>(std::lround(x * 32767.0f));
@@ -68,6 +72,7 @@ bool SdlAudioBackend::open_device() {
     // No changes allowed: SDL converts to what the sound card takes, if it must.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) return false;
+    m_piece_seconds = have.freq > 0 ? static_cast<double>(have.samples) / have.freq : 0.0;
     // The device is not started yet: the callback does not run while the mixer is made.
     const std::size_t piece = std::max<std::size_t>(have.samples, kCallbackSamples) * 2;
     m_mixer = std::make_unique<Mixer>(piece);
@@ -84,6 +89,7 @@ void SdlAudioBackend::close_device() {
     SDL_CloseAudioDevice(m_device);
     m_device = 0;
     m_mixer.reset();
+    m_ends.clear();
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Log& log) {
@@ -168,16 +174,28 @@ bool SdlAudioBackend::converted(const ClipPtr& clip) const {
 }
 
 void SdlAudioBackend::start(int source, std::shared_ptr<const Ready> ready, const Sound& sound) {
+    const std::size_t ready_length = ready->length;
     {
         DeviceLock lock(m_device);
         if (m_mixer) m_mixer->start(source, std::move(ready), sound.volume, sound.loop);
     }
+    const std::uint64_t now = SDL_GetTicks64();
+    m_last_sound_ms = std::max(m_last_sound_ms, now);
     if (sound.loop) {
         m_loops[source] = sound;
+        m_ends.erase(source);
     } else {
         m_loops.erase(source);
+        // The device is quiet once the one-shot is over: that is when the idle time starts.
+        m_ends[source] = now + static_cast<std::uint64_t>(std::ceil(
+                                   1000.0 * static_cast<double>(ready_length) / AudioClip::rate));
     }
-    m_last_sound_ms = SDL_GetTicks64();
+}
+
+std::uint64_t SdlAudioBackend::quiet_from_ms() const {
+    std::uint64_t from = m_last_sound_ms;
+    for (const auto& [source, end] : m_ends) from = std::max(from, end);
+    return from;
 }
 
 void SdlAudioBackend::play(int source, const ClipPtr& clip, float volume, bool loop) {
@@ -201,7 +219,10 @@ void SdlAudioBackend::play(int source, const ClipPtr& clip, float volume, bool l
 void SdlAudioBackend::stop(int source) {
     m_waiting.erase(source);
     m_loops.erase(source);
+    m_ends.erase(source);
     if (m_device == 0) return;
+    // A stopped sound was sounding until now.
+    m_last_sound_ms = std::max(m_last_sound_ms, SDL_GetTicks64());
     DeviceLock lock(m_device);
     m_mixer->stop(source);
 }
@@ -224,6 +245,8 @@ void SdlAudioBackend::set_master_volume(float volume) {
     DeviceLock lock(m_device);
     m_mixer->set_master(volume);
     if (silenced) {
+        m_last_sound_ms = std::max(m_last_sound_ms, SDL_GetTicks64());
+        m_ends.clear();
         // Nothing is heard now: the loops wait (and start over when the volume returns), the
         // one-shots end, and the idle device will close.
         for (const auto& [source, sound] : m_loops) {
@@ -263,9 +286,17 @@ void SdlAudioBackend::update() {
         DeviceLock lock(m_device);
         busy = m_mixer->sounding();
     }
+    for (auto it = m_ends.begin(); it != m_ends.end();) {
+        if (it->second <= now) {
+            m_last_sound_ms = std::max(m_last_sound_ms, it->second);
+            it = m_ends.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (m_master > 0.0f && busy) {
-        m_last_sound_ms = now;
-    } else if (now - m_last_sound_ms >= m_idle_ms) {
+        m_last_sound_ms = std::max(m_last_sound_ms, now);
+    } else if (now >= quiet_from_ms() + m_idle_ms) {
         close_device();
     }
 }
@@ -274,15 +305,23 @@ double SdlAudioBackend::next_update_in() const {
     // A play that waits for its converted clip starts in the first frame that finds it ready.
     if (m_master > 0.0f && !m_waiting.empty()) return 0.0;
     if (m_device == 0) return std::numeric_limits<double>::infinity();
-    // A sounding device is looked at now and then to see that it went quiet; once it is
-    // quiet, the idle time left decides when it is let go.
-    if (m_master > 0.0f) {
+    // A loop sounds until a frame stops it (or the volume goes): nothing to look at until
+    // then. A one-shot's end is known, so the frame that lets the device go is due the idle
+    // time after the last one ends; one that is still sounding then (the audio thread mixes a
+    // little behind) moves the idle time on.
+    if (m_master > 0.0f && !m_loops.empty()) {
         DeviceLock lock(m_device);
-        if (m_mixer->sounding()) return sounding_poll_seconds;
+        if (m_mixer->looping()) return std::numeric_limits<double>::infinity();
     }
-    const std::uint64_t quiet = SDL_GetTicks64() - m_last_sound_ms;
-    if (quiet >= m_idle_ms) return 0.0;
-    return static_cast<double>(m_idle_ms - quiet) / 1000.0;
+    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t due = quiet_from_ms() + m_idle_ms;
+    if (now >= due) return 0.0;
+    return static_cast<double>(due - now) / 1000.0;
+}
+
+void SdlAudioBackend::set_tap(Tap tap) {
+    DeviceLock lock(m_device);
+    m_tap = std::move(tap);
 }
 
 void SdlAudioBackend::pause_all(bool paused) {

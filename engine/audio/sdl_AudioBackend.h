@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -15,10 +16,11 @@ namespace engine {
 class Log;
 
 /// Plays the game's clips through an SDL audio device with the engine's Mixer. The device is
-/// opened for mono float samples at AudioClip::rate and SDL converts to whatever the sound
-/// card wants, so a clip needs no copy in another format: a short sound is kept once as
-/// 16-bit samples, and a streamed clip (the music) is made piece by piece in the audio
-/// callback, so a minute of tune is never in memory.
+/// opened at AudioClip::rate in pieces of about 23 ms (a new sound is mixed into the next
+/// piece, so a press is heard within 60 ms) and SDL converts to whatever the sound card wants, so a
+/// clip needs no copy in another format: a short sound is kept once as 16-bit samples, and a
+/// streamed clip (the music) is made piece by piece in the audio callback, so a minute of tune is
+/// never in memory.
 ///
 /// A looping clip that is not ready yet is made on a helper thread (a tune's one pass to find
 /// its loudness) and starts at the first update() after it is ready (a background tune may
@@ -46,9 +48,6 @@ class SdlAudioBackend : public AudioBackend {
     void update() override;
     [[nodiscard]] double next_update_in() const override;
 
-    /// How often a sounding device is looked at, in seconds, to see that it went quiet.
-    static constexpr double sounding_poll_seconds = 0.25;
-
     /// How long the device stays open with nothing to sound: long enough that the sounds of
     /// one game round do not open and close it again and again.
     static constexpr std::uint64_t default_idle_ms = 2000;
@@ -62,6 +61,12 @@ class SdlAudioBackend : public AudioBackend {
     [[nodiscard]] bool device_open() const { return m_device != 0; }
     /// Whether the clip is ready to play without delay.
     [[nodiscard]] bool converted(const ClipPtr& clip) const;
+    /// Seconds of sound the device takes from the mixer at a time (0 while it is closed).
+    [[nodiscard]] double piece_seconds() const { return m_device != 0 ? m_piece_seconds : 0.0; }
+    /// Sees every piece the mixer makes, on the audio thread, as the device takes it (mono
+    /// samples at AudioClip::rate): for measuring how soon a sound is mixed.
+    using Tap = std::function<void(const float* samples, std::size_t count)>;
+    void set_tap(Tap tap);
 
   private:
     SdlAudioBackend() = default;
@@ -84,6 +89,8 @@ class SdlAudioBackend : public AudioBackend {
     /// The clip ready to mix, opening the device; nullptr while it is still being made
     /// (pending) or when it has no samples. wait makes it on this thread if it is not ready.
     std::shared_ptr<const Ready> ready_for(const ClipPtr& clip, bool wait, bool& pending);
+    /// From when on nothing sounds (ticks), as far as this thread knows.
+    [[nodiscard]] std::uint64_t quiet_from_ms() const;
     /// Puts a ready clip into the mixer for the source.
     void start(int source, std::shared_ptr<const Ready> ready, const Sound& sound);
 
@@ -96,9 +103,12 @@ class SdlAudioBackend : public AudioBackend {
     std::uint64_t m_last_sound_ms = 0;
     std::map<const AudioClip*, Clip> m_clips;
     std::map<int, Sound> m_waiting;
-    std::map<int, Sound> m_loops;    // the loops that were started, to hold them at volume 0
-    std::unique_ptr<Mixer> m_mixer;  // guarded by the device's lock while it is open
-    std::vector<float> m_piece;      // the audio thread's mono mix before it is widened
+    std::map<int, Sound> m_loops;         // the loops that were started, to hold them at volume 0
+    std::unique_ptr<Mixer> m_mixer;       // guarded by the device's lock while it is open
+    std::vector<float> m_piece;           // the audio thread's mono mix before it is widened
+    std::map<int, std::uint64_t> m_ends;  // when each one-shot playing now is over (ticks)
+    Tap m_tap;                            // guarded by the device's lock, as the mixer
+    double m_piece_seconds = 0.0;
 };
 
 }  // namespace engine

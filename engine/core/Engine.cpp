@@ -48,6 +48,10 @@ void Engine::set_screenshot(std::unique_ptr<Screenshot> s) {
     m_screenshot = std::move(s);
 }
 
+bool Engine::calm_motion() const {
+    return m_system_calm || m_prefs->get_int(calm_motion_key) == 1;
+}
+
 void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
     if (!prefs) return;
     m_history->detach();

@@ -22,6 +22,10 @@ class PreferenceStore;
 class Random;
 class SceneManager;
 
+/// The store key of a child's calm motion (int 1: shakes, bounces and pulses play as short
+/// fades); absent or any other value: motion as designed.
+inline constexpr const char* calm_motion_key = "calm_motion";
+
 /// Values the player's family or the packager may configure (command line, environment).
 struct Settings {
     /// The web address the profile screen's link opens.
@@ -127,6 +131,14 @@ class Engine {
     /// is false when the app starts.
     bool& game_paused() { return m_game_paused; }
 
+    /// Whether motion plays calm (shakes, bounces, pulses and pops as short fades): the
+    /// child's store asks for it (calm_motion_key) or the system does (a browser's reduced
+    /// motion). Clips and wobbles ask when they start, so a change shows from the next one.
+    [[nodiscard]] bool calm_motion() const;
+    /// The system's wish for reduced motion, told by a front end at start and on change; it
+    /// never writes the child's key.
+    void set_system_calm_motion(bool on) { m_system_calm = on; }
+
   private:
     void commit_at_frame_end();
 
@@ -155,6 +167,7 @@ class Engine {
     float m_store_retry_in = 0.0f;
     bool m_app_paused = false;
     bool m_game_paused = false;
+    bool m_system_calm = false;
     int m_failed_opens = 0;
     std::string m_last_failed_url;
     std::unique_ptr<SceneManager> m_scenes;

@@ -37,6 +37,7 @@ void AnswerHistory::remember(DateTime when, const Answer& answer) {
     e.answer = intern(answer.answer);
     e.kind = answer.kind;
     e.correct = answer.correct;
+    e.pace = answer.pace;
     keep(e);
 }
 
@@ -52,6 +53,7 @@ Answer AnswerHistory::answer_of(const Entry& e, const std::vector<std::string>& 
     a.answer = texts[e.answer];
     a.correct = e.correct;
     a.seconds = e.seconds;
+    a.pace = e.pace;
     return a;
 }
 
@@ -96,6 +98,7 @@ void AnswerHistory::attach(PreferenceStore& store, Log& log) {
     // rows are read only when someone first looks at the history: a long history takes
     // megabytes, and most sessions only add to it.
     for (const Entry& e : m_entries) file->append(e.when, answer_of(e, m_texts));
+    file->before_release = [this] { read_file(); };
     m_file = std::move(file);
     m_log = &log;
     m_unread = true;

@@ -38,6 +38,9 @@ struct Answer {
     bool correct = false;
     /// Seconds from the question (or the previous answer to it) to this answer.
     float seconds = 0.0f;
+    /// 0: played as designed; any other value: played with settings a grown-up changed (the
+    /// game gives the value its meaning).
+    std::int32_t pace = 0;
 };
 
 /// The answers a child gave, newest last, kept on the device for the grown-ups' screen and
@@ -74,6 +77,7 @@ class AnswerHistory {
         std::uint32_t answer = 0;
         RunKind kind = RunKind::Level;
         bool correct = false;
+        std::int32_t pace = 0;
     };
 
     /// Answers are stamped with clock's time when they are recorded.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <string>
 
 namespace engine {
 
@@ -23,12 +24,26 @@ constexpr const char* create_sql =
     "  question BLOB NOT NULL,"
     "  answer BLOB NOT NULL,"
     "  correct INTEGER NOT NULL,"
-    "  seconds REAL NOT NULL)";
+    "  seconds REAL NOT NULL,"
+    "  pace INTEGER NOT NULL DEFAULT 0)";
 
-constexpr const char* insert_sql =
-    "INSERT INTO history(ticks, offset_minutes, kind, mode, operation, tier, level, drill,"
-    " question, answer, correct, seconds) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11,"
-    " ?12)";
+// A table written before the pace column gains it: a change of the table's definition only, so
+// every row stays as it is and reads 0 (played as designed). It runs inside the first save that
+// writes a row, so a file that is only read, or cannot be written, keeps its table unchanged.
+constexpr const char* add_pace_sql =
+    "ALTER TABLE history ADD COLUMN pace INTEGER NOT NULL DEFAULT 0";
+
+constexpr const char* has_pace_sql = "SELECT pace FROM history LIMIT 0";
+
+constexpr const char* columns =
+    "ticks, offset_minutes, kind, mode, operation, tier, level, drill, question, answer, correct,"
+    " seconds";
+
+std::string insert_sql(bool pace) {
+    return std::string("INSERT INTO history(") + columns + (pace ? ", pace" : "") +
+           ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12" + (pace ? ", ?13" : "") +
+           ")";
+}
 
 // The oldest rows go first, whatever their ids are (an edited file may hold any): the ?1
 // lowest ids, found from the low end of the table, so a trim costs what it removes.
@@ -42,23 +57,26 @@ constexpr const char* count_sql = "SELECT count(*), coalesce(max(id), 0) FROM hi
 // order first.
 constexpr sqlite3_int64 kHighestPlainId = sqlite3_int64{1} << 62;
 
-constexpr const char* renumber_sql =
-    "CREATE TEMP TABLE history_order AS SELECT ticks, offset_minutes, kind, mode, operation,"
-    " tier, level, drill, question, answer, correct, seconds FROM history ORDER BY id;"
-    "DELETE FROM history;"
-    "INSERT INTO history(id, ticks, offset_minutes, kind, mode, operation, tier, level, drill,"
-    " question, answer, correct, seconds) SELECT rowid, ticks, offset_minutes, kind, mode,"
-    " operation, tier, level, drill, question, answer, correct, seconds FROM history_order"
-    " ORDER BY rowid;"
-    "DROP TABLE temp.history_order;";
+std::string renumber_sql(bool pace) {
+    const std::string all = std::string(columns) + (pace ? ", pace" : "");
+    return "CREATE TEMP TABLE history_order AS SELECT " + all +
+           " FROM history ORDER BY id;"
+           "DELETE FROM history;"
+           "INSERT INTO history(id, " +
+           all + ") SELECT rowid, " + all +
+           " FROM history_order ORDER BY rowid;"
+           "DROP TABLE temp.history_order;";
+}
 
 // A trim that removed this many rows gives the file's free pages back (VACUUM), so a history
 // that was once much longer stops taking the space of it.
 constexpr sqlite3_int64 kShrinkAfterRows = 20000;
 
-constexpr const char* select_sql =
-    "SELECT ticks, offset_minutes, kind, mode, operation, tier, level, drill, question, answer,"
-    " correct, seconds, id FROM history ORDER BY id";
+// A table without the pace column reads 0 for it.
+std::string select_sql(bool pace) {
+    return std::string("SELECT ") + columns + ", id, " + (pace ? "pace" : "0") +
+           " FROM history ORDER BY id";
+}
 
 bool bind_text(sqlite3_stmt* stmt, int index, const std::string& text) {
     // data() is never null, so an empty text binds as an empty BLOB, not as NULL.
@@ -97,7 +115,7 @@ std::unique_ptr<SqliteHistory> SqliteHistory::open(SqliteBackend& backend, std::
         return nullptr;
     }
     std::unique_ptr<SqliteHistory> history(new SqliteHistory(backend));
-    if (!history->prepare(reason)) return nullptr;
+    if (!history->prepare(db, reason)) return nullptr;
     {
         sqlite3_stmt* count = nullptr;
         if (sqlite3_prepare_v2(db, count_sql, -1, &count, nullptr) == SQLITE_OK &&
@@ -113,22 +131,46 @@ std::unique_ptr<SqliteHistory> SqliteHistory::open(SqliteBackend& backend, std::
 
 SqliteHistory::~SqliteHistory() {
     m_backend->set_companion(nullptr);
-    for (sqlite3_stmt* stmt : {m_insert, m_trim, m_delete_all, m_select_all}) {
-        sqlite3_finalize(stmt);
-    }
+    finalize();
 }
 
-bool SqliteHistory::prepare(std::string& reason) {
-    sqlite3* db = m_backend->handle();
+void SqliteHistory::release() {
+    // The rows nobody has looked at yet are read while the connection is still there: the
+    // back end may stay without one for a while (a file that still cannot be written).
+    if (before_release) before_release();
+    finalize();
+}
+
+void SqliteHistory::finalize() {
+    for (sqlite3_stmt** stmt : {&m_insert, &m_trim, &m_delete_all, &m_select_all}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    m_db = nullptr;
+    m_adding_pace = false;
+}
+
+bool SqliteHistory::prepare(sqlite3* db, std::string& reason) {
+    if (db == m_db && db != nullptr) return true;
+    finalize();
+    if (db == nullptr) {
+        reason = "the store's file is closed";
+        return false;
+    }
+    sqlite3_stmt* probe = nullptr;
+    m_has_pace = sqlite3_prepare_v2(db, has_pace_sql, -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    const std::string insert = insert_sql(m_has_pace);
+    const std::string select = select_sql(m_has_pace);
     struct Entry {
         sqlite3_stmt** stmt;
         const char* sql;
     };
     const Entry entries[] = {
-        {&m_insert, insert_sql},
+        {&m_insert, insert.c_str()},
         {&m_trim, trim_sql},
         {&m_delete_all, "DELETE FROM history"},
-        {&m_select_all, select_sql},
+        {&m_select_all, select.c_str()},
     };
     for (const Entry& entry : entries) {
         // A table of the same name with other columns fails here, and the history then
@@ -136,14 +178,31 @@ bool SqliteHistory::prepare(std::string& reason) {
         if (sqlite3_prepare_v3(db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.stmt, nullptr) !=
             SQLITE_OK) {
             reason = std::string("cannot use the history table: ") + sqlite3_errmsg(db);
+            finalize();
             return false;
         }
     }
+    m_db = db;
     return true;
+}
+
+bool SqliteHistory::add_pace_column(sqlite3* db) {
+    if (m_has_pace) return true;
+    if (sqlite3_exec(db, add_pace_sql, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    // Until the save ends the statements must fit the table as this transaction has it; after
+    // it (committed or rolled back) they are all prepared again for the table as it then is.
+    m_adding_pace = true;
+    m_has_pace = true;
+    sqlite3_finalize(m_insert);
+    m_insert = nullptr;
+    const std::string insert = insert_sql(true);
+    return sqlite3_prepare_v3(db, insert.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &m_insert,
+                              nullptr) == SQLITE_OK;
 }
 
 bool SqliteHistory::load(const std::function<void(std::int64_t, DateTime, const Answer&)>& row,
                          std::string& reason) {
+    if (!prepare(m_backend->handle(), reason)) return false;
     int rc;
     Answer answer;
     while ((rc = sqlite3_step(m_select_all)) == SQLITE_ROW) {
@@ -159,6 +218,7 @@ bool SqliteHistory::load(const std::function<void(std::int64_t, DateTime, const 
         answer.answer = column_text(m_select_all, 9);
         answer.correct = sqlite3_column_int64(m_select_all, 10) != 0;
         answer.seconds = static_cast<float>(sqlite3_column_double(m_select_all, 11));
+        answer.pace = column_int32(m_select_all, 13);
         row(sqlite3_column_int64(m_select_all, 12), when, answer);
     }
     bool ok = rc == SQLITE_DONE;
@@ -188,7 +248,8 @@ bool SqliteHistory::insert(const DateTime& when, const Answer& a) {
               sqlite3_bind_int(s, 7, a.level) == SQLITE_OK && bind_text(s, 8, a.drill) &&
               bind_text(s, 9, a.question) && bind_text(s, 10, a.answer) &&
               sqlite3_bind_int(s, 11, a.correct ? 1 : 0) == SQLITE_OK &&
-              sqlite3_bind_double(s, 12, static_cast<double>(a.seconds)) == SQLITE_OK;
+              sqlite3_bind_double(s, 12, static_cast<double>(a.seconds)) == SQLITE_OK &&
+              (!m_has_pace || sqlite3_bind_int(s, 13, a.pace) == SQLITE_OK);
     if (!ok) {
         sqlite3_clear_bindings(s);
         return false;
@@ -199,9 +260,13 @@ bool SqliteHistory::insert(const DateTime& when, const Answer& a) {
 bool SqliteHistory::write(sqlite3* db) {
     m_written_count = m_clear ? 0 : m_count;
     m_trimmed = 0;
+    std::string reason;
+    if (!prepare(db, reason)) return false;
+    if (!m_rows.empty() && !add_pace_column(db)) return false;
     if (m_clear && !step_done(m_delete_all)) return false;
     if (!m_clear && m_renumber && !m_rows.empty() &&
-        sqlite3_exec(db, renumber_sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, renumber_sql(m_has_pace).c_str(), nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
         return false;
     }
     for (const auto& [when, answer] : m_rows) {
@@ -219,6 +284,7 @@ bool SqliteHistory::write(sqlite3* db) {
 }
 
 void SqliteHistory::finished(bool committed) {
+    if (m_adding_pace) finalize();
     // A rolled-back save leaves the rows queued, so the next commit writes them.
     if (!committed) return;
     if (!m_rows.empty() || m_clear) m_renumber = false;

@@ -47,13 +47,21 @@ class SqliteHistory : public SqliteBackend::Companion {
     [[nodiscard]] bool pending() const override { return m_clear || !m_rows.empty(); }
     bool write(sqlite3* db) override;
     void finished(bool committed) override;
+    void release() override;
+    /// Called by release() before the statements go (the history reads its unread rows).
+    std::function<void()> before_release;
 
   private:
     explicit SqliteHistory(SqliteBackend& backend) : m_backend(&backend) {}
-    bool prepare(std::string& reason);
+    /// Prepares the statements on the connection db, for the table's columns as they are, if
+    /// they are not prepared on it already.
+    bool prepare(sqlite3* db, std::string& reason);
+    bool add_pace_column(sqlite3* db);
+    void finalize();
     bool insert(const DateTime& when, const Answer& answer);
 
     SqliteBackend* m_backend;
+    sqlite3* m_db = nullptr;  // the connection the statements are prepared on
     sqlite3_stmt* m_insert = nullptr;
     sqlite3_stmt* m_trim = nullptr;
     sqlite3_stmt* m_delete_all = nullptr;
@@ -66,6 +74,9 @@ class SqliteHistory : public SqliteBackend::Companion {
     std::int64_t m_trimmed = 0;
     // The file's ids reach so high that the rows are numbered afresh at the next write.
     bool m_renumber = false;
+    bool m_has_pace = false;
+    // The save in progress added the pace column.
+    bool m_adding_pace = false;
 };
 
 }  // namespace engine

@@ -615,6 +615,7 @@ bool SqliteBackend::try_writable() {
     // new connection from writing.
     if (m_db != nullptr) {
         finalize_statements();
+        if (m_companion != nullptr) m_companion->release();
         sqlite3_close(m_db);
         m_db = nullptr;
     }

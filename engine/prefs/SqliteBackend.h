@@ -80,6 +80,9 @@ class SqliteBackend : public PreferenceStore::Backend {
         virtual bool write(sqlite3* db) = 0;
         /// The save's transaction was committed (true) or rolled back (false).
         virtual void finished(bool committed) = 0;
+        /// The back end's connection is about to close (it reopens the file for writing):
+        /// whatever was prepared on it goes, to be prepared again on the next connection.
+        virtual void release() {}
     };
     /// Joins a companion to the saves (nullptr detaches it); it must outlive the back end or
     /// be detached first.

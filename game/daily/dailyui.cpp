@@ -30,14 +30,15 @@ void colour(engine::Label* label, engine::Color c) {
     if (label != nullptr) label->set_color(c);
 }
 
-// One frame of a warning pulse: grow and redden for its first 0.4 s, then settle back.
+// One frame of a warning pulse: grow and redden for its first 0.4 s, then settle back. Calm
+// motion keeps the red and leaves the size alone.
 void pulse(engine::Label* label, std::int32_t& running, float& clock, float& size, float growth,
-           float dt) {
+           float dt, bool calm) {
     if (running != 2) return;
     clock += dt;
     if (clock <= kPulse) {
         size += growth;
-        scale(label, size);
+        if (!calm) scale(label, size);
         colour(label, kRed);
         return;
     }
@@ -112,8 +113,9 @@ void dailyui::update() {
     }
 
     const float dt = delta_time();
-    pulse(text, x, time, y, 0.003f, dt);
-    pulse(text2, x2, time2, y2, 0.01f, dt);
+    const bool calm = engine().calm_motion();
+    pulse(text, x, time, y, 0.003f, dt, calm);
+    pulse(text2, x2, time2, y2, 0.01f, dt, calm);
 }
 
 double dailyui::next_update_in() const {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/history/AnswerHistory.h"
+#include "game/state/Pace.h"
 #include "game/state/Progress.h"
 
 namespace game {
@@ -176,6 +177,8 @@ void append_rows(std::string& out, const engine::AnswerHistory& history,
         out += e.correct ? '1' : '0';
         out += ',';
         out += seconds_text(e.seconds);
+        out += ',';
+        out += csv_cell(pace_words(e.pace));
         out += "\r\n";
     }
 }

@@ -12,9 +12,10 @@ class AnswerHistory;
 // spreadsheets also read × ÷ √ ² right), a header row, one row per answer, CRLF line ends.
 namespace game {
 
-/// The CSV header row's names, in column order.
+/// The CSV header row's names, in column order. "pace" says whether the answer was played as
+/// designed ("designed") or with the settings a grown-up changed ("time x10 + 5 hearts").
 inline constexpr const char* kHistoryCsvHeader =
-    "date_time,run,mode,operation,tier,level,drill,question,answer,correct,seconds";
+    "date_time,run,mode,operation,tier,level,drill,question,answer,correct,seconds,pace";
 
 /// One CSV cell: quoted (with doubled quotes) when it holds a separator (a comma, a semicolon
 /// or a tab), a quote, a line break or spaces at an end. A text that a spreadsheet would run

@@ -84,6 +84,7 @@ HistorySummary HistorySummary::of(const engine::AnswerHistory& history, engine::
     std::array<std::vector<float>, kOperations> times;
     std::vector<FactCount> facts(history.text_count());
     std::array<double, kWeekDays> seconds{};
+    std::vector<float> designed_times;
 
     for (std::size_t i = 0; i < history.size(); ++i) {
         const engine::AnswerHistory::Entry& e = history.entry(i);
@@ -97,6 +98,13 @@ HistorySummary HistorySummary::of(const engine::AnswerHistory& history, engine::
         const std::int64_t age = today - day_of(e.when);
         if (age < 0 || age >= kMonth) continue;
         if (age < kWeek) seconds[static_cast<std::size_t>(kWeek - 1 - age)] += e.seconds;
+        if (e.pace != 0) {
+            s.designed.changed30 += 1;
+        } else {
+            s.designed.answers30 += 1;
+            s.designed.right30 += e.correct ? 1 : 0;
+            designed_times.push_back(e.seconds);
+        }
         if (e.operation < 1 || e.operation > kOperations) continue;
         const auto op = static_cast<std::size_t>(e.operation - 1);
         Operation& o = s.operations[op];
@@ -115,6 +123,9 @@ HistorySummary HistorySummary::of(const engine::AnswerHistory& history, engine::
         o.accuracy30 = percent(o.right30, o.answers30);
         o.median30 = median(times[op]);
     }
+
+    s.designed.accuracy30 = percent(s.designed.right30, s.designed.answers30);
+    s.designed.median30 = median(designed_times);
 
     // Questions written differently but with the same key are one fact; this runs over the
     // distinct question texts only, not over the answers.

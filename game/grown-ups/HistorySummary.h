@@ -62,6 +62,17 @@ class HistorySummary {
     /// Weekday of each of those days, 0 Monday to 6 Sunday.
     std::array<std::int32_t, kWeekDays> weekdays{};
 
+    /// The last 30 days' answers played at a pace a grown-up changed, and the figures of the
+    /// others, played as designed (every operation together).
+    struct Designed {
+        std::int32_t changed30 = 0;
+        std::int32_t answers30 = 0;
+        std::int32_t right30 = 0;
+        std::int32_t accuracy30 = -1;
+        float median30 = -1.0f;
+    };
+    Designed designed;
+
     /// Percent of right among answers, rounded half up; -1 for no answers.
     static std::int32_t percent(std::int32_t right, std::int32_t answers);
     /// What a question is counted under among the facts: without spaces, "*" read as "×" and

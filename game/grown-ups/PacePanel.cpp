@@ -40,13 +40,17 @@ void PacePanel::declare(engine::Fields& f) {
           "true when the right answer is marked after the second wrong try");
     f.add("time_value", time_value, "the label of the time choice");
     f.add("hearts_value", hearts_value, "the label of the hearts choice");
+    f.add("ruhig", ruhig,
+          "true when the child's motion is calm (shakes, pulses and pops as fades)");
     f.add("help_value", help_value, "the label of the help choice");
+    f.add("calm_value", calm_value, "the label of the calm motion choice");
     f.op("next_time", "steps the time setting to its next choice and stores it",
          [this] { next_time(); });
     f.op("next_hearts", "steps the hearts setting to its next choice and stores it",
          [this] { next_hearts(); });
     f.op("next_help", "switches the help after a mistake on or off and stores it",
          [this] { next_help(); });
+    f.op("next_calm", "switches calm motion on or off and stores it", [this] { next_calm(); });
 }
 
 void PacePanel::start() {
@@ -54,6 +58,8 @@ void PacePanel::start() {
     set_text(time_value, word(time_words[index_of(kTimeChoices, time_choice(pace))]));
     set_text(hearts_value, word(heart_words[index_of(kHeartChoices, pace.hearts)]));
     set_text(help_value, word(help_words[pace.show_me ? 1 : 0]));
+    ruhig = read_calm_motion(engine().prefs());
+    set_text(calm_value, word(calm_words[ruhig ? 1 : 0]));
 }
 
 void PacePanel::next_time() {
@@ -72,6 +78,11 @@ void PacePanel::next_hearts() {
 void PacePanel::next_help() {
     pace.show_me = !pace.show_me;
     store_and_show();
+}
+
+void PacePanel::next_calm() {
+    store_calm_motion(engine().prefs(), !ruhig);
+    start();
 }
 
 void PacePanel::store_and_show() {

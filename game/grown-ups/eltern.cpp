@@ -99,6 +99,13 @@ void eltern::declare(engine::Fields& f) {
                 "stars won in this mode and tier (named by the mode's number and the tier index)");
         }
     }
+    f.add("tempo30", tempo30, "answers of the last 30 days played at a pace a grown-up changed");
+    f.add("vorgesehen30", vorgesehen30, "answers of the last 30 days played as designed");
+    f.add("vorgesehenquote30", vorgesehenquote30,
+          "percent right of the last 30 days' answers played as designed (-1: none)");
+    f.add("vorgesehenmedian30", vorgesehenmedian30,
+          "median seconds of the last 30 days' answers played as designed (-1: none)");
+    f.add("tempozeile", tempozeile, "the line about the answers played at a changed pace");
     f.add("exportiert", exportiert, "the file of the last export");
     f.add("exportfehler", exportfehler, "why the last export failed");
     f.add("leerpanel", leerpanel, "the explanation shown while the history is empty");
@@ -209,6 +216,10 @@ void eltern::start() {
         const auto weekday = static_cast<std::size_t>(s.weekdays[k]);
         set_text(tagname[k], word(wochentag[weekday], "?"));
     }
+    tempo30 = s.designed.changed30;
+    vorgesehen30 = s.designed.answers30;
+    vorgesehenquote30 = s.designed.accuracy30;
+    vorgesehenmedian30 = s.designed.median30;
     serie = engine().prefs().get_int(keys::tagx);
     set_text(serietext, fill(word(wort_serie, "Daily streak: {0}"), {std::to_string(serie)}));
 
@@ -235,6 +246,26 @@ void eltern::show_operations() {
         fill_across(balkenmedian[k], balkenbreite,
                     median[k] > 0.0f ? median[k] / kMedianBarSeconds : 0.0f);
     }
+    show_pace(share, secs, comma);
+}
+
+void eltern::show_pace(const std::string& share, const std::string& secs,
+                       const std::string& comma) {
+    // Only a history with answers at a changed pace shows the line.
+    if (tempozeile != nullptr) set_active(&tempozeile->object(), tempo30 > 0);
+    if (tempo30 <= 0) return;
+    const std::string designed =
+        vorgesehen30 > 0
+            ? fill(share, {std::to_string(vorgesehen30), std::to_string(vorgesehenquote30)})
+            : std::string("–");
+    const std::string time = vorgesehenmedian30 >= 0.0f
+                                 ? fill(secs, {one_decimal(vorgesehenmedian30, comma)})
+                                 : std::string("–");
+    set_text(tempozeile, fill(word(wort_tempo,
+                                   "{0} of {1} answers in 30 days at a changed pace · as "
+                                   "designed: {2} · {3}"),
+                              {std::to_string(tempo30), std::to_string(tempo30 + vorgesehen30),
+                               designed, time}));
 }
 
 void eltern::show_levels() {

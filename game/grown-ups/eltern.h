@@ -49,6 +49,13 @@ class eltern : public engine::Component {
     /// "offen2107_2" and "sterne1_0" ... named by the mode's number and the tier index.
     std::array<std::array<std::int32_t, kTiers>, kModes> offen{};
     std::array<std::array<std::int32_t, kTiers>, kModes> sterne{};
+    /// The last 30 days' answers played at a pace a grown-up changed ("tempo30"), and the
+    /// answers, right share and median seconds of the others, played as designed
+    /// ("vorgesehen30", "vorgesehenquote30", "vorgesehenmedian30").
+    std::int32_t tempo30 = 0;
+    std::int32_t vorgesehen30 = 0;
+    std::int32_t vorgesehenquote30 = -1;
+    float vorgesehenmedian30 = -1.0f;
     /// The file of the last export, or why it failed.
     std::string exportiert;
     std::string exportfehler;
@@ -71,6 +78,8 @@ class eltern : public engine::Component {
     engine::Label* serietext = nullptr;
     std::array<std::array<engine::Label*, kTiers>, kModes> stufe{};
     engine::Label* exporttext = nullptr;
+    /// Shown while some of the last 30 days' answers were played at a changed pace.
+    engine::Label* tempozeile = nullptr;
     /// Full lengths of the bars, in canvas units.
     float balkenbreite = 240.0f;
     float tagbalkenhoehe = 200.0f;
@@ -85,6 +94,7 @@ class eltern : public engine::Component {
     sprache* wort_gespeichert = nullptr;      // "Saved: {0}"
     sprache* wort_fehler = nullptr;           // "Could not save the file."
     std::array<sprache*, kDays> wochentag{};  // Monday first
+    sprache* wort_tempo = nullptr;            // "{0} of {1} answers ... as designed: {2} · {3}"
 
     const char* type_name() const override { return "eltern"; }
     void declare(engine::Fields& fields) override;
@@ -107,6 +117,7 @@ class eltern : public engine::Component {
 
   private:
     void show_operations();
+    void show_pace(const std::string& share, const std::string& secs, const std::string& comma);
     void show_levels();
     [[nodiscard]] std::string word(const sprache* w, const char* fallback) const;
 };

@@ -7,11 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Label.h"
 #include "game/practice/DrillAnswer.h"
+#include "game/practice/DrillTimer.h"
 #include "game/run/AnswerPlacement.h"
+#include "game/state/Pace.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
@@ -70,6 +73,16 @@ std::int32_t Drill::draw(std::int32_t a, std::int32_t b) {
     return engine().random().range(a, b);
 }
 
+std::int32_t Drill::clock_pace() const {
+    // A grown-up's pace changes only a drill's clock, and only a drill that has one.
+    if (object().scene().first<DrillTimer>() == nullptr) return 0;
+    const Pace set = read_pace(engine().prefs());
+    Pace clock;
+    clock.time_factor = set.time_factor;
+    clock.no_time_limit = set.no_time_limit;
+    return history_pace(clock);
+}
+
 std::string Drill::question() const {
     return aufgabe ? aufgabe->text() : std::string();
 }
@@ -80,7 +93,7 @@ void Drill::answer(std::int32_t k) {
     const bool right = k == h;
     if (counts_press()) {
         record_drill_answer(engine(), type_name(), operation(), question(), {t1, t2, t3, t4}, k,
-                            right, m_answer_seconds);
+                            right, m_answer_seconds, clock_pace());
         // A wrong answer keeps the question open; the next answer's time counts from this one.
         m_answer_seconds = 0.0f;
     }

@@ -76,6 +76,9 @@ class Drill : public engine::Component {
     void declare_marks(engine::Fields& f);
     void declare_hearts(engine::Fields& f);
 
+    /// The history's pace value of this drill's answers: the clock's setting, when the drill
+    /// has a clock.
+    [[nodiscard]] std::int32_t clock_pace() const;
     /// The operation the drill's answers are kept under (1 multiplication, 2 addition,
     /// 5 squares and cubes) and the question as shown.
     [[nodiscard]] virtual std::int32_t operation() const = 0;

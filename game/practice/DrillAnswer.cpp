@@ -8,7 +8,7 @@ namespace game {
 
 void record_drill_answer(engine::Engine& engine, const char* drill, std::int32_t operation,
                          const std::string& question, const std::array<engine::Label*, 4>& labels,
-                         std::int32_t k, bool right, float seconds) {
+                         std::int32_t k, bool right, float seconds, std::int32_t pace) {
     const engine::Label* chosen =
         k >= 1 && k <= 4 ? labels[static_cast<std::size_t>(k - 1)] : nullptr;
     engine.history().record({.mode = operation,
@@ -20,7 +20,8 @@ void record_drill_answer(engine::Engine& engine, const char* drill, std::int32_t
                              .question = question,
                              .answer = chosen ? chosen->text() : std::string(),
                              .correct = right,
-                             .seconds = seconds});
+                             .seconds = seconds,
+                             .pace = pace});
 }
 
 }  // namespace game

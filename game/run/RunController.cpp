@@ -409,7 +409,8 @@ void RunController::record_answer(std::int32_t k) {
                              .question = aufgabe ? aufgabe->text() : std::string(),
                              .answer = chosen ? chosen->text() : std::string(),
                              .correct = k == h,
-                             .seconds = m_answer_seconds};
+                             .seconds = m_answer_seconds,
+                             .pace = history_pace(pace())};
     if (m_winning_row) {
         m_winning_row->answer = row;
     } else {

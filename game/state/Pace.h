@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class PreferenceStore;
@@ -32,7 +33,26 @@ inline constexpr const char* pace_time = "pace_time";
 inline constexpr const char* pace_hearts = "pace_hearts";
 /// 1: show the right answer after the second wrong try.
 inline constexpr const char* pace_help = "pace_help";
+/// 1: calm motion (shakes, bounces, pulses and pops as short fades); it changes no pace.
+inline constexpr const char* calm_motion = "calm_motion";
 }  // namespace keys
+
+/// Whether this child's motion is calm (the store's own setting; a browser may ask for calm
+/// motion as well, see engine::Engine::calm_motion).
+[[nodiscard]] bool read_calm_motion(const engine::PreferenceStore& prefs);
+/// Writes the setting; off (as designed) removes its key.
+void store_calm_motion(engine::PreferenceStore& prefs, bool calm);
+
+/// The pace an answer was given at, as the answer history keeps it: 0 as designed, otherwise
+/// the time (2, 3, 5 or 10 for the factor, 15 for no limit) plus 16 for five hearts or 32 for
+/// no losing, plus 64 for "show me".
+[[nodiscard]] std::int32_t history_pace(const Pace& pace);
+/// The pace a history value stands for; bits it does not know are left out.
+[[nodiscard]] Pace pace_of_history(std::int32_t value);
+/// The history value in words for the export: "designed", or the changed settings joined by
+/// " + " ("time x10 + 5 hearts", "no time limit + show me"); "changed" for a value whose
+/// settings this game does not know.
+[[nodiscard]] std::string pace_words(std::int32_t value);
 
 /// The pace the store holds (unknown values read as designed).
 [[nodiscard]] Pace read_pace(const engine::PreferenceStore& prefs);

@@ -153,7 +153,7 @@ TEST_F(GrownUpsScene, AScriptedWeekGivesItsAccuraciesMediansHardestFactsAndStrea
               "date_time");
     // Thursday's first answer: the wrong one on 7 × 8 after two seconds.
     const std::vector<std::string>& thursday = rows[1 + 3 + 3];
-    ASSERT_EQ(thursday.size(), 11u);
+    ASSERT_EQ(thursday.size(), 12u);
     EXPECT_EQ(thursday[0].substr(0, 11), "2026-12-17T");
     EXPECT_EQ(thursday[1], "level");
     EXPECT_EQ(thursday[2], "multiplication");
@@ -165,6 +165,7 @@ TEST_F(GrownUpsScene, AScriptedWeekGivesItsAccuraciesMediansHardestFactsAndStrea
     EXPECT_EQ(thursday[8], scripted::wrong_texts()[6]);
     EXPECT_EQ(thursday[9], "0");
     EXPECT_EQ(thursday[10], "2.00");
+    EXPECT_EQ(thursday[11], "designed");
     // Sunday's daily run: mixed mode, an addition question, middle tier, level 10.
     const std::vector<std::string>& sunday = rows[1 + 3 + 3 + 11 + 4];
     EXPECT_EQ(sunday[1], "daily");
@@ -173,6 +174,7 @@ TEST_F(GrownUpsScene, AScriptedWeekGivesItsAccuraciesMediansHardestFactsAndStrea
     EXPECT_EQ(sunday[4], "middle");
     EXPECT_EQ(sunday[5], "10");
     EXPECT_EQ(sunday[7], "8 + 5 = ?");
+    EXPECT_EQ(sunday[11], "designed");
     const std::vector<std::string>& drill = rows[1 + 3 + 3 + 11 + 4 + 11];
     EXPECT_EQ(drill[1], "drill");
     EXPECT_EQ(drill[2], "multiplication");

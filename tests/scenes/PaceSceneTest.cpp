@@ -8,7 +8,10 @@
 #include <string>
 
 #include "app/console/StoreOpening.h"
+#include "engine/history/AnswerHistory.h"
 #include "game/grown-ups/PacePanel.h"
+#include "game/practice/Drill.h"
+#include "game/practice/DrillTimer.h"
 #include "game/practice/timeradd.h"
 #include "game/state/Pace.h"
 #include "tests/scenes/support/LevelRunFixture.h"
@@ -162,6 +165,33 @@ TEST_F(PaceScene, TheDailyChallengeKeepsTheDesignedPace) {
     EXPECT_TRUE(lost());
 }
 
+// Each answer keeps the pace it was played at: as designed without keys and in the daily
+// challenge, otherwise the settings that were changed.
+TEST_F(PaceScene, AnswersKeepThePaceTheyWerePlayedAt) {
+    struct Case {
+        std::int32_t time, hearts, help;
+        bool daily;
+        const char* pace;
+    };
+    for (const Case c : {Case{0, 0, 0, false, "designed"}, Case{10, 0, 0, false, "time x10"},
+                         Case{-1, 5, 1, false, "no time limit + 5 hearts + show me"},
+                         Case{0, -1, 0, false, "no losing"}, Case{10, -1, 1, true, "designed"}}) {
+        SCOPED_TRACE(c.pace);
+        prefs().clear();
+        if (c.daily) prefs().set_int(game::keys::daily, 2);
+        start_with(c.time, c.hearts, c.help);
+        answer_wrong();
+        engine.frame(0.1f);
+        answer_right();
+        engine.frame(0.1f);
+        const engine::AnswerHistory& history = engine.history();
+        ASSERT_EQ(history.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(game::pace_words(history.entry(i).pace), c.pace);
+        }
+    }
+}
+
 TEST(Pace, ADrillsClockStretchesOrHides) {
     struct Case {
         std::int32_t key;
@@ -181,6 +211,33 @@ TEST(Pace, ADrillsClockStretchesOrHides) {
         EXPECT_EQ(clock->gameTime, c.budget);
         EXPECT_EQ(clock->timertext->object().active_in_hierarchy(), c.clock_shown);
         EXPECT_EQ(clock->timerSlider->object().active_in_hierarchy(), c.clock_shown);
+        // The drill's answers keep the clock's setting.
+        e.scenes().active()->first<game::Drill>()->eins();
+        ASSERT_EQ(e.history().size(), 1u);
+        EXPECT_EQ(game::pace_of_history(e.history().entry(0).pace),
+                  game::pace_of_history(c.key == -1 ? 15 : (c.key == 0 ? 0 : c.key)));
+        EXPECT_EQ(e.history().entry(0).pace != 0, c.key != 0);
+    }
+}
+
+// Hearts and help change nothing in a drill, and a drill without a clock keeps no pace.
+TEST(Pace, ADrillWithoutAClockKeepsNoPace) {
+    engine::Engine e;
+    e.log().set_echo(false);
+    scenes::register_all(e.scenes());
+    e.prefs().set_int(game::keys::pace_time, 10);
+    e.prefs().set_int(game::keys::pace_hearts, 5);
+    for (const int scene : {9, 7}) {
+        SCOPED_TRACE(scene);
+        e.history().clear();
+        ASSERT_TRUE(e.scenes().load_now(scene));
+        e.frame(0.1f);
+        auto* drill = e.scenes().active()->first<game::Drill>();
+        ASSERT_NE(drill, nullptr);
+        drill->eins();
+        ASSERT_EQ(e.history().size(), 1u);
+        const bool timed = e.scenes().active()->first<game::DrillTimer>() != nullptr;
+        EXPECT_EQ(game::pace_words(e.history().entry(0).pace), timed ? "time x10" : "designed");
     }
 }
 
@@ -214,7 +271,9 @@ TEST(Pace, ThePanelsChoicesSurviveARestart) {
         for (int i = 0; i < 4; ++i) press("Canvas/PacePanel/Card/Time");  // ×10
         press("Canvas/PacePanel/Card/Hearts");                            // 5
         press("Canvas/PacePanel/Card/Help");                              // show me
+        press("Canvas/PacePanel/Card/Calm");                              // calm motion
         e.frame(0.1f);
+        EXPECT_TRUE(e.calm_motion());
         EXPECT_EQ(panel->time_value->text(), "× 10");
     }
     {
@@ -230,6 +289,13 @@ TEST(Pace, ThePanelsChoicesSurviveARestart) {
         EXPECT_TRUE(panel->pace.show_me);
         EXPECT_EQ(panel->hearts_value->text(), "5");
         EXPECT_EQ(game::read_pace(e.prefs()), panel->pace);
+        EXPECT_TRUE(panel->ruhig);
+        EXPECT_EQ(panel->calm_value->text(), "On");
+        EXPECT_TRUE(e.calm_motion());
+        // Pressed again, the key goes and the motion is as designed.
+        e.scenes().active()->find("Canvas/PacePanel/Card/Calm")->get<engine::Button>()->press();
+        EXPECT_FALSE(e.prefs().has(game::keys::calm_motion));
+        EXPECT_FALSE(e.calm_motion());
     }
     std::filesystem::remove_all(dir);
 }
@@ -256,6 +322,26 @@ TEST(Pace, StoredChoicesReadBackAndTheDesignLeavesNoKeys) {
     prefs.set_int(game::keys::pace_hearts, 1);
     prefs.set_int(game::keys::pace_help, 7);
     EXPECT_TRUE(game::read_pace(prefs).as_designed());
+}
+
+// The history's pace values read back as the settings they were written from; a value this
+// game did not write reads "changed", never as designed or as fewer changes.
+TEST(Pace, HistoryValuesNameTheChangedSettings) {
+    for (const game::Pace p :
+         {game::Pace{}, game::Pace{.time_factor = 3}, game::Pace{.no_time_limit = true},
+          game::Pace{.hearts = 0, .show_me = true}, game::Pace{.time_factor = 10, .hearts = 5}}) {
+        EXPECT_EQ(game::pace_of_history(game::history_pace(p)), p);
+        EXPECT_EQ(game::history_pace(p) == 0, p.as_designed());
+    }
+    struct Case {
+        std::int32_t value;
+        const char* words;
+    };
+    for (const Case c :
+         {Case{0, "designed"}, Case{15 | 64, "no time limit + show me"}, Case{32, "no losing"},
+          Case{7, "changed"}, Case{128, "changed"}, Case{-1, "changed"}, Case{7 | 16, "changed"}}) {
+        EXPECT_EQ(game::pace_words(c.value), c.words) << c.value;
+    }
 }
 
 }  // namespace

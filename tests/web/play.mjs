@@ -330,6 +330,25 @@ const cases = {
     await context.close();
   },
 
+  async 'the system\'s reduced motion calms the game at start and on change, not the child\'s key'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, reducedMotion: 'reduce' });
+    const page = await open(context);
+    check(await cmd(page, 'get Animator[0].calm') === 'true', 'calm at start');
+    await page.emulateMedia({ reducedMotion: 'no-preference' });
+    await until('motion as designed after the change', async () => {
+      await cmd(page, 'load 0');
+      return (await cmd(page, 'get Animator[0].calm')) === 'false';
+    });
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    await until('calm again', async () => {
+      await cmd(page, 'load 0');
+      return (await cmd(page, 'get Animator[0].calm')) === 'true';
+    });
+    check(await cmd(page, 'prefs get calm_motion') === 'calm_motion absent', 'the child\'s key stays unset');
+    clean(page);
+    await context.close();
+  },
+
   async 'a hidden page stops the game\'s time and saves, and goes on when shown'(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await open(context);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -124,9 +126,17 @@ TEST_F(SdlAudio, AsksForFramesOnlyWhileItHasWorkToDo) {
     backend->play(1, tune, 1.0f, true);
     EXPECT_EQ(backend->next_update_in(), 0.0);
     ASSERT_TRUE(frames_until([&] { return backend->converted(tune) && backend->playing(1); }));
-    // A sounding device is looked at now and then, to learn when it went quiet.
-    EXPECT_EQ(backend->next_update_in(), engine::SdlAudioBackend::sounding_poll_seconds);
+    // A loop sounds until a frame stops it: nothing wakes the game meanwhile.
+    EXPECT_EQ(backend->next_update_in(), std::numeric_limits<double>::infinity());
+    // A one-shot's end is known: the device is let go the idle time after it.
+    auto shot = std::make_shared<engine::AudioClip>(
+        "one second", [] { return std::vector<float>(engine::AudioClip::rate, 0.25f); });
+    backend->play(2, shot, 1.0f, false);
+    EXPECT_EQ(backend->next_update_in(), std::numeric_limits<double>::infinity());
     backend->stop(1);
+    EXPECT_GT(backend->next_update_in(), 1.0);
+    EXPECT_LE(backend->next_update_in(), 1.2);
+    backend->stop(2);
     backend->update();
     // Quiet: the frame that lets it go is due when the idle time is over.
     const double wait = backend->next_update_in();
@@ -155,6 +165,60 @@ TEST_F(SdlAudio, AtVolumeZeroTheDeviceClosesAndTheLoopsComeBackWithTheVolume) {
     EXPECT_TRUE(backend->playing(1));
     wait_ms(500);  // longer than the loop: it goes on
     EXPECT_TRUE(backend->playing(1));
+}
+
+TEST_F(SdlAudio, AChimeIsMixedFromItsFirstSampleIntoTheDevicesNextPiece) {
+    // The device takes pieces short enough that a press sounds within 60 ms: the chime waits
+    // for the next piece, and that piece behind what the sound server holds (about as much).
+    EXPECT_GT(backend->piece_seconds(), 0.0);
+    EXPECT_LE(backend->piece_seconds(), 0.025);
+    std::atomic<long> pieces{0};
+    std::atomic<long> heard_in{-1};
+    std::atomic<long> heard_at{-1};
+    backend->set_tap([&](const float* samples, std::size_t count) {
+        const long piece = pieces.fetch_add(1);
+        if (heard_in.load() >= 0) return;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (std::abs(samples[i]) > 0.0f) {
+                heard_in = piece;
+                heard_at = static_cast<long>(i);
+                return;
+            }
+        }
+    });
+    // A silent loop keeps the device taking pieces, as the menu's tune does.
+    auto hush = std::make_shared<engine::AudioClip>(
+        "hush", [] { return std::vector<float>(engine::AudioClip::rate, 0.0f); });
+    backend->play(1, hush, 1.0f, true);
+    ASSERT_TRUE(frames_until([&] { return backend->playing(1) && pieces.load() >= 2; }));
+    EXPECT_EQ(heard_in.load(), -1);
+    // The next piece the device takes after the press holds the chime, from its start (its
+    // first sample is 0, the one after is not).
+    const long before = pieces.load();
+    backend->play(2, engine::clips::correct(), 1.0f, false);
+    ASSERT_TRUE(frames_until([&] { return heard_in.load() >= 0; }, 2000));
+    EXPECT_LE(heard_in.load(), before + 1);
+    EXPECT_LE(heard_at.load(), 2);
+    backend->set_tap({});
+}
+
+TEST_F(SdlAudio, AClosedDeviceStaysClosedUntilSomethingSounds) {
+    backend->set_idle_ms(100);
+    ASSERT_TRUE(frames_until([&] { return !backend->device_open(); }, 1000));
+    EXPECT_EQ(backend->piece_seconds(), 0.0);
+    // Stops, volume changes and questions about sources that are not playing open nothing.
+    backend->stop(1);
+    backend->set_volume(1, 0.5f);
+    backend->set_master_volume(0.5f);
+    EXPECT_FALSE(backend->playing(1));
+    backend->update();
+    EXPECT_FALSE(backend->device_open());
+    EXPECT_EQ(backend->next_update_in(), std::numeric_limits<double>::infinity());
+    // A one-shot reopens it, and it closes again the idle time after the sound ends.
+    backend->play(1, engine::clips::click(), 1.0f, false);
+    EXPECT_TRUE(backend->device_open());
+    EXPECT_GT(backend->next_update_in(), 0.1);
+    ASSERT_TRUE(frames_until([&] { return !backend->device_open(); }, 1000));
 }
 
 }  // namespace

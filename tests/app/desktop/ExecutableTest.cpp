@@ -261,7 +261,7 @@ TEST_F(Executable, ExportHistoryWritesTheStoresAnswersAsCsv) {
         EXPECT_EQ(first,
                   "\xEF\xBB\xBF"
                   "date_time,run,mode,operation,tier,level,drill,question,"
-                  "answer,correct,seconds\r");
+                  "answer,correct,seconds,pace\r");
     }
 
     // A run in the game: three wrong answers on the first question lose it.

@@ -138,7 +138,7 @@ TEST_F(FamilyExecutable, ExportHistoryWritesEveryChildWithAChildColumnOrOneChild
     EXPECT_EQ(rows[0],
               "\xEF\xBB\xBF"
               "child,date_time,run,mode,operation,tier,level,drill,question,answer,correct,"
-              "seconds\r");
+              "seconds,pace\r");
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(rows[i].rfind("Ada,", 0), 0u) << rows[i];
         EXPECT_NE(rows[i].find(",multiplication,"), std::string::npos) << rows[i];

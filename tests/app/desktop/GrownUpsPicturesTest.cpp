@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/history/AnswerHistory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "scenes/Catalogue.h"
@@ -88,6 +89,37 @@ TEST_F(GrownUpsPictures, AfterAWeekTheChartsShowTheFigures) {
     EXPECT_NEAR(sunday.h, 170.0f * c.unit(), 2.0f);
     EXPECT_FALSE(object("Canvas/Week/Day3/Bar").active_in_hierarchy());
     EXPECT_GT(c.count(-530, -220, 240, 20, green), 0);
+}
+
+// Answers at a changed pace add a line under the rows, in the longest language too, inside the
+// card and clear of the last row.
+TEST_F(GrownUpsPictures, AnswersAtAChangedPaceAddALineUnderTheRows) {
+    scripted::play_week(engine);
+    ASSERT_FALSE(HasFatalFailure());
+    engine::Answer a;
+    a.mode = a.operation = 1;
+    a.question = "7 × 8 = ?";
+    a.seconds = 9.0f;
+    a.pace = 10;
+    for (int i = 0; i < 12; ++i) {
+        a.correct = i % 3 != 0;
+        engine.history().record(a);
+    }
+    engine.prefs().set_int("sprache", 1);
+    ASSERT_TRUE(engine.scenes().load_now(scenes::kGrownUps));
+    pictures::Canvas c(1280, 720);
+    c.draw(*engine.scenes().active());
+    c.save("grown_ups_changed_pace");
+    const std::string line_path = "Canvas/Content/Operations/ChangedPace";
+    ASSERT_TRUE(object(line_path).active_in_hierarchy());
+    EXPECT_EQ(object(line_path).get<engine::Label>()->text(),
+              "12 von 58 Antworten in 30 Tagen mit geändertem Tempo · wie vorgesehen: 46 · 72 % · "
+              "1,0 s");
+    // Its two lines are drawn between the last row's bars and the card's edge, and nothing
+    // spills into the gap below the card.
+    EXPECT_GT(c.count(-440, 202, 900, 50, pictures::inky), 200);
+    EXPECT_EQ(c.count(-440, 172, 900, 8, pictures::inky), 0);
+    EXPECT_EQ(c.count(-440, 260, 1000, 30, pictures::inky), 0);
 }
 
 }  // namespace

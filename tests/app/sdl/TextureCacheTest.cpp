@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/sdl/Artwork.h"
+#include "app/sdl/FontMeasurer.h"
 #include "engine/ui/Label.h"
 #include "scenes/Kit.h"
 #include "tests/app/desktop/Pictures.h"
@@ -38,9 +39,18 @@ class TextureCacheTest : public ::testing::Test {
         });
     }
 
+    // The label's text fitted as a frame's layout fits it, at px pixels into box_w x box_h.
+    TextureCache::Text* label_text(const engine::Label& label, int px, int outline_px, int box_w,
+                                   int box_h) {
+        const engine::render::TextFit fit = engine::render::fit_text(
+            m_measurer, label.text(), label.bold(), px, outline_px, box_w, box_h, label.align());
+        return cache->label_text(label, {px, outline_px, box_w, box_h, fit});
+    }
+
     std::unique_ptr<TextureCache> cache;
 
   private:
+    desktop::FontMeasurer m_measurer{pictures::fonts()};
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_sdl = nullptr;
 };
@@ -90,22 +100,22 @@ TEST_F(TextureCacheTest, ALabelsTextIsRenderedOnceAndAgainAfterItWasLetGo) {
         label = &kit::label(s, root, "Question", "7 × 8 = ?", {0, 0}, {600, 120}, 80);
     });
     ASSERT_NE(label, nullptr);
-    TextureCache::Text* text = cache->label_text(*label, 80, 0, 600, 120);
+    TextureCache::Text* text = label_text(*label, 80, 0, 600, 120);
     ASSERT_NE(text, nullptr);
     ASSERT_NE(text->fill, nullptr);
     EXPECT_GT(text->w, 0);
-    EXPECT_EQ(cache->label_text(*label, 80, 0, 600, 120), text);
+    EXPECT_EQ(label_text(*label, 80, 0, 600, 120), text);
     EXPECT_EQ(cache->text_renders(), 1);
     // Another size is another texture; the first one is still there.
-    EXPECT_NE(cache->label_text(*label, 40, 0, 600, 120), text);
-    EXPECT_EQ(cache->label_text(*label, 80, 0, 600, 120), text);
+    EXPECT_NE(label_text(*label, 40, 0, 600, 120), text);
+    EXPECT_EQ(label_text(*label, 80, 0, 600, 120), text);
     EXPECT_EQ(cache->text_renders(), 2);
 
     // Not drawn for a while, the texture goes, and the label's memo with it: asking again
     // renders a fresh texture instead of handing out the one let go.
     frames(400);
     EXPECT_EQ(cache->bytes(), 0u);
-    TextureCache::Text* again = cache->label_text(*label, 80, 0, 600, 120);
+    TextureCache::Text* again = label_text(*label, 80, 0, 600, 120);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again->fill, nullptr);
     EXPECT_EQ(cache->text_renders(), 3);
@@ -125,16 +135,16 @@ TEST_F(TextureCacheTest, ALabelInOtherScriptsIsFittedIntoItsBoxToo) {
         label = &kit::label(s, root, "Names", words, {0, 0}, {200, 120}, 40);
     });
     ASSERT_NE(label, nullptr);
-    TextureCache::Text* wide = cache->label_text(*label, 40, 0, 2000, 120);
+    TextureCache::Text* wide = label_text(*label, 40, 0, 2000, 120);
     ASSERT_NE(wide, nullptr);
-    TextureCache::Text* narrow = cache->label_text(*label, 40, 0, 200, 120);
+    TextureCache::Text* narrow = label_text(*label, 40, 0, 200, 120);
     ASSERT_NE(narrow, nullptr);
     EXPECT_GT(wide->w, 200);
     EXPECT_LE(narrow->w, 202);
     EXPECT_GT(narrow->h, wide->h * 3 / 2) << "not wrapped";
     EXPECT_LE(narrow->h, 120 + 120 / 6);
     // With an outline the picture grows by the outline on each side, no more.
-    TextureCache::Text* outlined = cache->label_text(*label, 40, 3, 2000, 120);
+    TextureCache::Text* outlined = label_text(*label, 40, 3, 2000, 120);
     ASSERT_NE(outlined, nullptr);
     EXPECT_EQ(outlined->w, wide->w + 6);
     EXPECT_EQ(outlined->h, wide->h + 6);

@@ -315,8 +315,9 @@ void plant_rows(const std::string& file, long long ordinary, bool largest_id) {
     std::string sql = "BEGIN;" + rows;
     if (largest_id) {
         sql +=
-            "INSERT INTO history VALUES(9223372036854775807, 0, 0, 0, 1, 1, 0, -1, x'', x'71',"
-            " x'31', 1, 1.0);";
+            "INSERT INTO history(id, ticks, offset_minutes, kind, mode, operation, tier, level,"
+            " drill, question, answer, correct, seconds) VALUES(9223372036854775807, 0, 0, 0, 1,"
+            " 1, 0, -1, x'', x'71', x'31', 1, 1.0);";
     }
     sql += "COMMIT;";
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
@@ -425,6 +426,88 @@ TEST_F(AnswerHistoryFile, AKilledGameLosesNoCommittedAnswerAndKeepsThemWithTheKe
         EXPECT_TRUE(errors(*e).empty());
         reported = found;
     }
+}
+
+// A store written before answers kept their pace: its history table has no pace column.
+void make_old_history(const std::string& file, int rows) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "BEGIN; DROP TABLE history;"
+        "CREATE TABLE history(id INTEGER PRIMARY KEY, ticks INTEGER NOT NULL,"
+        " offset_minutes INTEGER NOT NULL, kind INTEGER NOT NULL, mode INTEGER NOT NULL,"
+        " operation INTEGER NOT NULL, tier INTEGER NOT NULL, level INTEGER NOT NULL,"
+        " drill BLOB NOT NULL, question BLOB NOT NULL, answer BLOB NOT NULL,"
+        " correct INTEGER NOT NULL, seconds REAL NOT NULL);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(rows) +
+        ") INSERT INTO history(ticks, offset_minutes, kind, mode, operation, tier, level, drill,"
+        " question, answer, correct, seconds) SELECT i, 60, 0, 1, 1, 0, i, x'', x'71', x'31', 1,"
+        " 1.5 FROM n; COMMIT;";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+bool has_pace_column(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    const bool has =
+        sqlite3_prepare_v2(db, "SELECT pace FROM history", -1, &s, nullptr) == SQLITE_OK;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return has;
+}
+
+// The old rows read as played as designed; the first save that writes a row adds the column
+// and keeps every row, and the new row's pace is read back after a restart.
+TEST_F(AnswerHistoryFile, AnOldTableGainsThePaceColumnAndKeepsEveryRow) {
+    open_engine()->frame(1.0f / 60);
+    make_old_history(path(), 500);
+    {
+        auto e = open_engine();
+        ASSERT_EQ(e->history().size(), 500u);
+        EXPECT_EQ(e->history().entry(0).pace, 0);
+        e->frame(1.0f / 60);
+        EXPECT_FALSE(has_pace_column(path())) << "a save without a row leaves the table";
+        Answer a = answer("7 x 8 = ?", true);
+        a.pace = 21;
+        e->history().record(a);
+        e->frame(1.0f / 60);
+        EXPECT_TRUE(errors(*e).empty()) << errors(*e).front();
+    }
+    EXPECT_TRUE(has_pace_column(path()));
+    EXPECT_EQ(count_rows(path(), "SELECT count(*) FROM history"), 501);
+    EXPECT_EQ(count_rows(path(), "SELECT count(*) FROM history WHERE pace = 0 AND level = ticks"),
+              500);
+    auto e = open_engine();
+    ASSERT_EQ(e->history().size(), 501u);
+    EXPECT_EQ(e->history().entry(499).level, 500);
+    EXPECT_EQ(e->history().entry(500).pace, 21);
+    EXPECT_EQ(e->history().text(e->history().entry(500).question), "7 x 8 = ?");
+}
+
+// A store opened only for reading (the export) keeps its old table as it is and still shows
+// its answers.
+TEST_F(AnswerHistoryFile, AnOldTableIsReadFromAStoreThatIsOnlyRead) {
+    open_engine()->frame(1.0f / 60);
+    make_old_history(path(), 3);
+    auto e = std::make_unique<Engine>();
+    e->log().set_echo(false);
+    e->set_prefs(PreferenceStore::open_file_for_reading(path(), e->log()));
+    ASSERT_TRUE(e->history().persistent());
+    ASSERT_EQ(e->history().size(), 3u);
+    EXPECT_EQ(e->history().entry(2).level, 3);
+    Answer a = answer("7 x 8 = ?", true);
+    a.pace = 3;
+    e->history().record(a);
+    e->frame(1.0f / 60);
+    ASSERT_EQ(e->history().size(), 4u);
+    EXPECT_EQ(e->history().entry(3).pace, 3);
+    e.reset();
+    EXPECT_FALSE(has_pace_column(path()));
+    EXPECT_EQ(count_rows(path(), "SELECT count(*) FROM history"), 3);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/history/AnswerHistory.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/StoreLock.h"
 
@@ -460,6 +462,78 @@ TEST_F(StoreDurability, AReadOnlyFileIsReadAndWrittenOnceItMayBe) {
             char c = 0;
             return write(ask[1], "w", 1) == 1 && read(done[0], &c, 1) == 1;
         });
+    });
+    close(ask[1]);
+    owner.join();
+    for (int fd : {ask[0], done[0], done[1]}) close(fd);
+    if (report.rfind("skip:", 0) == 0) GTEST_SKIP() << report;
+    EXPECT_EQ(report, "");
+}
+
+// A store from before answers kept their pace, read-only while the game plays: its answers
+// are shown, the new ones wait with their pace, and once the file may be written the table
+// gains its pace column in the same save that writes them, every old row kept.
+TEST_F(StoreDurability, AnOldReadOnlyHistoryIsPlayedAndGainsItsPaceColumnOnceWritable) {
+    make_store(path());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
+        const char* old_table =
+            "CREATE TABLE history(id INTEGER PRIMARY KEY, ticks INTEGER NOT NULL,"
+            " offset_minutes INTEGER NOT NULL, kind INTEGER NOT NULL, mode INTEGER NOT NULL,"
+            " operation INTEGER NOT NULL, tier INTEGER NOT NULL, level INTEGER NOT NULL,"
+            " drill BLOB NOT NULL, question BLOB NOT NULL, answer BLOB NOT NULL,"
+            " correct INTEGER NOT NULL, seconds REAL NOT NULL);"
+            "INSERT INTO history(ticks, offset_minutes, kind, mode, operation, tier, level, drill,"
+            " question, answer, correct, seconds) VALUES(1, 60, 0, 1, 1, 0, 4, x'', x'71', x'31',"
+            " 1, 1.5), (2, 60, 0, 1, 1, 0, 5, x'', x'72', x'32', 0, 2.5);";
+        ASSERT_EQ(sqlite3_exec(db, old_table, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    ASSERT_EQ(chown(m_dir.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(path().c_str(), 0444), 0);
+    const std::string file = path();
+    int ask[2], done[2];
+    ASSERT_EQ(pipe(ask), 0);
+    ASSERT_EQ(pipe(done), 0);
+    std::thread owner([&] {
+        char c = 0;
+        if (read(ask[0], &c, 1) != 1) return;
+        chmod(file.c_str(), 0666);
+        if (write(done[1], "d", 1) != 1) return;
+    });
+    const std::string report = in_child([&] {
+        if (!become_unprivileged()) return std::string("skip: cannot drop privileges");
+        std::string r;
+        auto e = std::make_unique<engine::Engine>();
+        e->log().set_echo(false);
+        e->set_prefs(PreferenceStore::open_file(file, e->log()));
+        check(r, e->prefs().problem() == Problem::ReadOnly, "read-only");
+        check(r, e->history().persistent(), "history on the file");
+        engine::Answer a;
+        a.question = "7 x 8 = ?";
+        a.pace = 10;
+        e->history().record(a);
+        e->frame(1.0f / 60);
+        check(r, e->store_failing(), "the save waits");
+        check(r, e->history().size() == 3, "old rows shown with the new one");
+        char c = 0;
+        if (write(ask[1], "w", 1) != 1 || read(done[0], &c, 1) != 1) return r + "[no chmod]";
+        e->frame(engine::Engine::store_retry_seconds + 0.1f);
+        check(r, !e->store_failing(), "saved once writable: " + e->prefs().problem_text());
+        e.reset();
+        e = std::make_unique<engine::Engine>();
+        e->log().set_echo(false);
+        e->set_prefs(PreferenceStore::open_file(file, e->log()));
+        check(r, e->history().size() == 3, "three rows after a restart");
+        if (e->history().size() == 3) {
+            check(r, e->history().entry(0).level == 4 && e->history().entry(1).level == 5,
+                  "old rows kept in order");
+            check(r, e->history().entry(0).pace == 0 && e->history().entry(2).pace == 10,
+                  "paces read back");
+        }
+        return r;
     });
     close(ask[1]);
     owner.join();

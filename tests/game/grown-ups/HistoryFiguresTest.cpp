@@ -7,6 +7,7 @@
 #include "game/grown-ups/HistoryExport.h"
 #include "game/grown-ups/HistorySummary.h"
 #include "game/grown-ups/eltern.h"
+#include "game/state/Pace.h"
 
 namespace {
 
@@ -232,14 +233,16 @@ TEST(HistoryCsv, OneRowPerAnswerUnderTheHeader) {
     Answer d = answer(4, "9 - 4 = ?", true, 0.0f);
     d.kind = engine::RunKind::Drill;
     d.drill = "Minus, \"fast\"";
+    d.pace = game::history_pace({.time_factor = 10, .hearts = 5});
     h.record_at(at(12, 23, 9), d);
-    EXPECT_EQ(game::history_csv(h),
-              "\xEF\xBB\xBF"
-              "date_time,run,mode,operation,tier,level,drill,question,answer,correct,seconds\r\n"
-              "2026-12-23T08:00:00.0000000+01:00,level,multiplication,multiplication,hard,35,,"
-              "\"12, the \"\"dozen\"\" = ?\",'=2+2,0,2.35\r\n"
-              "2026-12-23T09:00:00.0000000+01:00,drill,subtraction,subtraction,,,"
-              "\"Minus, \"\"fast\"\"\",9 - 4 = ?,1,1,0.00\r\n");
+    EXPECT_EQ(
+        game::history_csv(h),
+        "\xEF\xBB\xBF"
+        "date_time,run,mode,operation,tier,level,drill,question,answer,correct,seconds,pace\r\n"
+        "2026-12-23T08:00:00.0000000+01:00,level,multiplication,multiplication,hard,35,,"
+        "\"12, the \"\"dozen\"\" = ?\",'=2+2,0,2.35,designed\r\n"
+        "2026-12-23T09:00:00.0000000+01:00,drill,subtraction,subtraction,,,"
+        "\"Minus, \"\"fast\"\"\",9 - 4 = ?,1,1,0.00,time x10 + 5 hearts\r\n");
 }
 
 }  // namespace

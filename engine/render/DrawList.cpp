@@ -1,0 +1,199 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+namespace engine::render {
+
+namespace {
+
+bool finite_transform(const Transform& t) {
+    return std::isfinite(t.cx) && std::isfinite(t.cy) && std::isfinite(t.sx) && std::isfinite(t.sy);
+}
+
+std::vector<const Object*> in_layer_order(const std::vector<Object*>& objects) {
+    std::vector<const Object*> out(objects.begin(), objects.end());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Object* a, const Object* b) { return a->layer() < b->layer(); });
+    return out;
+}
+
+}  // namespace
+
+void DrawList::build(const Scene& scene, const FrameArea& area, TextFitter* fitter,
+                     HitAreas& hits) {
+    m_items.clear();
+    m_area = area;
+    m_fitter = fitter;
+    m_hits = &hits;
+    hits.clear();
+
+    const Canvas* first_active = nullptr;
+    for (const Object* root : scene.roots()) {
+        if (!root->active_self()) continue;
+        if ((first_active = root->get<Canvas>())) break;
+    }
+    m_top = first_active ? first_active->background_top : Color::rgb(110, 190, 255);
+    m_bottom = first_active ? first_active->background_bottom : Color::rgb(190, 235, 255);
+
+    // Objects outside any canvas are laid out in the units of the scene's first canvas.
+    Vec2 fallback{1920.0f, 1080.0f};
+    for (const Object* root : scene.roots()) {
+        if (auto* c = root->get<Canvas>()) {
+            fallback = c->reference_resolution();
+            break;
+        }
+    }
+    const float width = static_cast<float>(area.width), height = static_cast<float>(area.height);
+    for (const Object* root : in_layer_order(scene.roots())) {
+        if (!root->active_self()) continue;
+        const auto* canvas = root->get<Canvas>();
+        Vec2 ref = canvas ? canvas->reference_resolution() : fallback;
+        // The layout is fitted into the safe area (clear of a notch and rounded corners),
+        // centred there; backgrounds and window-filling panels still cover the whole window.
+        const float safe_w = width * area.safe.w;
+        const float safe_h = height * area.safe.h;
+        float unit =
+            (ref.x > 0.0f && ref.y > 0.0f) ? std::min(safe_w / ref.x, safe_h / ref.y) : 1.0f;
+        if (canvas) m_canvas_scale = unit;
+        Transform screen;
+        screen.cx = width * area.safe.x + safe_w * 0.5f;
+        screen.cy = height * area.safe.y + safe_h * 0.5f;
+        screen.sx = screen.sy = screen.bx = screen.by = screen.unit = unit;
+        Transform self = screen;
+        const Pose& pose = root->pose();
+        if (canvas) {
+            // A canvas always fills the window; only an animator moves it.
+            self.cx += pose.offset.x * unit;
+            self.cy += pose.offset.y * unit;
+        } else {
+            Vec3 lp = root->local_position();
+            Vec3 ls = root->local_scale();
+            self.cx += (lp.x + pose.offset.x) * unit;
+            self.cy += (lp.y + pose.offset.y) * unit;
+            self.sx *= ls.x;
+            self.sy *= ls.y;
+            self.bx *= ls.x;
+            self.by *= ls.y;
+            self.rotation = root->rotation();
+        }
+        self.sx *= pose.scale.x;
+        self.sy *= pose.scale.y;
+        self.rotation += pose.rotation;
+        self.alpha = pose.alpha;
+        if (!pose.visible) continue;
+        lay_out(*root, self);
+    }
+}
+
+void DrawList::lay_out(const Object& object, const Transform& self) {
+    if (!finite_transform(self)) return;
+
+    DrawItem item;
+    item.object = &object;
+    item.self = self;
+    const ScrollView* view = nullptr;
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (!item.image) item.image = component_cast<const Image>(c.get());
+        if (!item.slider) item.slider = component_cast<const Slider>(c.get());
+        if (!item.field) item.field = component_cast<const InputField>(c.get());
+        if (!item.label) item.label = component_cast<const Label>(c.get());
+        if (!view) view = component_cast<const ScrollView>(c.get());
+        if (!item.button) item.button = component_cast<const Button>(c.get());
+    }
+    const Image* image = item.image;
+    const Slider* slider = item.slider;
+    // A window-filling picture is drawn (and takes the pointer) over the whole window; its
+    // children are placed from the object's own rectangle as usual.
+    Transform& own = item.own;
+    own = self;
+    if (image && image->fills_window() && object.size().x > 0.0f && object.size().y > 0.0f) {
+        own.cx = static_cast<float>(m_area.width) * 0.5f;
+        own.cy = static_cast<float>(m_area.height) * 0.5f;
+        own.sx = own.bx = static_cast<float>(m_area.width) / object.size().x;
+        own.sy = own.by = static_cast<float>(m_area.height) / object.size().y;
+        own.rotation = 0.0f;
+    }
+    const float w = object.size().x * std::fabs(own.sx);
+    const float h = object.size().y * std::fabs(own.sy);
+    if (image) {
+        item.image_size = snap_swell(w, h, object.size().x * std::fabs(own.bx),
+                                     object.size().y * std::fabs(own.by));
+    }
+    if (item.label && m_fitter) {
+        const float abx = std::fabs(self.bx), aby = std::fabs(self.by);
+        item.text = m_fitter->fit(*item.label, abx, aby);
+        item.text_stretch = {abx > 0.0f ? std::fabs(self.sx) / abx : 1.0f,
+                             aby > 0.0f ? std::fabs(self.sy) / aby : 1.0f};
+    }
+    item.focused = (item.button != nullptr && item.button->focused) ||
+                   (slider != nullptr && slider->interactive && slider->focused);
+    m_items.push_back(item);
+
+    const bool takes_pointer = item.button || item.field || view ||
+                               (slider && slider->interactive) ||
+                               (image && image->color().a * self.alpha > 0.02f);
+    if (takes_pointer && w > 0.0f && h > 0.0f) {
+        const bool control = item.button || item.field || (slider && slider->interactive);
+        m_hits->add(&object, own.cx, own.cy, w * 0.5f, h * 0.5f, own.rotation, control,
+                    Button::kMinPressArea * self.unit * 0.5f);
+    }
+
+    if (view) {
+        DrawItem clip;
+        clip.kind = DrawItem::Kind::EnterClip;
+        clip.object = &object;
+        clip.clip = rounded_rect(self.cx - w * 0.5f, self.cy - h * 0.5f, w, h);
+        m_hits->enter_view(clip.clip);
+        m_items.push_back(clip);
+    }
+    for (const Object* child : in_layer_order(object.children())) {
+        if (!child->active_self()) continue;
+        const Pose& pose = child->pose();
+        if (!pose.visible) continue;
+        Vec3 lp = child->local_position();
+        Vec3 ls = child->local_scale();
+        Transform x;
+        float ox = lp.x * self.sx;
+        float oy = lp.y * self.sy;
+        rotate(ox, oy, self.rotation);
+        x.cx = self.cx + ox + pose.offset.x * self.unit;
+        x.cy = self.cy + oy + pose.offset.y * self.unit;
+        x.bx = self.bx * ls.x;
+        x.by = self.by * ls.y;
+        x.sx = self.sx * ls.x * pose.scale.x;
+        x.sy = self.sy * ls.y * pose.scale.y;
+        x.rotation = self.rotation + child->rotation() + pose.rotation;
+        x.alpha = self.alpha * pose.alpha;
+        x.unit = self.unit;
+        if (view && child == view->content) {
+            // The view shows the content's top at 1 and its bottom at 0.
+            float view_top = self.cy - h * 0.5f;
+            float content_h = child->size().y * std::fabs(x.sy);
+            float range = std::max(0.0f, content_h - h);
+            x.cy = view_top + content_h * 0.5f - (1.0f - view->vertical_position()) * range;
+        }
+        if (x.alpha <= 0.002f) continue;
+        lay_out(*child, x);
+    }
+    if (view) {
+        DrawItem leave;
+        leave.kind = DrawItem::Kind::LeaveClip;
+        leave.object = &object;
+        m_items.push_back(leave);
+        m_hits->leave_view();
+    }
+}
+
+}  // namespace engine::render

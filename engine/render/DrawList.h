@@ -1,0 +1,95 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/HitAreas.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/TextFit.h"
+
+namespace engine {
+class Scene;
+class Object;
+class Image;
+class Label;
+class Slider;
+class InputField;
+class Button;
+}  // namespace engine
+
+namespace engine::render {
+
+/// Where an object sits in the window, and how big one of its units is.
+struct Transform {
+    float cx = 0.0f, cy = 0.0f;  // centre, pixels
+    float sx = 1.0f, sy = 1.0f;  // pixels per unit of the object's size, poses included
+    float bx = 1.0f, by = 1.0f;  // the same without animator poses: the size textures are made at
+    float rotation = 0.0f;       // degrees clockwise
+    float alpha = 1.0f;
+    float unit = 1.0f;  // pixels per canvas unit
+};
+
+/// One step of a frame's drawing: an object to draw, or a clip (a scroll view's) that holds
+/// for the items up to its matching LeaveClip.
+struct DrawItem {
+    enum class Kind { Object, EnterClip, LeaveClip };
+    Kind kind = Kind::Object;
+    const Object* object = nullptr;
+    /// Where the object's children were placed from, and where the object itself is drawn
+    /// (the whole window for a window-filling picture, else the same).
+    Transform self, own;
+    /// What the object shows (its first enabled component of each kind), or nullptr.
+    const Image* image = nullptr;
+    const Slider* slider = nullptr;
+    const InputField* field = nullptr;
+    const Label* label = nullptr;
+    const Button* button = nullptr;
+    /// Whether the object has the keyboard focus (drawn with a ring).
+    bool focused = false;
+    /// The picture's drawn size in pixels, on whole pixels while an animator swells it.
+    Vec2 image_size;
+    /// The label's text as fitted into its box, and how much animator poses stretch its
+    /// picture (rather than render the text again at another size). The picture stands in
+    /// the box (box_w stretched, centred on own) by the label's alignment.
+    LabelFit text;
+    Vec2 text_stretch{1.0f, 1.0f};
+    /// A clip's area (EnterClip).
+    PixelRect clip;
+};
+
+/// What a frame is laid out into.
+struct FrameArea {
+    int width = 0, height = 0;
+    /// The part of the window the layout is fitted into, as fractions of it: clear of a
+    /// notch and rounded corners.
+    FloatRect safe{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+/// A frame laid out: a scene's objects in drawing order (layers, then children after their
+/// parent) with where each goes in window pixels, its text fitted and its clips, and where
+/// each pressable thing takes the pointer. The back end only draws the items.
+class DrawList {
+  public:
+    /// Lays the scene out into area, fitting labels with fitter (none: labels show nothing),
+    /// and notes the hit areas into hits. The storage is kept from frame to frame.
+    void build(const Scene& scene, const FrameArea& area, TextFitter* fitter, HitAreas& hits);
+
+    [[nodiscard]] const std::vector<DrawItem>& items() const { return m_items; }
+    /// Pixels per canvas unit of the last layout.
+    [[nodiscard]] float canvas_scale() const { return m_canvas_scale; }
+    /// The window's background gradient.
+    [[nodiscard]] Color background_top() const { return m_top; }
+    [[nodiscard]] Color background_bottom() const { return m_bottom; }
+
+  private:
+    void lay_out(const Object& object, const Transform& self);
+
+    std::vector<DrawItem> m_items;
+    FrameArea m_area;
+    TextFitter* m_fitter = nullptr;
+    HitAreas* m_hits = nullptr;
+    float m_canvas_scale = 1.0f;
+    Color m_top, m_bottom;
+};
+
+}  // namespace engine::render
