@@ -185,13 +185,16 @@ void ClassPanel::leave() {
     refresh();
 }
 
-void ClassPanel::update() {
-    // The panel follows the join and the upload while it is open.
-    if (panel != nullptr && panel->active_in_hierarchy()) refresh();
+void ClassPanel::start() {
+    if (panel != nullptr) watch(*panel);
 }
 
-double ClassPanel::next_update_in() const {
-    return panel != nullptr && panel->active_in_hierarchy() ? 0.25 : never;
+void ClassPanel::update() {
+    // The panel follows the join and the upload while it is open.
+    sleep();
+    if (panel == nullptr || !panel->active_in_hierarchy()) return;
+    refresh();
+    wake_after(0.25);
 }
 
 void ClassPanel::refresh() {
