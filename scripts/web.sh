@@ -167,34 +167,22 @@ build_libs() {
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
     -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-  # SQLite compiled for size, for a single thread and no loadable extensions, without what the
-  # game's stores never use (JSON, UTF-16, views, triggers, window functions, common table
-  # expressions, virtual tables, ALTER TABLE, date functions, tracing, shared cache, deprecated
-  # calls, memory statistics). Most of these change the SQL grammar, so the amalgamation is
-  # generated anew with them (its parser and keyword table) in a folder of this prefix. The
-  # page copies each changed file to the browser's storage after a commit: exclusive locking
-  # keeps the WAL index in memory instead of a shared-memory file, and early checkpoints keep
-  # the WAL small.
-  local sq omit
+  # SQLite's amalgamation, compiled for size, for a single thread and no loadable extensions,
+  # with its whole SQL: the game's stores change their tables with ALTER TABLE (the answer
+  # history's pace column), which leans on parts of the grammar (a build that left out views,
+  # triggers or virtual tables failed every save of an older store). The page copies each
+  # changed file to the browser's storage after a commit: exclusive locking keeps the WAL index
+  # in memory instead of a shared-memory file, and early checkpoints keep the WAL small.
+  local sq
   sq=$(unpack sqlite3 "$(ver sqlite3)")
-  omit=(-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_VIEW
-    -DSQLITE_OMIT_TRIGGER -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_CTE -DSQLITE_OMIT_VIRTUALTABLE
-    -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_UPSERT
-    -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_ANALYZE
-    -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_DATETIME_FUNCS
-    -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_SHARED_CACHE
-    -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE
-    -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_INTROSPECTION_PRAGMAS)
-  local amalgamation="$prefix/sqlite"
-  mkdir -p "$amalgamation"
-  (cd "$amalgamation" && "$sq/configure" >configure.log 2>&1 &&
-    make sqlite3.c OPTS="${omit[*]}" >make.log 2>&1) || fail "making the SQLite amalgamation (see $amalgamation)"
-  emcc -Os -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_LOCKING_MODE=1 -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=64 \
-    -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_UNTESTABLE "${omit[@]}" \
-    -Wno-undefined-internal -c "$amalgamation/sqlite3.c" -o "$amalgamation/sqlite3.o"
+  (cd "$sq" && { [ -f sqlite3.c ] || { ./configure >/dev/null && make sqlite3.c >/dev/null; }; }) ||
+    fail "making the SQLite amalgamation"
+  emcc -Os -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_LOCKING_MODE=1 \
+    -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=64 -DSQLITE_DEFAULT_MEMSTATUS=0 -c "$sq/sqlite3.c" \
+    -o "$sq/sqlite3.o"
   mkdir -p "$prefix/include" "$prefix/lib"
-  cp "$amalgamation/sqlite3.h" "$prefix/include/"
-  emar rcs "$prefix/lib/libsqlite3.a" "$amalgamation/sqlite3.o"
+  cp "$sq/sqlite3.h" "$prefix/include/"
+  emar rcs "$prefix/lib/libsqlite3.a" "$sq/sqlite3.o"
 }
 
 ver() { printf '%s\n' "${versions[@]}" | awk -F= -v p="$1" '$1==p {print $2}'; }

@@ -4,6 +4,7 @@
 //   node tests/web/play.mjs BASE_URL CHROMIUM OUT_DIR      (tests/web/run.sh sets it up)
 // Every wait polls for a state with a bounded timeout; nothing sleeps for a fixed time.
 import { createRequire } from 'module';
+import { execFileSync } from 'child_process';
 import fs from 'fs';
 import path from 'path';
 
@@ -463,6 +464,86 @@ const cases = {
     check(files.includes('prefs.sqlite.broken-1'), 'the damaged store was not kept aside: ' + files.join(' '));
     check((await value(page, 'prefs get name')).includes('absent'), 'the fresh store is not empty');
     await rect(page, card.slice(0, -1));
+    clean(page);
+    await context.close();
+  },
+
+  async 'a store from before the pace column keeps its answers and takes new ones'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await open(context);
+    // Two answers of a level run, written the way this build writes them.
+    const answerTwice = async () => {
+      for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set spalter int 11',
+                          'prefs set modus int 2', 'load 2']) {
+        check((await cmd(page, line)) === 'ok', line);
+      }
+      await waitScene(page, 2);
+      await waitFrames(page, 3);
+      check((await cmd(page, 'press Canvas/Tiers/Easy/Levels/1')) === 'ok', 'the first level would not open');
+      await waitScene(page, 1);
+      for (let answered = 0; answered < 2;) {
+        if ((await value(page, 'get mmultip.o')) !== '2') { await waitFrames(page, 2); continue; }
+        const before = await value(page, 'get mmultip.punkte');
+        await cmd(page, 'press Canvas/Antworten/Answer' + await value(page, 'get mmultip.h'));
+        await until('answer counted', async () => (await value(page, 'get mmultip.punkte')) !== before, 10000);
+        answered++;
+      }
+      await cmd(page, 'load 0');
+      await waitFrames(page, 3);
+      await synced(page);
+    };
+    // The store file as the browser keeps it, looked at (and changed) with the system's SQLite.
+    const storeFile = path.join(out, 'old-store.sqlite');
+    const sql = (script) => execFileSync('python3', ['-c', `
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+${script}
+db.commit()
+db.close()`, storeFile], { encoding: 'utf8' }).trim();
+    const readStore = async () => {
+      const files = await page.evaluate(() => ['', '-wal'].map((end) => {
+        const name = '/store/prefs.sqlite' + end;
+        return Module.FS.analyzePath(name).exists ? Array.from(Module.FS.readFile(name)) : null;
+      }));
+      for (const [i, end] of ['', '-wal'].entries()) {
+        fs.rmSync(storeFile + end, { force: true });
+        if (files[i]) fs.writeFileSync(storeFile + end, Buffer.from(files[i]));
+      }
+      fs.rmSync(storeFile + '-shm', { force: true });
+    };
+    const columns = "print(','.join(r[1] for r in db.execute('PRAGMA table_info(history)')))";
+    const rows = "print(db.execute('SELECT count(*) FROM history').fetchone()[0])";
+
+    await answerTwice();
+    await readStore();
+    check(sql(columns).split(',').includes('pace'), 'this build writes no pace column');
+    // Back to the table of an older build: no pace column, the same rows.
+    sql("db.execute('PRAGMA journal_mode=DELETE')\ndb.execute('ALTER TABLE history DROP COLUMN pace')");
+    const before = Number(sql(rows));
+    check(before >= 2 && !sql(columns).split(',').includes('pace'), 'the older table was not made');
+    const old = Array.from(fs.readFileSync(storeFile));
+    await page.evaluate((contents) => new Promise((resolve, reject) => {
+      const req = indexedDB.open('/store');
+      req.onerror = () => reject(req.error);
+      req.onsuccess = () => {
+        const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
+        const files = tx.objectStore('FILE_DATA');
+        files.put({ timestamp: new Date(), mode: 33206, contents: new Uint8Array(contents) }, '/store/prefs.sqlite');
+        files.delete('/store/prefs.sqlite-wal');
+        tx.oncomplete = () => resolve();
+        tx.onerror = () => reject(tx.error);
+      };
+    }), old);
+    page.problems = [];
+    await page.reload({ waitUntil: 'load' });
+    await startedUp(page, 3);
+
+    // The older file plays on: its answers stay, the new ones are kept beside them.
+    await answerTwice();
+    await readStore();
+    check(sql(columns).split(',').includes('pace'),
+          `the older table did not gain its pace column: ${sql(columns)}; ${sql(rows)} rows (${before} before); ${await cmd(page, 'log')}`);
+    check(Number(sql(rows)) === before + 2, `answers lost or not kept: ${before} before, ${sql(rows)} after`);
     clean(page);
     await context.close();
   },
