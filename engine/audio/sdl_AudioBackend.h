@@ -16,11 +16,12 @@ namespace engine {
 class Log;
 
 /// Plays the game's clips through an SDL audio device with the engine's Mixer. The device is
-/// opened at AudioClip::rate in pieces of about 23 ms (a new sound is mixed into the next
-/// piece, so a press is heard within 60 ms) and SDL converts to whatever the sound card wants, so a
-/// clip needs no copy in another format: a short sound is kept once as 16-bit samples, and a
-/// streamed clip (the music) is made piece by piece in the audio callback, so a minute of tune is
-/// never in memory.
+/// opened at AudioClip::rate in pieces of about 23 ms at low latency (a new sound is mixed into
+/// the next piece, so a press is heard within 60 ms) or 46 ms when relaxed (the sound server
+/// wakes half as often; a press is heard within about 90 ms), and SDL converts to whatever the
+/// sound card wants, so a clip needs no copy in another format: a short sound is kept once as
+/// 16-bit samples, and a streamed clip (the music) is made piece by piece in the audio callback, so
+/// a minute of tune is never in memory.
 ///
 /// A looping clip that is not ready yet is made on a helper thread (a tune's one pass to find
 /// its loudness) and starts at the first update() after it is ready (a background tune may
@@ -47,7 +48,6 @@ class SdlAudioBackend : public AudioBackend {
     void forget(const ClipPtr& clip) override;
     void update() override;
     [[nodiscard]] double next_update_in() const override;
-
     /// How long the device stays open with nothing to sound: long enough that the sounds of
     /// one game round do not open and close it again and again.
     static constexpr std::uint64_t default_idle_ms = 2000;
@@ -67,6 +67,10 @@ class SdlAudioBackend : public AudioBackend {
     /// samples at AudioClip::rate): for measuring how soon a sound is mixed.
     using Tap = std::function<void(const float* samples, std::size_t count)>;
     void set_tap(Tap tap);
+
+  protected:
+    /// An open device is opened again with the latency's piece; what plays goes on.
+    void latency_changed() override;
 
   private:
     SdlAudioBackend() = default;
