@@ -48,6 +48,7 @@ class SdlAudioBackend : public AudioBackend {
     void forget(const ClipPtr& clip) override;
     void update() override;
     [[nodiscard]] double next_update_in() const override;
+
     /// How long the device stays open with nothing to sound: long enough that the sounds of
     /// one game round do not open and close it again and again.
     static constexpr std::uint64_t default_idle_ms = 2000;
