@@ -2,6 +2,7 @@
 // of the engine's own per-frame pass.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

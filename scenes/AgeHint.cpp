@@ -1,6 +1,7 @@
 #include "scenes/AgeHint.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "game/onboarding/anfang.h"
 
@@ -17,12 +18,14 @@ bool AgeHint::follows() const {
     return line->active_self() == wanted;
 }
 
-void AgeHint::update() {
-    if (!follows()) line->set_active(!line->active_self());
+void AgeHint::start() {
+    if (animator != nullptr) watch(*animator);
+    if (onboarding != nullptr) watch(*onboarding);
 }
 
-double AgeHint::next_update_in() const {
-    return follows() ? never : 0.0;
+void AgeHint::update() {
+    sleep();
+    if (!follows()) line->set_active(!line->active_self());
 }
 
 }  // namespace scenes

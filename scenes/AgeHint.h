@@ -23,10 +23,10 @@ class AgeHint : public engine::Component {
 
     const char* type_name() const override { return "AgeHint"; }
     void declare(engine::Fields& fields) override;
+    /// Start hook: watches the animator and the onboarding card.
+    void start() override;
     /// Per-frame hook: the line follows the hint's state.
     void update() override;
-    /// 0 while the line does not follow the hint's state, never once it does.
-    [[nodiscard]] double next_update_in() const override;
 
   private:
     /// Whether the line shows exactly when the hint wants it.

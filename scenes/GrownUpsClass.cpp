@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -67,16 +66,20 @@ std::string device_id(engine::Engine& e) {
     }
     const std::string path = family->dir() + "/" + kDeviceFile;
     std::string id;
-    if (std::ifstream in(path); in) std::getline(in, id);
+    if (FILE* in = std::fopen(path.c_str(), "r")) {
+        char line[64];
+        if (std::fgets(line, sizeof line, in)) id = line;
+        std::fclose(in);
+        if (!id.empty() && id.back() == '\n') id.pop_back();
+    }
     if (id.size() == 32) return id;
     id = engine::new_child_id();
     // Written whole to a temporary file and renamed, so a crash leaves the old id or the new.
     const std::string temp = path + ".new";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << id << '\n';
+    if (FILE* out = std::fopen(temp.c_str(), "w")) {
+        const bool written = std::fputs((id + '\n').c_str(), out) >= 0;
+        if (std::fclose(out) == 0 && written) std::rename(temp.c_str(), path.c_str());
     }
-    std::rename(temp.c_str(), path.c_str());
     return id;
 }
 
@@ -182,13 +185,16 @@ void ClassPanel::leave() {
     refresh();
 }
 
-void ClassPanel::update() {
-    // The panel follows the join and the upload while it is open.
-    if (panel != nullptr && panel->active_in_hierarchy()) refresh();
+void ClassPanel::start() {
+    if (panel != nullptr) watch(*panel);
 }
 
-double ClassPanel::next_update_in() const {
-    return panel != nullptr && panel->active_in_hierarchy() ? 0.25 : never;
+void ClassPanel::update() {
+    // The panel follows the join and the upload while it is open.
+    sleep();
+    if (panel == nullptr || !panel->active_in_hierarchy()) return;
+    refresh();
+    wake_after(0.25);
 }
 
 void ClassPanel::refresh() {

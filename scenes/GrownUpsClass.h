@@ -36,8 +36,11 @@ class ClassPanel : public engine::Component {
 
     const char* type_name() const override { return "ClassPanel"; }
     void declare(engine::Fields& fields) override;
+    /// Start hook: watches the panel.
+    void start() override;
+    /// Per-frame hook: the panel follows the join and the upload, four times a second while
+    /// it is open.
     void update() override;
-    [[nodiscard]] double next_update_in() const override;
 
     void open();
     void close();

@@ -103,6 +103,7 @@ const char* Mascot::sprite(Pose pose) {
 
 void Mascot::when_shown(engine::Object& o, Pose p) {
     m_watch.push_back(Watch{&o, p, false});
+    watch(o);
 }
 
 void Mascot::start() {
@@ -111,18 +112,12 @@ void Mascot::start() {
 }
 
 void Mascot::update() {
+    sleep();
     for (Watch& w : m_watch) {
         const bool now = w.object->active_in_hierarchy();
         if (now && !w.shown) show(w.pose);
         w.shown = now;
     }
-}
-
-double Mascot::next_update_in() const {
-    for (const Watch& w : m_watch) {
-        if (w.object->active_in_hierarchy() != w.shown) return 0.0;
-    }
-    return never;
 }
 
 void Mascot::show(Pose p) {

@@ -30,11 +30,10 @@ class Mascot : public engine::Component {
     const char* type_name() const override { return "Mascot"; }
     /// Start hook: notes which watched objects already show, and greets with a little hop.
     void start() override;
-    /// Per-frame hook: a watched object that has just appeared brings its pose.
+    /// Per-frame hook: a watched object that has just appeared brings its pose; woken when
+    /// one appears or goes (its moves are the animator's, which asks for their frames
+    /// itself).
     void update() override;
-    /// 0 when a watched object appeared or went since the last frame; never otherwise (its
-    /// moves are the animator's, which asks for their frames itself).
-    [[nodiscard]] double next_update_in() const override;
 
     /// When object appears, Sumi takes pose.
     void when_shown(engine::Object& object, Pose pose);

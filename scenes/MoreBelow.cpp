@@ -1,5 +1,6 @@
 #include "scenes/MoreBelow.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ScrollView.h"
 
@@ -16,12 +17,13 @@ bool MoreBelow::wanted() const {
     return below > 0.0f && view->vertical_position() * below > 4.0f;
 }
 
-void MoreBelow::update() {
-    if (sign != nullptr && sign->active_self() != wanted()) sign->set_active(wanted());
+void MoreBelow::start() {
+    if (view != nullptr) watch(*view);
 }
 
-double MoreBelow::next_update_in() const {
-    return sign == nullptr || sign->active_self() == wanted() ? never : 0.0;
+void MoreBelow::update() {
+    sleep();
+    if (sign != nullptr && sign->active_self() != wanted()) sign->set_active(wanted());
 }
 
 }  // namespace scenes

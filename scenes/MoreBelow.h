@@ -18,11 +18,10 @@ class MoreBelow : public engine::Component {
 
     const char* type_name() const override { return "MoreBelow"; }
     void declare(engine::Fields& fields) override;
-    /// Per-frame hook: the sign follows the view.
+    /// Start hook: watches the view.
+    void start() override;
+    /// Per-frame hook: the sign follows the view (woken by a scroll).
     void update() override;
-    /// 0 while the sign does not follow the view, never once it does (a scroll comes as input,
-    /// which brings its own frame).
-    [[nodiscard]] double next_update_in() const override;
 
   private:
     [[nodiscard]] bool wanted() const;

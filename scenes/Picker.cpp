@@ -71,17 +71,17 @@ void PlayerPicker::declare(engine::Fields& fields) {
     fields.op("add_child", "adds the card's child and plays as it", [this] { add_child(); });
 }
 
+void PlayerPicker::start() {
+    if (age_slider != nullptr) watch(*age_slider);
+}
+
 void PlayerPicker::update() {
+    sleep();
     if (age_slider == nullptr || age_label == nullptr) return;
     const auto age = static_cast<std::int32_t>(std::lround(age_slider->value()));
     if (age == m_shown_age) return;
     m_shown_age = age;
     age_label->set_text(std::to_string(age));
-}
-
-double PlayerPicker::next_update_in() const {
-    if (age_slider == nullptr) return never;
-    return static_cast<std::int32_t>(std::lround(age_slider->value())) == m_shown_age ? never : 0.0;
 }
 
 void PlayerPicker::say(const std::string& text) {

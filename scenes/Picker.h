@@ -41,8 +41,10 @@ class PlayerPicker : public engine::Component {
 
     const char* type_name() const override { return "PlayerPicker"; }
     void declare(engine::Fields& fields) override;
+    /// Start hook: watches the age slider.
+    void start() override;
+    /// Per-frame hook: the age label follows the slider.
     void update() override;
-    [[nodiscard]] double next_update_in() const override;
 
     /// Plays as the index-th child shown: the main menu opens on that child's store.
     void choose(std::int32_t index);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 
@@ -31,9 +33,11 @@ void TierSlide::start() {
     }
     place(object().pose().offset.x);
     object().pose().offset = {};
+    if (const auto* animator = object().get<engine::Animator>()) watch(*animator);
 }
 
 void TierSlide::update() {
+    sleep();
     place(object().pose().offset.x);
     object().pose().offset = {};
 }
@@ -58,8 +62,4 @@ void TierSlide::place(float offset) {
         }
     }
 }
-double TierSlide::next_update_in() const {
-    return object().pose().offset.x != 0.0f ? 0.0 : never;
-}
-
 }  // namespace scenes

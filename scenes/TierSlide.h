@@ -31,11 +31,10 @@ class TierSlide : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Start hook: finds every button of each panel and places the panels.
     void start() override;
-    /// Per-frame hook: follows this frame's slide offset.
+    /// Per-frame hook: follows this frame's slide offset. The panels follow the tier
+    /// animator, which asks for the frames of a slide itself; a pose it writes outside the
+    /// frame (a play) wakes the slide for the next one.
     void update() override;
-    /// The panels follow the tier animator, which asks for the frames of a slide itself; a
-    /// pose offset left by a play outside the frame is placed in the next one.
-    [[nodiscard]] double next_update_in() const override;
 
     /// The index of the panel nearest the middle of the screen.
     [[nodiscard]] int shown_panel() const { return m_shown; }

@@ -25,7 +25,7 @@ case "$mode" in
 esac
 
 # --- Debian packages -------------------------------------------------------------------------
-need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip
+need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip fontconfig
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji libharfbuzz-bin)
 [ "$mode" = "--test" ] && need+=(chromium)
 missing=()
@@ -99,7 +99,7 @@ cmake_lib() {
   shift
   local b="$src/build-web"
   rm -rf "$b"
-  emcmake cmake -S "$src" -B "$b" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  emcmake cmake -S "$src" -B "$b" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     "$@" >"$b.log" 2>&1 || fail "configuring $(basename "$src") (see $b.log)"
   cmake --build "$b" -j"$jobs" >>"$b.log" 2>&1 || fail "building $(basename "$src") (see $b.log)"
@@ -114,16 +114,24 @@ autotools_lib() {
   shift
   local keep=(ACLOCAL=: AUTOCONF=: AUTOHEADER=: AUTOMAKE=: MAKEINFO=:)
   (cd "$src" && { [ ! -f Makefile ] || make distclean >/dev/null 2>&1 || true; } &&
-    emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$prefix" --disable-shared \
+    CFLAGS=-Os emconfigure ./configure --host=i686-pc-linux-gnu --prefix="$prefix" --disable-shared \
       --enable-static "$@" && emmake make -j"$jobs" "${keep[@]}" &&
     emmake make install "${keep[@]}") >"$src.log" 2>&1 || fail "building $(basename "$src") (see $src.log)"
 }
 
 # Builds every library; its own text is part of the cache key, so a changed flag rebuilds.
+# Each is built for size (the page's first download is mostly this code). Only what the page
+# uses is built in: SDL2 without joysticks, haptics, sensors, power, desktop OpenGL or YUV
+# pictures; FreeType with the TrueType and CFF drivers alone; HarfBuzz without the parts that
+# SDL2_ttf's FreeType-backed fonts leave unused (its own font functions, drawing, colour,
+# variations, Apple layout).
 build_libs() {
   local v
   v=$(ver libsdl2)
-  cmake_lib "$(unpack libsdl2 "$v")" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  cmake_lib "$(unpack libsdl2 "$v")" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+    -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
+    -DSDL_POWER=OFF -DSDL_OPENGL=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF \
+    -DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0
   # The colour emoji are PNG pictures inside the face: freetype reads them with libpng.
   local z
   z=$(unpack zlib "$(ver zlib)")
@@ -132,12 +140,23 @@ build_libs() {
     emmake make install) >"$z.log" 2>&1 || fail "building zlib (see $z.log)"
   cmake_lib "$(unpack libpng1.6 "$(ver libpng1.6)")" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
     -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
+  local ft_config="$prefix/freetype-config"
+  mkdir -p "$ft_config"
+  printf '%s\n' autofit_module_class:FT_Module_Class tt_driver_class:FT_Driver_ClassRec \
+    cff_driver_class:FT_Driver_ClassRec psaux_module_class:FT_Module_Class \
+    psnames_module_class:FT_Module_Class pshinter_module_class:FT_Module_Class \
+    sfnt_module_class:FT_Module_Class ft_smooth_renderer_class:FT_Renderer_Class \
+    ft_raster1_renderer_class:FT_Renderer_Class |
+    awk -F: '{ printf "FT_USE_MODULE( %s, %s )\n", $2, $1 }' >"$ft_config/modules.h"
+  printf '#define FT_CONFIG_MODULES_H "%s/modules.h"\n' "$ft_config" >"$ft_config/override.h"
   cmake_lib "$(unpack freetype "$(ver freetype)")" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_REQUIRE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    -DFT_REQUIRE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+    "-DCMAKE_C_FLAGS=-include $ft_config/override.h"
   # Text as on the desktop: HarfBuzz shapes (through SDL2_ttf), fribidi orders mixed
   # directions, libunistring finds the characters a reader sees (grapheme clusters).
   cmake_lib "$(unpack harfbuzz "$(ver harfbuzz)")" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
-    -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+    -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
+    "-DCMAKE_CXX_FLAGS=-DHB_LEAN -DHB_NO_AAT -DHB_NO_OT_FONT -DHB_NO_MT"
   autotools_lib "$(unpack fribidi "$(ver fribidi)")"
   autotools_lib "$(unpack libunistring "$(ver libunistring)")" --disable-threads
   cmake_lib "$(unpack libsdl2-ttf "$(ver libsdl2-ttf)")" -DSDL2TTF_VENDORED=OFF \
@@ -148,19 +167,34 @@ build_libs() {
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
     -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-  # SQLite's amalgamation, compiled for a single thread and no loadable extensions. The page
-  # copies each changed file to the browser's storage after a commit: exclusive locking keeps
-  # the WAL index in memory instead of a shared-memory file, and early checkpoints keep the
-  # WAL small.
-  local sq
+  # SQLite compiled for size, for a single thread and no loadable extensions, without what the
+  # game's stores never use (JSON, UTF-16, views, triggers, window functions, common table
+  # expressions, virtual tables, ALTER TABLE, date functions, tracing, shared cache, deprecated
+  # calls, memory statistics). Most of these change the SQL grammar, so the amalgamation is
+  # generated anew with them (its parser and keyword table) in a folder of this prefix. The
+  # page copies each changed file to the browser's storage after a commit: exclusive locking
+  # keeps the WAL index in memory instead of a shared-memory file, and early checkpoints keep
+  # the WAL small.
+  local sq omit
   sq=$(unpack sqlite3 "$(ver sqlite3)")
-  (cd "$sq" && { [ -f sqlite3.c ] || { ./configure >/dev/null && make sqlite3.c >/dev/null; }; }) ||
-    fail "making the SQLite amalgamation"
-  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_LOCKING_MODE=1 \
-    -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=64 -c "$sq/sqlite3.c" -o "$sq/sqlite3.o"
+  omit=(-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_VIEW
+    -DSQLITE_OMIT_TRIGGER -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_CTE -DSQLITE_OMIT_VIRTUALTABLE
+    -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_UPSERT
+    -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_ANALYZE
+    -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_DATETIME_FUNCS
+    -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_SHARED_CACHE
+    -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE
+    -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_INTROSPECTION_PRAGMAS)
+  local amalgamation="$prefix/sqlite"
+  mkdir -p "$amalgamation"
+  (cd "$amalgamation" && "$sq/configure" >configure.log 2>&1 &&
+    make sqlite3.c OPTS="${omit[*]}" >make.log 2>&1) || fail "making the SQLite amalgamation (see $amalgamation)"
+  emcc -Os -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_LOCKING_MODE=1 -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=64 \
+    -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_UNTESTABLE "${omit[@]}" \
+    -Wno-undefined-internal -c "$amalgamation/sqlite3.c" -o "$amalgamation/sqlite3.o"
   mkdir -p "$prefix/include" "$prefix/lib"
-  cp "$sq/sqlite3.h" "$prefix/include/"
-  emar rcs "$prefix/lib/libsqlite3.a" "$sq/sqlite3.o"
+  cp "$amalgamation/sqlite3.h" "$prefix/include/"
+  emar rcs "$prefix/lib/libsqlite3.a" "$amalgamation/sqlite3.o"
 }
 
 ver() { printf '%s\n' "${versions[@]}" | awk -F= -v p="$1" '$1==p {print $2}'; }
@@ -188,7 +222,7 @@ ensure_libs() {
 # Indic, Thai and other scripts' faces are small and go whole; Chinese, Japanese, Korean and
 # the colour emoji are cut (hb-subset) into slices of consecutive characters, so a name
 # fetches a few hundred kilobytes. fonts/index.txt (in the first download) lists for each file
-# the characters it is meant for: "FILE FIRST LAST plain|color FACE-INDEX" in hexadecimal.
+# the characters it is meant for: "FILE FIRST LAST plain|bold|color FACE-INDEX" in hexadecimal.
 noto=/usr/share/fonts/truetype/noto
 cjk=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
 emoji_font=$noto/NotoColorEmoji.ttf
@@ -232,19 +266,73 @@ build_faces() {
   done
 }
 
+# --- The main faces, cut to what the game draws ---------------------------------------------
+# DejaVu Sans and its bold face go into the first download cut (hb-subset) to the letters of
+# the nine languages and of most names written in Latin or Cyrillic letters, and to every
+# character beyond ASCII in the game's own sources (its texts and signs). Whole, they are late
+# faces: fonts/index.txt lists them last, for the characters the cut lacks, so a name in
+# Greek or Arabic fetches the whole face once.
+dejavu=/usr/share/fonts/truetype/dejavu
+main_ranges=20-7E,A0-17F,218-21B,300-36F,400-45F,2010-2027,2030-203A,20AC,2122,2190-2193,2212,FFFD
+
+# The characters beyond ASCII that the game's sources hold, written out or as \x and \u escapes,
+# as a comma-separated list of hexadecimal code points.
+game_chars() {
+  find engine game scenes app/sdl -name '*.h' -o -name '*.cpp' | LC_ALL=C sort | xargs cat |
+    python3 -c '
+import re, sys
+text = sys.stdin.buffer.read()
+text = re.sub(rb"\\x([0-9A-Fa-f]{2})", lambda m: bytes([int(m.group(1), 16)]), text)
+text = re.sub(rb"\\u([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)).encode(), text)
+chars = {ord(c) for c in text.decode("utf-8", "ignore") if ord(c) >= 0xA0}
+print(",".join("%X" % c for c in sorted(chars)))'
+}
+
+# FILE.ttf cut into OUT/main/, and the whole face into OUT/ as FILE-all.ttf with its index lines.
+cut_main_face() {
+  local out=$1 file=$2 kind=$3 unicodes=$4
+  mkdir -p "$out/main"
+  hb-subset --unicodes="$unicodes" --output-file="$out/main/$file.ttf" "$dejavu/$file.ttf" ||
+    fail "cutting $file"
+  cp "$dejavu/$file.ttf" "$out/$file-all.ttf"
+  # fc-query's character set of the whole face less what the cut keeps, as ranges; a range
+  # spans the characters neither face has up to the next one the cut keeps (a face listed
+  # before it in the index still answers for its own script).
+  fc-query --format='%{charset}\n' "$dejavu/$file.ttf" | python3 -c '
+import sys
+file, kind, kept = sys.argv[1], sys.argv[2], set()
+for part in sys.argv[3].split(","):
+    a, _, b = part.partition("-")
+    kept.update(range(int(a, 16), int(b or a, 16) + 1))
+has = set()
+for part in sys.stdin.read().split():
+    a, _, b = part.partition("-")
+    has.update(range(int(a, 16), int(b or a, 16) + 1))
+rest, first = sorted(has - kept), None
+for i, c in enumerate(rest):
+    if first is None: first = c
+    if i + 1 == len(rest) or any(k in kept for k in range(c + 1, rest[i + 1])):
+        print("%s-all.ttf %04X %04X %s 0" % (file, first, c, kind)); first = None
+' "$file" "$kind" "$unicodes" >>"$out/index.txt" || fail "listing what the cut of $file lacks"
+}
+
 ensure_faces() {
-  local key
+  local key chars
+  chars=$(game_chars)
   key=$({
     hb-subset --version | head -1
-    dpkg-query -W -f='${Version}\n' fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
-    declare -f build_faces slices
-    printf '%s\n' "${script_faces[@]}"
+    dpkg-query -W -f='${Version}\n' fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
+    declare -f build_faces slices cut_main_face
+    printf '%s\n' "${script_faces[@]}" "$main_ranges" "$chars"
   } | sha256sum | cut -c1-16)
   faces="$cache/faces-$key"
   if [ -f "$faces/.done" ]; then return; fi
   rm -rf "$faces"
   mkdir -p "$faces"
   build_faces "$faces"
+  # Bold text asks the bold face first, so its lines come before the regular face's.
+  cut_main_face "$faces" DejaVuSans-Bold bold "$main_ranges,$chars"
+  cut_main_face "$faces" DejaVuSans plain "$main_ranges,$chars"
   touch "$faces/.done"
 }
 
@@ -301,7 +389,7 @@ build_site() {
   # What a first visit does not fetch before its first frame: the offline worker and what it
   # alone fetches (the about page, and the icons an installation takes).
   printf '%s\n' sw.js about.html icon-192.png icon-512.png icon-maskable-512.png >"$site/later.txt"
-  # The script faces, fetched only when a name needs one.
+  # The script faces and the whole main faces, fetched only when a name needs one.
   mkdir -p "$site/fonts"
   cp "$faces"/*.ttf "$faces"/*.otf "$site/fonts/"
 }

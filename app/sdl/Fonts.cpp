@@ -14,8 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace desktop {
 
@@ -56,9 +55,13 @@ bool FontFile::open(const std::string& path) {
         ::close(fd);
         if (m_mapped) return true;
     }
-    std::ifstream in(path, std::ios::binary);
+    FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return false;
-    m_copy.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    unsigned char chunk[16384];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
+        m_copy.insert(m_copy.end(), chunk, chunk + n);
+    }
+    std::fclose(in);
     m_data = m_copy.data();
     m_size = m_copy.size();
     return m_size > 0;
@@ -73,16 +76,19 @@ void FontFile::close() {
 }
 
 #ifdef __EMSCRIPTEN__
-// A page has no fontconfig: the web build packs both faces of DejaVu Sans into its files.
+// A page has no fontconfig: the web build packs both faces of DejaVu Sans into its files, cut
+// to the characters the game's texts and most names need.
 FontMatch match_font(const std::string& pattern) {
     const bool bold = pattern.find(":style=Bold") != std::string::npos;
     return FontMatch{bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf", kFamily,
                      bold ? "Bold" : "Book"};
 }
 
-// The page's script faces are fetched when a name first needs one (the page's
-// starsums_fetch_font); fonts/index.txt, in the first download, says which file is meant for
-// which characters.
+// The page's script faces, and the whole DejaVu Sans faces for what their cuts lack, are fetched
+// when a name first needs one (the page's starsums_fetch_font); fonts/index.txt, in the first
+// download, says which file is meant for which characters. The first line whose characters
+// take the name's first one answers; a "bold" line (a bold face of its own) answers bold text
+// only.
 extern "C" void starsums_fetch_font(const char* name);
 
 namespace {
@@ -91,6 +97,7 @@ struct PageFace {
     std::string file;
     char32_t first = 0, last = 0;
     bool color = false;
+    bool bold = false;
     int index = 0;
 };
 
@@ -102,7 +109,8 @@ const std::vector<PageFace>& page_faces() {
             unsigned first = 0, last = 0;
             int index = 0;
             while (std::fscanf(f, "%127s %x %x %15s %d", file, &first, &last, kind, &index) == 5) {
-                out.push_back(PageFace{file, first, last, std::string(kind) == "color", index});
+                const std::string k(kind);
+                out.push_back(PageFace{file, first, last, k == "color", k == "bold", index});
             }
             std::fclose(f);
         }
@@ -113,14 +121,15 @@ const std::vector<PageFace>& page_faces() {
 
 }  // namespace
 
-std::vector<FallbackMatch> faces_with(const std::u32string& chars, bool, bool color) {
+std::vector<FallbackMatch> faces_with(const std::u32string& chars, bool bold, bool color) {
     static std::set<std::string> asked;
     if (chars.empty()) return {};
     for (const PageFace& face : page_faces()) {
-        if (face.color != color || chars[0] < face.first || chars[0] > face.last) continue;
+        if (face.color != color || (face.bold && !bold)) continue;
+        if (chars[0] < face.first || chars[0] > face.last) continue;
         const std::string path = "/fonts/" + face.file;
         if (access(path.c_str(), R_OK) == 0) {
-            return {FallbackMatch{path, face.index, false, face.color}};
+            return {FallbackMatch{path, face.index, face.bold, face.color}};
         }
         if (asked.insert(face.file).second) starsums_fetch_font(face.file.c_str());
         return {};

@@ -28,7 +28,11 @@ double next_blink(double clock_seconds) {
 bool run_down_glow(const engine::Scene& scene, float dt) {
     bool glowing = false;
     scene.each<engine::Button>([dt, &glowing](engine::Button& b) {
-        if (b.pressed_glow > 0.0f) b.pressed_glow = std::max(0.0f, b.pressed_glow - dt);
+        if (b.pressed_glow > 0.0f) {
+            b.pressed_glow = std::max(0.0f, b.pressed_glow - dt);
+            // A glow that ends is a change the focus ring watches for.
+            if (b.pressed_glow <= 0.0f) b.tell_watchers();
+        }
         glowing = glowing || b.pressed_glow > 0.0f;
     });
     return glowing;

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "app/sdl/Renderer.h"
 #include "engine/core/Engine.h"
@@ -61,9 +61,12 @@ std::string system_language() {
 }
 
 std::string desktop_model() {
-    std::ifstream in("/sys/class/dmi/id/product_name");
     std::string name;
-    if (in) std::getline(in, name);
+    if (FILE* in = std::fopen("/sys/class/dmi/id/product_name", "r")) {
+        char line[256];
+        if (std::fgets(line, sizeof line, in)) name = line;
+        std::fclose(in);
+    }
     while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
     // Firmware of virtual machines and unbranded boards fills the field with placeholders.
     if (name.empty() || name == "System Product Name" || name == "To Be Filled By O.E.M.") {

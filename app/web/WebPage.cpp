@@ -2,8 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "app/sdl/Platform.h"
 
@@ -100,14 +100,29 @@ namespace web {
 
 engine::DeviceInfo page_device() {
     engine::DeviceInfo info;
-    std::istringstream in(take(js_device()));
-    in >> info.width >> info.height >> info.dpi >> info.safe_area.x >> info.safe_area.y >>
-        info.safe_area.w >> info.safe_area.h;
-    in.ignore(1, '\n');
-    std::getline(in, info.platform);
-    std::getline(in, info.model);
-    if (info.width < 1) info.width = 1;
-    if (info.height < 1) info.height = 1;
+    // "WIDTH HEIGHT DPI SAFE-X SAFE-Y SAFE-W SAFE-H", then the platform and the model, a line
+    // each; what is missing or unreadable keeps its default.
+    const std::string text = take(js_device());
+    const char* at = text.c_str();
+    float numbers[7];
+    int read = 0;
+    for (; read < 7; ++read) {
+        char* end = nullptr;
+        numbers[read] = std::strtof(at, &end);
+        if (end == at || !std::isfinite(numbers[read])) break;
+        at = end;
+    }
+    const auto whole = [](float v) { return v >= 1.0f && v < 1e6f ? static_cast<int>(v) : 1; };
+    if (read > 0) info.width = whole(numbers[0]);
+    if (read > 1) info.height = whole(numbers[1]);
+    if (read > 2) info.dpi = numbers[2];
+    if (read == 7) info.safe_area = {numbers[3], numbers[4], numbers[5], numbers[6]};
+    if (read == 7 && *at == '\n') {
+        const std::size_t platform = static_cast<std::size_t>(at - text.c_str()) + 1;
+        const std::size_t model = text.find('\n', platform);
+        info.platform = text.substr(platform, model - platform);
+        if (model != std::string::npos) info.model = text.substr(model + 1);
+    }
     info.language = desktop::system_language();
     return info;
 }

@@ -183,13 +183,17 @@ void Animator::play(const std::string& state) {
 }
 
 void Animator::set_integer(const std::string& name, std::int32_t value) {
+    const bool changed = integer(name) != value || m_ints.count(name) == 0;
     m_ints[name] = value;
     declare_need();
+    if (changed) tell_watchers();
 }
 
 void Animator::set_bool(const std::string& name, bool value) {
+    const bool changed = boolean(name) != value || m_bools.count(name) == 0;
     m_bools[name] = value;
     declare_need();
+    if (changed) tell_watchers();
 }
 
 std::int32_t Animator::integer(const std::string& name) const {
@@ -281,11 +285,16 @@ void Animator::apply_pose() {
     if (clip == nullptr) return;
     Keyframe k = clip->sample(m_time);
     Pose& p = object().pose();
+    const bool same = p.offset.x == k.offset.x && p.offset.y == k.offset.y &&
+                      p.scale.x == k.scale.x && p.scale.y == k.scale.y &&
+                      p.rotation == k.rotation && p.alpha == k.alpha && p.visible == k.visible;
+    if (same) return;
     p.offset = k.offset;
     p.scale = k.scale;
     p.rotation = k.rotation;
     p.alpha = k.alpha;
     p.visible = k.visible;
+    tell_watchers();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 void Component::set_enabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    if (enabled) m_noticed = true;
     if (enabled && m_awoken) on_enable();
 }
 
@@ -21,6 +22,7 @@ float Component::delta_time() const {
 }
 
 double Component::next_update_in() const {
+    if (m_noticed) return 0.0;
     switch (m_need) {
         case Need::Frame:
             return 0.0;
@@ -28,6 +30,10 @@ double Component::next_update_in() const {
             return engine().time().time_scale() > 0.0f ? 0.0 : never;
         case Need::Wait:
             return scaled_wait(m_wait - (engine().time().time() - m_wait_from));
+        case Need::RealWait: {
+            const double left = m_wait - (engine().time().unscaled_time() - m_wait_from);
+            return left > 0.0 ? left : 0.0;
+        }
         case Need::Sleep:
             return never;
         case Need::Undeclared:
@@ -40,6 +46,36 @@ void Component::wake_in(double scaled) {
     m_need = Need::Wait;
     m_wait = scaled;
     m_wait_from = m_object != nullptr ? engine().time().time() : 0.0;
+}
+
+void Component::watch(const Component& source) {
+    m_object->scene().watch(&source, *this);
+}
+
+void Component::watch(const Object& source) {
+    m_object->scene().watch(&source, *this);
+}
+
+void Component::watch_scene() {
+    m_object->scene().watch_all(*this);
+}
+
+void Component::watch(const Engine& source) {
+    m_object->scene().watch(&source, *this);
+}
+
+void Component::watch_key(std::string_view key) {
+    m_object->scene().watch_key(key, *this);
+}
+
+void Component::tell_watchers() const {
+    if (m_object != nullptr) m_object->scene().changed(this);
+}
+
+void Component::wake_after(double seconds) {
+    m_need = Need::RealWait;
+    m_wait = seconds;
+    m_wait_from = m_object != nullptr ? engine().time().unscaled_time() : 0.0;
 }
 
 double Component::scaled_wait(double scaled) const {

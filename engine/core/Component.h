@@ -2,15 +2,16 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
-#include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 class Object;
 class Engine;
+class Fields;
 
 /// A behaviour attached to a scene object. Lifecycle, in this order:
 ///   creation values (member initialisers) -> awake() -> start() -> update() every frame.
@@ -64,13 +65,21 @@ class Component {
     static constexpr double never = std::numeric_limits<double>::infinity();
     /// Seconds of real time from the end of this frame until update() could next change
     /// anything observable: 0 when it may in the very next frame, a finite wait when nothing
-    /// it does changes before then, never when only input, a field set from outside or
-    /// another component can wake it. Asked after every frame. The default answers from what
-    /// the component last declared (animate(), wake_in(), sleep(), wake()); before any
-    /// declaration it is honest for every class: 0 for one that overrides update(), never for
-    /// one whose update() is the base's (known once it ran). A class whose need is a question
-    /// about other objects' state (a value it mirrors) may answer it here itself instead.
+    /// it does changes before then, never when only input, a change notice or another
+    /// component can wake it. Asked after every frame. It answers from what the component
+    /// last declared (animate(), wake_in(), sleep(), wake()), and 0 while a change notice
+    /// waits for its update(); before any declaration it is honest for every class: 0 for one
+    /// that overrides update(), never for one whose update() is the base's (known once it ran).
+    /// The game's classes declare; a class that answers here itself takes on the whole rule.
     [[nodiscard]] virtual double next_update_in() const;
+
+    /// A change notice: the next frame is due, and the component's next update() takes it in,
+    /// whatever it last declared. What the component watches sends it (watch()); so do its
+    /// object's activation and its own enabling. A component whose fields another sets
+    /// directly is sent one by the writer.
+    void notice() { m_noticed = true; }
+    /// Sends a change notice to every component that watches this one (see watch()).
+    void tell_watchers() const;
 
     [[nodiscard]] Object& object() const { return *m_object; }
     [[nodiscard]] Engine& engine() const;
@@ -99,10 +108,28 @@ class Component {
     void animate() { m_need = Need::Animate; }
     /// A frame once `scaled` seconds of scaled time have passed from now (see scaled_wait).
     void wake_in(double scaled);
+    /// A frame once `seconds` of real time have passed from now (a clock's next second, a
+    /// notice's time left), whatever the time scale.
+    void wake_after(double seconds);
     /// No frame until input, an outside call or another component wakes it.
     void sleep() { m_need = Need::Sleep; }
     /// The very next frame.
     void wake() { m_need = Need::Frame; }
+
+    // What wakes a sleeping component besides input: a change notice after every change of
+    // what it watches (registered once, for the scene's life, once the component is on its
+    // object).
+    /// A label's text, a slider's value or an input's text.
+    void watch(const Component& source);
+    /// An object's activity in the hierarchy (its own, or a parent's).
+    void watch(const Object& source);
+    /// A key of the store (every key when the store is cleared).
+    void watch_key(std::string_view key);
+    /// Every change of the scene's sources above (a component that follows the whole screen).
+    void watch_scene();
+    /// What the engine announces (Engine::announce): a failed open, the store's problem, the
+    /// time scale, the game's pause.
+    void watch(const Engine& source);
 
   private:
     friend class Object;
@@ -112,9 +139,11 @@ class Component {
     bool m_awoken = false;
     bool m_started = false;
     bool m_has_update = true;
-    enum class Need : unsigned char { Undeclared, Frame, Animate, Wait, Sleep };
+    bool m_noticed = false;
+    enum class Need : unsigned char { Undeclared, Frame, Animate, Wait, RealWait, Sleep };
     Need m_need = Need::Undeclared;
-    // A declared wait: its scaled seconds, from the scaled time of the declaration.
+    // A declared wait: its seconds, from the time of the declaration (scaled, or real for a
+    // RealWait).
     double m_wait = 0.0;
     double m_wait_from = 0.0;
     Kind m_kind = Kind::Other;

@@ -30,7 +30,20 @@ Engine::Engine()
       m_audio(std::make_unique<AudioSystem>(m_events)),
       m_browser(std::make_unique<RecordingBrowser>()),
       m_screenshot(std::make_unique<RecordingScreenshot>()),
-      m_scenes(std::make_unique<SceneManager>(*this)) {}
+      m_scenes(std::make_unique<SceneManager>(*this)) {
+    listen_to_store();
+}
+
+// A write to the store is a change notice for the active scene's watchers of its key.
+void Engine::listen_to_store() {
+    m_prefs->on_change([this](std::string_view key) {
+        if (Scene* s = m_scenes->active()) s->key_changed(key);
+    });
+}
+
+Engine::StoreQuiet::~StoreQuiet() {
+    prefs->on_change(nullptr);
+}
 
 Engine::~Engine() {
     // Scenes go first: their components may still stop sounds or write to the store.
@@ -56,6 +69,8 @@ void Engine::set_prefs(std::unique_ptr<PreferenceStore> prefs) {
     if (!prefs) return;
     m_history->detach();
     m_prefs = std::move(prefs);
+    listen_to_store();
+    if (Scene* s = m_scenes->active()) s->key_changed(std::string_view());
     m_history->attach(*m_prefs, m_log);
     if (m_class_sync) m_class_sync->use_store(*m_prefs);
 }
@@ -65,6 +80,8 @@ void Engine::replace_prefs(std::unique_ptr<PreferenceStore> prefs) {
     commit_store();
     m_history->forget();
     m_prefs = std::move(prefs);
+    listen_to_store();
+    if (Scene* s = m_scenes->active()) s->key_changed(std::string_view());
     m_store_failing = false;
     m_store_problem = static_cast<int>(PreferenceStore::Problem::None);
     m_store_retry_in = 0.0f;
@@ -90,6 +107,7 @@ bool Engine::open_url(const std::string& url) {
     m_log.error("could not open " + url);
     ++m_failed_opens;
     m_last_failed_url = url;
+    announce();
     return false;
 }
 
@@ -109,6 +127,25 @@ void Engine::frame(float real_dt) {
     if (m_class_sync) m_class_sync->update(m_sync_clock);
     m_audio->update();
     commit_at_frame_end();
+    news();
+}
+
+void Engine::announce() const {
+    if (Scene* s = m_scenes->active()) s->changed(this);
+}
+
+void Engine::news() const {
+    const int problem = static_cast<int>(m_prefs->problem());
+    const float scale = m_time.time_scale();
+    if (problem == m_told_problem && m_store_failing == m_told_failing &&
+        m_game_paused == m_told_paused && scale == m_told_scale) {
+        return;
+    }
+    m_told_problem = problem;
+    m_told_failing = m_store_failing;
+    m_told_paused = m_game_paused;
+    m_told_scale = scale;
+    announce();
 }
 
 // The rule: the next frame is due at once while input waits, a scene load is pending or under
@@ -124,6 +161,8 @@ void Engine::frame(float real_dt) {
 double Engine::next_frame_in() const {
     if (m_input->pending()) return 0.0;
     if (m_scenes->has_pending() || m_scenes->loading()) return 0.0;
+    // What changed between frames reaches its watchers, who then answer for it below.
+    news();
     double wait = m_audio->next_update_in();
     if (m_class_sync) {
         const double sync = m_class_sync->next_update_in();

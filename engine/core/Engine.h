@@ -94,8 +94,14 @@ class Engine {
     void set_browser(std::unique_ptr<Browser> b);
     void set_screenshot(std::unique_ptr<Screenshot> s);
 
+    /// Sends a change notice to the active scene's watchers of the engine (Component::watch):
+    /// sent when an open fails, and after a frame or between frames that changed the store's
+    /// problem or failing, the time scale or the game's pause.
+    void announce() const;
+
     /// Opens a web address: recorded as an event, then handed to the browser. Returns false
-    /// when no browser took it; the failure is counted and its address kept.
+    /// when no browser took it; the failure is counted and its address kept. The engine
+    /// announces a failure.
     bool open_url(const std::string& url);
     /// Opens that failed since the engine started, and the address of the last one.
     [[nodiscard]] int failed_opens() const { return m_failed_opens; }
@@ -141,6 +147,10 @@ class Engine {
 
   private:
     void commit_at_frame_end();
+    void listen_to_store();
+    // Announces a change of the store's problem (a disk that fills or empties changes it
+    // without a write) or of its failing, of the time scale or of the game's pause.
+    void news() const;
 
     Time m_time;
     std::unique_ptr<Input> m_input;
@@ -168,9 +178,21 @@ class Engine {
     bool m_app_paused = false;
     bool m_game_paused = false;
     bool m_system_calm = false;
+    // What news() last announced.
+    mutable int m_told_problem = 0;
+    mutable bool m_told_failing = false;
+    mutable bool m_told_paused = false;
+    mutable float m_told_scale = 1.0f;
     int m_failed_opens = 0;
     std::string m_last_failed_url;
     std::unique_ptr<SceneManager> m_scenes;
+    // Last, so that it goes first once the scenes have ended: from then on the store's writes
+    // reach no scene.
+    struct StoreQuiet {
+        std::unique_ptr<PreferenceStore>& prefs;
+        ~StoreQuiet();
+    };
+    StoreQuiet m_store_quiet{m_prefs};
 };
 
 }  // namespace engine

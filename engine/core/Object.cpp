@@ -1,11 +1,14 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 Object::Object(Scene& scene, std::string name, Object* parent)
     : m_scene(&scene), m_name(std::move(name)), m_parent(parent) {}
+
+Object::~Object() = default;
 
 Object* Object::child(std::size_t i) const {
     return i < m_children.size() ? m_children[i] : nullptr;
@@ -46,6 +49,7 @@ void Object::set_active(bool active) {
     if (m_active == active) return;
     m_active = active;
     if (active && m_scene->begun() && active_in_hierarchy()) m_scene->awaken(*this);
+    m_scene->activity_changed(*this);
 }
 
 Vec3 Object::world_scale() const {

@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
+class Component;
 class Scene;
+// Defined with Component: an object's components are found by it.
+template <class T, class C>
+[[nodiscard]] T* component_cast(C* c);
 
 /// What an animator lays over an object's own placement while a clip plays. The renderer
 /// combines it with the object's position, scale and colour; the game never reads it.
@@ -35,6 +38,7 @@ class Object {
     Object(Scene& scene, std::string name, Object* parent);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    ~Object();
 
     [[nodiscard]] const std::string& name() const { return m_name; }
     [[nodiscard]] Scene& scene() const { return *m_scene; }

@@ -1,11 +1,28 @@
 #include "engine/core/Scene.h"
 
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+
 namespace engine {
 
-Scene::Scene(Engine& engine, int index) : m_engine(&engine), m_index(index) {}
+// Objects and components live as long as their scene, so a watcher is never let go of.
+struct Scene::Watches {
+    std::unordered_map<const void*, std::vector<Component*>> sources;
+    std::map<std::string, std::vector<Component*>, std::less<>> keys;
+    std::vector<Component*> everything;
+};
+
+Scene::Scene(Engine& engine, int index)
+    : m_engine(&engine), m_index(index), m_watches(std::make_unique<Watches>()) {}
 
 // Objects are destroyed children first, so a component's destructor still finds its parents.
 Scene::~Scene() {
+    // What the components do on their way out wakes nobody.
+    m_watches->sources.clear();
+    m_watches->keys.clear();
+    m_watches->everything.clear();
     while (!m_owned.empty()) m_owned.pop_back();
 }
 
@@ -96,6 +113,61 @@ void Scene::awaken(Object& root) {
     }
 }
 
+namespace {
+
+void add_once(std::vector<Component*>& watchers, Component& watcher) {
+    for (const Component* c : watchers) {
+        if (c == &watcher) return;
+    }
+    watchers.push_back(&watcher);
+}
+
+void notice_all(const std::vector<Component*>& watchers) {
+    for (Component* c : watchers) c->notice();
+}
+
+}  // namespace
+
+void Scene::watch(const void* source, Component& watcher) {
+    add_once(m_watches->sources[source], watcher);
+}
+
+void Scene::watch_key(std::string_view key, Component& watcher) {
+    auto it = m_watches->keys.find(key);
+    if (it == m_watches->keys.end()) it = m_watches->keys.emplace(std::string(key), 0).first;
+    add_once(it->second, watcher);
+}
+
+void Scene::watch_all(Component& watcher) {
+    add_once(m_watches->everything, watcher);
+}
+
+void Scene::changed(const void* source) {
+    notice_all(m_watches->everything);
+    if (m_watches->sources.empty()) return;
+    auto it = m_watches->sources.find(source);
+    if (it != m_watches->sources.end()) notice_all(it->second);
+}
+
+void Scene::key_changed(std::string_view key) {
+    if (key.empty()) {
+        for (const auto& [k, watchers] : m_watches->keys) notice_all(watchers);
+        return;
+    }
+    auto it = m_watches->keys.find(key);
+    if (it != m_watches->keys.end()) notice_all(it->second);
+}
+
+void Scene::activity_changed(Object& root) {
+    std::vector<Object*> subtree;
+    collect(&root, subtree);
+    for (Object* o : subtree) {
+        changed(o);
+        if (!o->active_in_hierarchy()) continue;
+        for (const auto& c : o->components()) c->notice();
+    }
+}
+
 void Scene::update() {
     // The pass works on the components that exist when it begins: objects created during the
     // pass act from the next frame on.
@@ -109,7 +181,10 @@ void Scene::update() {
             c->m_started = true;
             c->start();
         }
-        if (c->enabled() && c->object().active_in_hierarchy()) c->update();
+        if (c->enabled() && c->object().active_in_hierarchy()) {
+            c->m_noticed = false;
+            c->update();
+        }
     }
 }
 

@@ -71,6 +71,20 @@ class Scene {
     /// and have not had it. Called when an object is activated.
     void awaken(Object& root);
 
+    /// Change notices: a component that watches a source (a label's text, a slider's or an
+    /// input's value, an object's activity in the hierarchy) or a store key gets a frame after
+    /// every change of it, whatever it last declared (Component::notice()).
+    void watch(const void* source, Component& watcher);
+    void watch_key(std::string_view key, Component& watcher);
+    /// Every change notice of the scene's sources (not the store's keys).
+    void watch_all(Component& watcher);
+    void changed(const void* source);
+    /// An empty key: any key may have changed (the store was cleared or replaced).
+    void key_changed(std::string_view key);
+    /// root was activated or deactivated: its own and its descendants' watchers get a notice,
+    /// and so does every component that became active with it.
+    void activity_changed(Object& root);
+
   private:
     void collect(Object* o, std::vector<Object*>& out) const;
 
@@ -86,6 +100,8 @@ class Scene {
     [[nodiscard]] const std::vector<Component*>& gathered() const;
     mutable std::vector<Component*> m_components;
     mutable bool m_components_stale = true;
+    struct Watches;
+    std::unique_ptr<Watches> m_watches;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ void Time::begin_frame(float real_dt) {
     float scaled = real_dt * m_scale;
     m_delta = scaled > max_delta ? max_delta : scaled;
     m_time += m_delta;
+    m_unscaled_time += static_cast<double>(real_dt);
     ++m_frames;
 }
 

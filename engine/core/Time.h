@@ -21,6 +21,8 @@ class Time {
     [[nodiscard]] long frame_count() const { return m_frames; }
     /// Scaled seconds since the engine started.
     [[nodiscard]] double time() const { return m_time; }
+    /// Real seconds since the engine started (not scaled and not capped).
+    [[nodiscard]] double unscaled_time() const { return m_unscaled_time; }
 
   private:
     float m_delta = 0.0f;
@@ -28,6 +30,7 @@ class Time {
     float m_scale = 1.0f;
     long m_frames = 0;
     double m_time = 0.0;
+    double m_unscaled_time = 0.0;
 };
 
 }  // namespace engine

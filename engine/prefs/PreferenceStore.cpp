@@ -139,6 +139,7 @@ void PreferenceStore::remove(std::string_view key) {
     } else {
         m_changes.emplace(std::string(key), std::nullopt);
     }
+    if (m_on_change) m_on_change(key);
 }
 
 void PreferenceStore::clear() {
@@ -148,6 +149,7 @@ void PreferenceStore::clear() {
     // The pending clear removes everything the back end holds, so earlier changes are moot.
     m_changes.clear();
     m_clear_pending = true;
+    if (m_on_change) m_on_change(std::string_view());
 }
 
 std::vector<std::string> PreferenceStore::keys() const {
@@ -262,6 +264,7 @@ void PreferenceStore::put(std::string_view key, Value v) {
     } else {
         m_changes.emplace(std::string(key), std::move(v));
     }
+    if (m_on_change) m_on_change(key);
 }
 
 }  // namespace engine

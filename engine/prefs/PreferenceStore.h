@@ -131,6 +131,11 @@ class PreferenceStore {
     void set_int(std::string_view key, std::int32_t v);
     void set_float(std::string_view key, float v);
     void set_string(std::string_view key, std::string v);
+    /// Called with the key after every write that changes a value, and after remove(); with
+    /// an empty key after clear() (every key may have changed).
+    void on_change(std::function<void(std::string_view key)> listener) {
+        m_on_change = std::move(listener);
+    }
 
     [[nodiscard]] bool has(std::string_view key) const;
     [[nodiscard]] std::optional<Type> type(std::string_view key) const;
@@ -218,6 +223,7 @@ class PreferenceStore {
     std::optional<std::string> m_no_file;
     Notice m_notice;
     unsigned m_told = 0;
+    std::function<void(std::string_view)> m_on_change;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 void Button::press() {
     if (!m_interactable || !object().active_in_hierarchy()) return;
     pressed_glow = 0.15f;
+    tell_watchers();
     // Handlers may bind further handlers or end the scene's life at the frame's end; work on
     // a copy so the list can change underneath.
     auto handlers = m_handlers;

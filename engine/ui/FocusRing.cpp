@@ -47,7 +47,10 @@ bool usable(Object* o) {
 
 // Marks o's control as focused or not (the front end draws the ring, a field its caret).
 void mark(Object* o, bool on) {
-    if (Button* b = o->get<Button>()) b->focused = on;
+    if (Button* b = o->get<Button>(); b != nullptr && b->focused != on) {
+        b->focused = on;
+        b->tell_watchers();
+    }
     if (Slider* s = o->get<Slider>()) s->focused = on;
     if (InputField* f = o->get<InputField>()) f->focused = on;
 }
@@ -188,19 +191,6 @@ FocusRing::View FocusRing::look() const {
     return v;
 }
 
-double FocusRing::next_update_in() const {
-    // Without a focus the ring acts only on keys, and a key wakes the loop by itself; but a
-    // dialog that a key closed hands the focus back to its opener in the next frame.
-    if (m_focus == nullptr) {
-        if (m_openers.empty()) return never;
-        return holds(look().reachable, m_openers.back()) ? 0.0 : never;
-    }
-    const View v = look();
-    if (v.glowing != m_glowing) return 0.0;
-    if (!v.focus_still_there || v.pressed_elsewhere || v.given_field != nullptr) return 0.0;
-    return never;
-}
-
 bool FocusRing::return_to_opener(const std::vector<Object*>& reachable) {
     while (!m_openers.empty()) {
         Object* opener = m_openers.back();
@@ -212,7 +202,12 @@ bool FocusRing::return_to_opener(const std::vector<Object*>& reachable) {
     return false;
 }
 
+void FocusRing::start() {
+    watch_scene();
+}
+
 void FocusRing::update() {
+    sleep();
     // Without a focus, what glows matters only to a focus that a key is about to set (the
     // look below then starts afresh): the walk over the scene waits for such a key, or for
     // a dialog to close over a control that opened it.

@@ -25,10 +25,12 @@ class Object;
 class FocusRing : public Component {
   public:
     const char* type_name() const override { return "FocusRing"; }
+    /// Start hook: follows the whole screen's change notices.
+    void start() override;
+    /// Per-frame hook. Keys arrive as input, which brings its own frame; without them the
+    /// ring only has to notice a focused control that went away or a press that a pointer
+    /// made, which the screen's change notices bring.
     void update() override;
-    /// Keys arrive as input, which brings its own frame; without them the ring only has to
-    /// notice a focused control that went away or a press that a pointer made.
-    [[nodiscard]] double next_update_in() const override;
 
     /// The focused control's object, or nullptr.
     [[nodiscard]] Object* focused() const { return m_focus; }

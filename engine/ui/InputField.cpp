@@ -73,6 +73,7 @@ void InputField::apply(std::string text, std::size_t cursor) {
     m_cursor = *std::lower_bound(bounds.begin(), bounds.end(), std::min(cursor, text.size()));
     if (text == m_text) return;
     m_text = std::move(text);
+    tell_watchers();
     auto handlers = m_handlers;
     for (auto& h : handlers) h(m_text);
 }

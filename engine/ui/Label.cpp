@@ -6,6 +6,7 @@ void Label::set_text(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
     ++m_revision;
+    tell_watchers();
 }
 
 }  // namespace engine

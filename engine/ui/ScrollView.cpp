@@ -6,7 +6,10 @@ namespace engine {
 
 void ScrollView::set_vertical_position(float p) {
     if (std::isnan(p)) return;
-    m_position = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
+    const float moved = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
+    if (moved == m_position) return;
+    m_position = moved;
+    tell_watchers();
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ void Slider::apply(float v) {
     float c = clamp(v);
     if (c == m_value) return;
     m_value = c;
+    tell_watchers();
     auto handlers = m_handlers;
     for (auto& h : handlers) h(m_value);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -34,10 +36,6 @@ engine::TimeSpan minus(engine::TimeSpan a, engine::TimeSpan b) {
 }
 
 // The debug controls move the clock by whole hours, within the clock's own limit.
-bool same(engine::Color a, engine::Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 engine::TimeSpan moved(engine::TimeSpan offset, std::int64_t hours) {
     const std::int64_t limit = static_cast<std::int64_t>(ChallengeClock::kMaxDebugHours) *
                                engine::TimeSpan::ticks_per_hour;
@@ -125,6 +123,7 @@ void ChallengeBoard::bind(engine::Object* button, std::function<void()> handler)
 }
 
 void ChallengeBoard::start() {
+    watch_key(keys::reward);
     if (!german(engine())) set_text(load2, "Loading");
     if (clock != nullptr && tileTemplate && tileGroup != nullptr) {
         const auto count = static_cast<std::int32_t>(clock->rewards.size());
@@ -162,6 +161,23 @@ void ChallengeBoard::update() {
     }
     if (clock != nullptr) clock->catch_up();
     if (!readyToClaim) CheckTimeDifference();
+    // A board that offers its claim only keeps the clock going, and the claim brings it up
+    // to date itself.
+    if (clock == nullptr || readyToClaim) {
+        sleep();
+        return;
+    }
+    const engine::TimeSpan left = clock->GetTimeDifference();
+    if (left.ticks <= 0 ||
+        (time_view(left).retry_over && engine().prefs().get_int(keys::verlorentimer) != 1)) {
+        wake();
+        return;
+    }
+    // Everything shown changes when the time left passes its next whole second (the retry
+    // time and the retry hour are whole seconds away from it).
+    const std::int64_t into = left.ticks % engine::TimeSpan::ticks_per_second;
+    wake_after(static_cast<double>(into + 1) /
+               static_cast<double>(engine::TimeSpan::ticks_per_second));
 }
 
 void ChallengeBoard::festfahlten() {
@@ -238,31 +254,6 @@ void ChallengeBoard::CheckTimeDifference() {
     set_text(neuerversuch, v.retry_text);
     set_text(textTimeDue, v.due_text);
     lol2 = left;
-}
-
-double ChallengeBoard::next_update_in() const {
-    auto& prefs = engine().prefs();
-    if (prefs.get_int(keys::reward) == 2 && ff != 2) return 0.0;
-    // A board that offers its claim only keeps the clock going, and the claim brings it up
-    // to date itself.
-    if (clock == nullptr || readyToClaim) return never;
-    const engine::TimeSpan left = clock->GetTimeDifference();
-    if (left.ticks <= 0) return 0.0;
-    const TimeView v = time_view(left);
-    if (v.retry_over && prefs.get_int(keys::verlorentimer) != 1) return 0.0;
-    if (jj != v.jj || a1 != v.a1 || a2 != v.a2 || clock->time11 != a1 || clock->time22 != a2 ||
-        nexttry != v.nexttry) {
-        return 0.0;
-    }
-    if (neuerversuch != nullptr && neuerversuch->text() != v.retry_text) return 0.0;
-    if (textTimeDue != nullptr && textTimeDue->text() != v.due_text) return 0.0;
-    if (texta != nullptr && !same(texta->color(), v.white ? kPlayWhite : kCaptionGrey)) return 0.0;
-    const engine::Image* image = buttona != nullptr ? buttona->get<engine::Image>() : nullptr;
-    if (image != nullptr && !same(image->color(), v.white ? kPlayWhite : kPlayGrey)) return 0.0;
-    // Everything shown changes when the time left passes its next whole second (the retry
-    // time and the retry hour are whole seconds away from it).
-    const std::int64_t into = left.ticks % engine::TimeSpan::ticks_per_second;
-    return static_cast<double>(into + 1) / static_cast<double>(engine::TimeSpan::ticks_per_second);
 }
 
 void ChallengeBoard::UpdateUI() {

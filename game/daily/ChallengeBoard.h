@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/platform/DateTime.h"
 
 namespace engine {
@@ -69,11 +70,10 @@ class ChallengeBoard : public engine::Component {
     void awake() override;
     /// Start hook: makes the day tiles, binds the buttons and shows the board's state.
     void start() override;
-    /// Per-frame hook: the extra button, the clock's tick and the time display.
+    /// Per-frame hook: the extra button, the clock's tick and the time display; wakes when
+    /// the time left passes its next whole second (real time), and sleeps while the claim is
+    /// offered.
     void update() override;
-    /// 0 while the board does not show the clock's state; otherwise the time until the time
-    /// left passes its next whole second (real time); never while the claim is offered.
-    [[nodiscard]] double next_update_in() const override;
 
     /// The play press: arms the loader and records the retry data.
     void festfahlten();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Numbers.h"
@@ -159,6 +160,7 @@ void ChallengeClock::set_up_run(std::int32_t tier_constant) {
     prefs.set_int(keys::ladebildschirm, 2);
     prefs.set_int(keys::verlorentimer, 4);
     not_ = 2;
+    notice();
 
     alter = prefs.get_int(keys::spalter);
     level = 10;
@@ -203,6 +205,7 @@ void ChallengeClock::claim2() {
 
 void ChallengeClock::notq() {
     not_ = 2;
+    notice();
 }
 
 void ChallengeClock::neuerversuch() {
@@ -211,6 +214,7 @@ void ChallengeClock::neuerversuch() {
 }
 
 void ChallengeClock::update() {
+    sleep();
     if (aq == 2) return;
     if (not_ == 2) eins -= delta_time();
     if (eins <= 0.7f) {
@@ -221,7 +225,9 @@ void ChallengeClock::update() {
         aq = 2;
         engine().prefs().set_int(keys::laden, 2);
         launch_hold.release();
+        return;
     }
+    if (not_ == 2 || eins <= 0.7f) wake();
 }
 
 engine::TimeSpan ChallengeClock::GetTimeDifference() const {
@@ -244,11 +250,6 @@ void ChallengeClock::catch_up() {
     if (frame == m_ticked_frame) return;
     m_ticked_frame = frame;
     TickTime();
-}
-
-double ChallengeClock::next_update_in() const {
-    if (aq == 2) return never;
-    return not_ == 2 || eins <= 0.7f ? 0.0 : never;
 }
 
 std::string ChallengeClock::GetFormattedTime(engine::TimeSpan span) {

@@ -58,10 +58,9 @@ class ChallengeClock : public engine::Component {
     /// Start hook: reads the local time and the offset, runs the reward check and reports
     /// that the clock is ready.
     void start() override;
-    /// Per-frame hook: the launch countdown (scaled time).
+    /// Per-frame hook: the launch countdown (scaled time); every frame while it runs (or a
+    /// moved countdown is due), none otherwise.
     void update() override;
-    /// 0 while the launch countdown runs (or a moved countdown is due), never otherwise.
-    [[nodiscard]] double next_update_in() const override;
     /// Pause and resume run the reward check; resume reads the local time again.
     void on_application_pause(bool paused) override;
 

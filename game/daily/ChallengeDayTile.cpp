@@ -1,5 +1,6 @@
 #include "game/daily/ChallengeDayTile.h"
 
+#include "engine/core/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/state/SceneRefs.h"

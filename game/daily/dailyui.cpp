@@ -1,6 +1,7 @@
 #include "game/daily/dailyui.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
@@ -84,6 +85,9 @@ void dailyui::declare(engine::Fields& f) {
 
 void dailyui::start() {
     auto& prefs = engine().prefs();
+    for (const char* key : {keys::tagx, keys::verlorentimer, keys::heutegeschafft}) {
+        watch_key(key);
+    }
     const std::int32_t streak = prefs.get_int(keys::tagx);
     if (streak >= 6 && dayx != nullptr) {
         dayx->set_color(kGold);
@@ -116,22 +120,11 @@ void dailyui::update() {
     const bool calm = engine().calm_motion();
     pulse(text, x, time, y, 0.003f, dt, calm);
     pulse(text2, x2, time2, y2, 0.01f, dt, calm);
-}
-
-double dailyui::next_update_in() const {
-    if (x == 2 || x2 == 2) return 0.0;
-    auto& prefs = engine().prefs();
-    if (prefs.get_int(keys::verlorentimer) == 2 && prefs.get_int(keys::heutegeschafft) != 2) {
-        return 0.0;
+    if (x == 2 || x2 == 2) {
+        wake();
+    } else {
+        sleep();
     }
-    const std::int32_t streak = prefs.get_int(keys::tagx);
-    if (streak < 0) return never;
-    const engine::Object* steps[] = {pfeil, p2, p3, p4, p5};
-    for (std::int32_t i = 0; i < 5; ++i) {
-        if (steps[i] != nullptr && steps[i]->active_self() != (streak == i)) return 0.0;
-    }
-    if (p6 != nullptr && p6->active_self() != (streak >= 5)) return 0.0;
-    return never;
 }
 
 void dailyui::back() {

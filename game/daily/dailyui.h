@@ -37,11 +37,10 @@ class dailyui : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Start hook: the day number past the track, the play captions and the extra button.
     void start() override;
-    /// Per-frame hook: the streak track, the retry clearance and the two warning pulses.
+    /// Per-frame hook: the streak track, the retry clearance and the two warning pulses;
+    /// every frame while a pulse runs (it grows per frame), otherwise woken by the keys it
+    /// shows.
     void update() override;
-    /// 0 while a warning pulse runs (it grows per frame) or the track or the retry state
-    /// lag behind the store; never otherwise.
-    [[nodiscard]] double next_update_in() const override;
 
     /// Back to the main menu.
     void back();

@@ -1,6 +1,7 @@
 #include "game/daily/pressdaily.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 

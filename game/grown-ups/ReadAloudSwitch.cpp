@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
@@ -57,15 +58,14 @@ void ReadAloudSwitch::show() {
 }
 
 void ReadAloudSwitch::start() {
+    watch_key(keys::read_aloud);
+    if (alter != nullptr) watch(*alter);
     show();
 }
 
 void ReadAloudSwitch::update() {
+    sleep();
     if (!shows_state()) show();
-}
-
-double ReadAloudSwitch::next_update_in() const {
-    return shows_state() ? never : 0.0;
 }
 
 void ReadAloudSwitch::umschalten() {

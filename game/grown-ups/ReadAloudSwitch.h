@@ -34,9 +34,10 @@ class ReadAloudSwitch : public engine::Component {
 
     const char* type_name() const override { return "ReadAloudSwitch"; }
     void declare(engine::Fields& fields) override;
+    /// Start hook: shows the switch, and watches the stored choice and the age shown.
     void start() override;
+    /// Per-frame hook: shows the switch again when it does not show the state.
     void update() override;
-    [[nodiscard]] double next_update_in() const override;
 
     /// Turns reading aloud on or off (bound to the switch).
     void umschalten();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DateTime.h"
@@ -74,6 +75,7 @@ float elterntor::wait_left() const {
 }
 
 void elterntor::update() {
+    sleep();
     if (warten <= 0.0f) return;
     warten = wait_left();
     if (warten <= 0.0f) {
@@ -83,13 +85,9 @@ void elterntor::update() {
         return;
     }
     show_wait();
-}
-
-double elterntor::next_update_in() const {
-    if (warten <= 0.0f) return never;
     // The seconds shown count down once a second.
     const float fraction = warten - std::floor(warten);
-    return fraction > 0.0f ? static_cast<double>(fraction) : 1.0;
+    wake_after(fraction > 0.0f ? static_cast<double>(fraction) : 1.0);
 }
 
 void elterntor::show_wait() {

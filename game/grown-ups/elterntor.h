@@ -46,8 +46,9 @@ class elterntor : public engine::Component {
     const char* type_name() const override { return "elterntor"; }
     void declare(engine::Fields& fields) override;
     void start() override;
+    /// Per-frame hook: counts a wait down, waking when the seconds shown next change; sleeps
+    /// while the pad takes digits.
     void update() override;
-    [[nodiscard]] double next_update_in() const override;
 
     /// Opens the gate with a new sum.
     void oeffnen();

@@ -1,6 +1,7 @@
 #include "game/language/looadinglanguage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/state/Progress.h"

@@ -1,5 +1,6 @@
 #include "game/language/sprachelabel.h"
 
+#include "engine/core/Fields.h"
 #include "engine/ui/Label.h"
 #include "game/language/sprache.h"
 

@@ -1,6 +1,7 @@
 #include "game/menus/auswahlmenue.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
@@ -76,7 +77,11 @@ void auswahlmenue::update() {
         hide(m5);
         multi->f35 = 1;
     }
-    if (dd != 2 && dd != 3 && dd != 4) return;
+    if (dd != 2 && dd != 3 && dd != 4) {
+        sleep();
+        return;
+    }
+    wake();
 
     auto& prefs = engine().prefs();
     // One level-up per frame, so each shows on the bar before the next.
@@ -98,11 +103,6 @@ void auswahlmenue::update() {
     } else {
         engine().scenes().reload();
     }
-}
-
-double auswahlmenue::next_update_in() const {
-    if (multi != nullptr && multi->f35 == 2) return 0.0;
-    return dd == 2 || dd == 3 || dd == 4 ? 0.0 : never;
 }
 
 void auswahlmenue::nextlevel() {

@@ -46,11 +46,9 @@ class auswahlmenue : public engine::Component {
     /// Start hook: reads the experience and lays the menu out for a daily run.
     void start() override;
     /// Per-frame hook: hides the next-level choice after a tier's last level, then performs
-    /// one level-up or stores the experience and carries out the chosen action.
+    /// one level-up or stores the experience and carries out the chosen action; every frame
+    /// while a choice is being carried out, none otherwise.
     void update() override;
-    /// 0 while a choice is being carried out (or the next-level choice is to go), never
-    /// otherwise.
-    [[nodiscard]] double next_update_in() const override;
 
     /// Next level.
     void nextlevel();

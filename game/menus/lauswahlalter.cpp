@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"

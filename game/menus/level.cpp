@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/history/AnswerHistory.h"
@@ -84,6 +85,7 @@ void level::start() {
     if (prefs.get_int(keys::max) <= kMinimumLevelUpCost) {
         prefs.set_int(keys::max, kMinimumLevelUpCost);
     }
+    for (const char* key : {keys::max, keys::xp0, keys::level0, keys::sprache}) watch_key(key);
 }
 
 void level::update() {
@@ -97,7 +99,9 @@ void level::update() {
     levels = prefs.get_int(keys::level0);
 
     // One level-up per frame: a bar holding several level-up costs empties over several frames.
+    sleep();
     if (xp >= max) {
+        wake();
         prefs.set_int(keys::xp0, engine::wrap_sub(xp, max));
         const std::int32_t raised = engine::wrap_add(prefs.get_int(keys::level0), 1);
         prefs.set_int(keys::level0, raised);
@@ -110,24 +114,6 @@ void level::update() {
     // The title follows the level read before this frame's level-up.
     const char* title = rank_title(levels, prefs.get_int(keys::sprache) == 1);
     if (title != nullptr) set_text(rang, title);
-}
-
-double level::next_update_in() const {
-    auto& prefs = engine().prefs();
-    const std::int32_t stored_max = prefs.get_int(keys::max);
-    const std::int32_t stored_xp = prefs.get_int(keys::xp0);
-    if (stored_xp >= stored_max) return 0.0;
-    if (stored_max != max || stored_xp != xp || prefs.get_int(keys::level0) != levels) return 0.0;
-    if (levelxp != nullptr && (levelxp->max() != static_cast<float>(max) ||
-                               levelxp->value() != levelxp->clamped(static_cast<float>(xp)))) {
-        return 0.0;
-    }
-    if (fehlend != nullptr && fehlend->text() != std::to_string(xp) + "/" + std::to_string(max)) {
-        return 0.0;
-    }
-    const char* title = rank_title(levels, prefs.get_int(keys::sprache) == 1);
-    if (title != nullptr && rang != nullptr && rang->text() != title) return 0.0;
-    return never;
 }
 
 void level::starte() {

@@ -33,11 +33,10 @@ class level : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Start hook: the floors of "level0" and "max", and the level labels.
     void start() override;
-    /// Per-frame hook: bar, level-up, the "xp/max" label and the rank title.
+    /// Per-frame hook: bar, level-up, the "xp/max" label and the rank title. After a
+    /// level-up it looks again in the next frame; otherwise it sleeps until a key it shows
+    /// changes.
     void update() override;
-    /// 0 while the bar, the labels or the fields do not show what the store holds (or a full
-    /// bar waits for its level-up); never once they do.
-    [[nodiscard]] double next_update_in() const override;
 
     // Bound operations. The button operation "start" is starte() here, because start() is the
     // start hook of every component.

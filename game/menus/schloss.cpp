@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
@@ -167,17 +168,19 @@ void schloss::schloossdruck() {
 }
 
 void schloss::update() {
-    if (y != 2) return;
-    eins -= delta_time();
-    if (eins <= 0.0f) {
-        if (Animator != nullptr) Animator->set_enabled(false);
-        eins = kShakeSeconds;
-        y = 1;
+    if (y == 2) {
+        eins -= delta_time();
+        if (eins <= 0.0f) {
+            if (Animator != nullptr) Animator->set_enabled(false);
+            eins = kShakeSeconds;
+            y = 1;
+        }
     }
-}
-
-double schloss::next_update_in() const {
-    return y == 2 ? scaled_wait(eins) : never;
+    if (y == 2) {
+        wake_in(eins);
+    } else {
+        sleep();
+    }
 }
 
 }  // namespace game

@@ -49,10 +49,9 @@ class schloss : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Start hook: lock state, stars and question bounds from the stored progress.
     void start() override;
-    /// Per-frame hook: runs the shake timer down.
+    /// Per-frame hook: runs the shake timer down; wakes when the shake's time is up, and
+    /// sleeps while no shake runs.
     void update() override;
-    /// The shake's time left while it runs; never otherwise.
-    [[nodiscard]] double next_update_in() const override;
 
     /// The button's press (bound to its Button).
     void schloossdruck();

@@ -1,6 +1,7 @@
 #include "game/menus/switching.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Image.h"
@@ -77,6 +78,12 @@ void anfang::show_translated_captions() {
 }
 
 void anfang::start() {
+    watch_key(keys::spalter);
+    watch_key(keys::sprache);
+    if (slider != nullptr) watch(*slider);
+    for (const auto& [label, text] : captions()) {
+        if (label != nullptr) watch(*label);
+    }
     show_translated_captions();
     if (engine().prefs().get_int(keys::anfang3) != kCompleted) nameauswahl();
 }
@@ -114,20 +121,11 @@ bool anfang::shows_sprite() const {
 }
 
 void anfang::update() {
+    sleep();
     alter3 = stored_age();
     if (shows_sprite()) image->set_sprite(sprite);
     if (slider != nullptr) sliderr = slider->value();
     for (const auto& [label, text] : captions()) set_text(label, text);
-}
-
-double anfang::next_update_in() const {
-    if (alter3 != stored_age()) return 0.0;
-    if (slider != nullptr && slider->value() != sliderr) return 0.0;
-    if (shows_sprite() && image->sprite() != sprite) return 0.0;
-    for (const auto& [label, text] : captions()) {
-        if (label != nullptr && label->text() != text) return 0.0;
-    }
-    return never;
 }
 
 void anfang::nameauswahl() {
@@ -137,6 +135,7 @@ void anfang::nameauswahl() {
 
 void anfang::value() {
     aendern = true;
+    tell_watchers();
 }
 
 void anfang::fertig() {

@@ -61,11 +61,9 @@ class anfang : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Start hook: the two translated captions, and the panel opens while onboarding is pending.
     void start() override;
-    /// Per-frame hook: change-age caption, English captions, age label.
+    /// Per-frame hook: change-age caption, English captions, age label; woken by the stored
+    /// age and language, the slider and the captions.
     void update() override;
-    /// 0 while a caption, the age or the sprite do not show what the store, the language
-    /// and the slider say; never once they do.
-    [[nodiscard]] double next_update_in() const override;
 
     // Bound operations.
     /// Opens the onboarding panel; the age label follows the slider.

@@ -1,5 +1,6 @@
 #include "game/onboarding/name.h"
 
+#include "engine/core/Fields.h"
 #include "engine/text/Graphemes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -19,15 +20,14 @@ std::string name::counter_text() const {
     return std::to_string(engine::grapheme_count(Spielername)) + "/10";
 }
 
-void name::update() {
-    if (input != nullptr) Spielername = input->text();
-    if (vonzehn != nullptr) vonzehn->set_text(counter_text());
+void name::start() {
+    if (input != nullptr) watch(*input);
 }
 
-double name::next_update_in() const {
-    if (input != nullptr && input->text() != Spielername) return 0.0;
-    if (vonzehn != nullptr && vonzehn->text() != counter_text()) return 0.0;
-    return never;
+void name::update() {
+    sleep();
+    if (input != nullptr) Spielername = input->text();
+    if (vonzehn != nullptr) vonzehn->set_text(counter_text());
 }
 
 }  // namespace game

@@ -21,10 +21,10 @@ class name : public engine::Component {
 
     const char* type_name() const override { return "name"; }
     void declare(engine::Fields& fields) override;
-    /// Per-frame hook: the typed name and the "n/10" counter.
+    /// Start hook: watches the input.
+    void start() override;
+    /// Per-frame hook: the typed name and the "n/10" counter; woken by the input.
     void update() override;
-    /// 0 while the kept name or the counter lag behind the input, never once they follow.
-    [[nodiscard]] double next_update_in() const override;
 
   private:
     [[nodiscard]] std::string counter_text() const;

@@ -1,6 +1,7 @@
 #include "game/run/NumberCounter.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 

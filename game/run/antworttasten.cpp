@@ -18,6 +18,7 @@ constexpr engine::Key kAnswerKeys[] = {engine::Key::Digit1, engine::Key::Digit2,
 }  // namespace
 
 void antworttasten::update() {
+    sleep();
     if (engine().game_paused()) return;
     const engine::Input& input = engine().input();
     for (int k = 0; k < 4; ++k) {

@@ -11,9 +11,8 @@ class antworttasten : public engine::Component {
   public:
     const char* type_name() const override { return "antworttasten"; }
     /// Per-frame hook: one press for each answer key that went down in this frame.
-    void update() override;
     /// Only a key press (input) gives it work.
-    [[nodiscard]] double next_update_in() const override { return never; }
+    void update() override;
 };
 
 }  // namespace game

@@ -60,6 +60,10 @@ void mmultip::awake() {
 
 void mmultip::start() {
     auto& prefs = engine().prefs();
+    watch_key(keys::volume);
+    for (const engine::Label* l : {f1, f2, f3, f4, t1, t2, t3, t4}) {
+        if (l != nullptr) watch(*l);
+    }
     if (daily == 2) {
         prefs.set_int(keys::heutegeschafftx, 1);
         prefs.set_int(keys::daily, 1);
@@ -139,28 +143,27 @@ void mmultip::update() {
     next_question_delay(1);
     if (st == 2) star_award();
     for (std::int32_t button = 2; button <= 4; ++button) next_question_delay(button);
+    if (counts_frames()) {
+        wake();
+    } else {
+        animate();
+    }
 }
 
-double mmultip::next_update_in() const {
-    if (engine().time().time_scale() > 0.0f) return 0.0;
-    // The global volume follows the store (clamped into 0..1 as the audio system keeps it).
-    float volume = engine().prefs().get_float(keys::volume);
-    volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (engine().audio().volume() != volume) return 0.0;
-    if (uuu == 2 && hintergrundmusik && hintergrundmusik->volume() >= 0.1f) return 0.0;
+bool mmultip::counts_frames() const {
+    if (uuu == 2 && hintergrundmusik && hintergrundmusik->volume() >= 0.1f) return true;
     if (lol != 3) {
-        if (fragezeichen == 2) return 0.0;
+        if (fragezeichen == 2) return true;
         for (const engine::Label* f : {f1, f2, f3, f4}) {
-            if (f != nullptr && f->text() != "?") return 0.0;
+            if (f != nullptr && f->text() != "?") return true;
         }
         for (const engine::Label* t : {t1, t2, t3, t4}) {
-            if (t != nullptr && !t->text().empty()) return 0.0;
+            if (t != nullptr && !t->text().empty()) return true;
         }
     }
-    if (kkk == 2 || jjj == 2 || st == 2) return 0.0;
-    if ((rrr <= 2.7f && aaaa != 2) || rrr <= 1.5f) return 0.0;
-    if (uu >= 1 && uu <= 4 && zl == 1.0f && richtig <= 0.0f) return 0.0;
-    return never;
+    if (kkk == 2 || jjj == 2 || st == 2) return true;
+    if ((rrr <= 2.7f && aaaa != 2) || rrr <= 1.5f) return true;
+    return uu >= 1 && uu <= 4 && zl == 1.0f && richtig <= 0.0f;
 }
 
 // --- lost and won run --------------------------------------------------------------------

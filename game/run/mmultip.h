@@ -44,10 +44,10 @@ class mmultip : public RunController {
 
     void awake() override;
     void start() override;
+    /// Per-frame hook: every frame while the run plays; in the pause menu's stopped time
+    /// none, unless a step that counts frames rather than time (the music's fade, a result
+    /// sequence) is under way, or the stored volume or an answer's label changes.
     void update() override;
-    /// 0 while the run plays; in the pause menu's stopped time never, unless a step that
-    /// counts frames rather than time (the music's fade, a result sequence) is under way.
-    [[nodiscard]] double next_update_in() const override;
 
     /// Bound to a slider in the scene; the volume itself is read from the store every frame.
     void volume(float value);
@@ -76,6 +76,9 @@ class mmultip : public RunController {
 
   private:
     void prepare_bounds(const char* suffix);
+    // A step under way that counts frames rather than time (it needs frames while the time
+    // stands still).
+    [[nodiscard]] bool counts_frames() const;
 
     // Question building, per mode.
     void pair_start(std::int32_t result);

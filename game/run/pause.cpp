@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -45,11 +46,16 @@ bool pause::may_pause() const {
 }
 
 void pause::start() {
-    if (slider != nullptr) slider->set_max(1.0f);
+    watch(engine());
+    if (slider != nullptr) {
+        watch(*slider);
+        slider->set_max(1.0f);
+    }
     if (paused()) pausel();
 }
 
 void pause::update() {
+    sleep();
     if (engine().input().key_down(engine::Key::Escape)) {
         if (paused()) {
             Resume();
@@ -60,14 +66,6 @@ void pause::update() {
     if (paused() && hintergrund != nullptr && slider != nullptr) {
         hintergrund->set_volume(slider->value());
     }
-}
-
-double pause::next_update_in() const {
-    if (paused() && hintergrund != nullptr && slider != nullptr &&
-        hintergrund->volume() != slider->value()) {
-        return 0.0;
-    }
-    return never;
 }
 
 void pause::on_application_pause(bool going) {

@@ -35,10 +35,9 @@ class pause : public engine::Component {
     /// Start hook: the slider's maximum; a run that starts while the app is paused shows the
     /// menu, so the stopped time is never hidden from the player.
     void start() override;
-    /// Per-frame hook: Escape; while paused, the music follows the slider.
+    /// Per-frame hook: Escape (it comes as input); while paused, the music follows the
+    /// slider (woken by it, and by the game's pause).
     void update() override;
-    /// Escape comes as input; while paused, 0 until the music has the slider's volume.
-    [[nodiscard]] double next_update_in() const override;
     /// The app going to the background pauses a running level.
     void on_application_pause(bool paused) override;
 

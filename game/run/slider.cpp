@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -54,6 +55,7 @@ void slider::declare(engine::Fields& fields) {
 
 void slider::sliderlos() {
     los = 2;
+    notice();
 }
 
 void slider::start() {
@@ -80,6 +82,11 @@ void slider::update() {
         run_bar(levelslider, level, fehlend, u);
     } else if (los == 2) {
         run_bar(levelslider2, level2, fehlend2, uu);
+    }
+    if (z == 2 || los == 2) {
+        wake();
+    } else {
+        sleep();
     }
 }
 

@@ -52,14 +52,11 @@ class slider : public engine::Component {
 
     /// Start hook: shows the stored experience on both bars.
     void start() override;
-    /// Per-frame hook: runs the selected bar's sequence once it is requested.
+    /// Per-frame hook: runs the selected bar's sequence once it is requested; every frame
+    /// while one runs, none otherwise.
     void update() override;
-    /// 0 while a bar sequence runs, never otherwise.
-    [[nodiscard]] double next_update_in() const override {
-        return z == 2 || los == 2 ? 0.0 : never;
-    }
 
-    /// Requests the bar sequence (the controller sets z first).
+    /// Requests the bar sequence (the controller sets z first); wakes the bar.
     void sliderlos();
 
   private:

@@ -1,6 +1,7 @@
 #include "game/run/sounds.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
 
 namespace game {
 

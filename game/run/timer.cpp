@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
@@ -97,7 +98,11 @@ void timer::start() {
 }
 
 void timer::update() {
-    if (multi == nullptr) return;
+    if (multi == nullptr) {
+        sleep();
+        return;
+    }
+    animate();
     const float dt = delta_time();
 
     // Start countdown: questioning begins when it reaches 0.
@@ -158,30 +163,7 @@ void timer::update() {
     }
 
     if (multi->correct_answer_flag() == 2) score_correct_answer();
-}
-
-double timer::next_update_in() const {
-    if (multi == nullptr) return never;
-    if (engine().time().time_scale() > 0.0f) return 0.0;
-    if (zeit >= 0.0f && countdown != 2.0f) return 0.0;
-    if (los != 2) return never;
-    const float points = multi->score();
-    if (points < 0.0f) return 0.0;
-    if (panzahl != nullptr &&
-        panzahl->text() != engine::float_text(points <= 0.0f ? 0.0f : points)) {
-        return 0.0;
-    }
-    float t = gameTime - timerd;
-    if (t > gameTime) t = gameTime;
-    const std::int32_t m = floor_to_int(t / 60.0f);
-    const std::int32_t s = engine::wrap_add(floor_to_int(t - 60.0f * static_cast<float>(m)), 1);
-    if (m != minutes || s != seconds || (t <= 0.0f && !m_no_limit)) return 0.0;
-    if (!stoptimer) {
-        if (timertext != nullptr && timertext->text() != engine::minutes_seconds(m, s)) return 0.0;
-        if (timerSlider != nullptr && timerSlider->value() != timerSlider->clamped(t)) return 0.0;
-    }
-    if ((tt == 2.0f && ttt <= 0.0f) || (pp == 2 && ppp <= 0.0f)) return 0.0;
-    return multi->correct_answer_flag() == 2 ? 0.0 : never;
+    if ((t <= 0.0f && !m_no_limit) || multi->correct_answer_flag() == 2) wake();
 }
 
 void timer::score_correct_answer() {

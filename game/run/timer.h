@@ -59,11 +59,10 @@ class timer : public engine::Component {
 
     /// Start hook: fills the slider with the budget and arms the 3-second countdown.
     void start() override;
-    /// Per-frame hook: countdown, score label, time left, time up, displays, scoring.
+    /// Per-frame hook: countdown, score label, time left, time up, displays, scoring; every
+    /// frame while the run's time runs, and in the pause menu's stopped time only while the
+    /// time is up or a correct answer waits to be scored.
     void update() override;
-    /// 0 while the run's time runs; in the pause menu's stopped time never once the labels
-    /// show the time and score and no display is due to end.
-    [[nodiscard]] double next_update_in() const override;
 
     /// Shows the full budget again (bound to a button or an animation event).
     void lol();

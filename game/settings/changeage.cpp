@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
@@ -30,6 +31,7 @@ void changeage::declare(engine::Fields& fields) {
 
 void changeage::start() {
     if (slider != nullptr) {
+        watch(*slider);
         slider->set_min(kYoungest);
         slider->set_max(kOldest);
     }
@@ -37,16 +39,10 @@ void changeage::start() {
 }
 
 void changeage::update() {
+    sleep();
     if (slider != nullptr) sliderr = slider->value();
     alterzahl = engine::round_half_even(sliderr);
     set_text(alter, std::to_string(alterzahl));
-}
-
-double changeage::next_update_in() const {
-    const float value = slider != nullptr ? slider->value() : sliderr;
-    if (value != sliderr || engine::round_half_even(sliderr) != alterzahl) return 0.0;
-    if (alter != nullptr && alter->text() != std::to_string(alterzahl)) return 0.0;
-    return never;
 }
 
 void changeage::fertig() {

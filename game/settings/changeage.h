@@ -27,10 +27,8 @@ class changeage : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Start hook: the slider's range, and the English caption outside German.
     void start() override;
-    /// Per-frame hook: the rounded slider value, shown on the age label.
+    /// Per-frame hook: the rounded slider value, shown on the age label; woken by the slider.
     void update() override;
-    /// 0 while the age shown is not the slider's, never once it is.
-    [[nodiscard]] double next_update_in() const override;
 
     /// Stores the chosen age and closes the dialog (bound to its done button).
     void fertig();

@@ -1,6 +1,7 @@
 #include "game/settings/changelanguage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"

@@ -2,6 +2,8 @@
 
 #include "game/state/SceneRefs.h"
 
+#include "engine/core/Fields.h"
+
 namespace game {
 
 void einstellungen::declare(engine::Fields& fields) {

@@ -1,6 +1,7 @@
 #include "game/settings/menueui.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "game/state/Progress.h"

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"

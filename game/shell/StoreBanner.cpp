@@ -1,6 +1,7 @@
 #include "game/shell/StoreBanner.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -63,16 +64,9 @@ void StoreBanner::show_for(Problem p) {
 }
 
 void StoreBanner::start() {
+    watch(engine());
     const auto& notice = engine().prefs().notice();
     show_for(notice.seconds_left > 0.0f ? notice.problem : Problem::None);
-}
-
-double StoreBanner::next_update_in() const {
-    engine::PreferenceStore& prefs = engine().prefs();
-    const Problem now = prefs.problem();
-    const float left = prefs.notice().seconds_left;
-    if (left > 0.0f) return now == Problem::None ? 0.0 : static_cast<double>(left);
-    return worth_telling(engine(), now) && !prefs.told(now) ? 0.0 : never;
 }
 
 void StoreBanner::update() {
@@ -86,12 +80,16 @@ void StoreBanner::update() {
             notice.seconds_left = 0.0f;
             show_for(Problem::None);
         }
-        return;
+    } else if (worth_telling(engine(), now) && prefs.first_time_told(now)) {
+        notice.problem = now;
+        notice.seconds_left = dauer;
+        show_for(now);
     }
-    if (!worth_telling(engine(), now) || !prefs.first_time_told(now)) return;
-    notice.problem = now;
-    notice.seconds_left = dauer;
-    show_for(now);
+    if (notice.seconds_left > 0.0f) {
+        wake_after(static_cast<double>(notice.seconds_left));
+    } else {
+        sleep();
+    }
 }
 
 }  // namespace game

@@ -29,11 +29,9 @@ class StoreBanner : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Start hook: a notice still running on the screen before this one goes on here.
     void start() override;
-    /// Per-frame hook: starts, counts down and ends the notice.
+    /// Per-frame hook: starts, counts down and ends the notice; wakes when its time (real
+    /// time) is up, or when the engine announces a change of the store's problem.
     void update() override;
-    /// The notice's time left (real time) while it shows, 0 when it is to start or end now,
-    /// never while there is nothing (new) to tell.
-    [[nodiscard]] double next_update_in() const override;
     /// A tap on the banner ends the notice at once (it lies over the bottom buttons).
     void dismiss();
 

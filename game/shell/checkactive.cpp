@@ -1,5 +1,6 @@
 #include "game/shell/checkactive.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -9,15 +10,15 @@ void checkactive::declare(engine::Fields& fields) {
     fields.add("start2", start2, "the panel hidden while the first one shows");
 }
 
-void checkactive::update() {
-    if (start == nullptr || start2 == nullptr) return;
-    if (start->active_in_hierarchy()) start2->set_active(false);
+void checkactive::awake() {
+    if (start != nullptr) watch(*start);
+    if (start2 != nullptr) watch(*start2);
 }
 
-double checkactive::next_update_in() const {
-    const bool clash = start != nullptr && start2 != nullptr && start->active_in_hierarchy() &&
-                       start2->active_self();
-    return clash ? 0.0 : never;
+void checkactive::update() {
+    sleep();
+    if (start == nullptr || start2 == nullptr) return;
+    if (start->active_in_hierarchy()) start2->set_active(false);
 }
 
 }  // namespace game

@@ -16,10 +16,10 @@ class checkactive : public engine::Component {
 
     const char* type_name() const override { return "checkactive"; }
     void declare(engine::Fields& fields) override;
+    /// Early start hook: watches both panels (the field start takes the start hook's name).
+    void awake() override;
     /// Per-frame hook: hides start2 while start is active in the hierarchy.
     void update() override;
-    /// 0 while both panels show, never once start2 is hidden.
-    [[nodiscard]] double next_update_in() const override;
 };
 
 }  // namespace game

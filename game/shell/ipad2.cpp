@@ -1,6 +1,7 @@
 #include "game/shell/ipad2.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Device.h"
 #include "game/shell/DeviceClass.h"

@@ -1,6 +1,7 @@
 #include "game/shell/ipad3.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Numbers.h"

@@ -1,6 +1,7 @@
 #include "game/shell/linkhinweis.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "game/state/SceneRefs.h"
 
 namespace game {
@@ -24,18 +25,16 @@ void linkhinweis::declare(engine::Fields& fields) {
 }
 
 void linkhinweis::start() {
+    watch(engine());
     m_seen = engine().failed_opens();
 }
 
 void linkhinweis::update() {
+    sleep();
     if (engine().failed_opens() == m_seen) return;
     m_seen = engine().failed_opens();
     set_text(ort, readable_place(engine().last_failed_url()));
     show(panel);
-}
-
-double linkhinweis::next_update_in() const {
-    return engine().failed_opens() == m_seen ? never : 0.0;
 }
 
 void linkhinweis::ok() {

@@ -23,10 +23,8 @@ class linkhinweis : public engine::Component {
     void declare(engine::Fields& fields) override;
     /// Start hook: failures before this scene are not this scene's news.
     void start() override;
-    /// Per-frame hook: a new failed open shows the panel.
+    /// Per-frame hook: a new failed open (the engine announces it) shows the panel.
     void update() override;
-    /// 0 once an open failed that the panel has not shown; never otherwise.
-    [[nodiscard]] double next_update_in() const override;
 
     /// Hides the panel (bound to its button).
     void ok();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -63,9 +64,11 @@ void load::loadlevel(std::int32_t Sceneindex) {
     if (operation == nullptr) return;
     show(operation->progress());
     m_tasks.push_back(std::move(operation));
+    wake();
 }
 
 void load::start() {
+    for (const char* key : {keys::laden, keys::load2, keys::ladebildschirm}) watch_key(key);
     if (laden != 2 || loadingscreen == nullptr) return;
     const auto& prefs = engine().prefs();
     if (prefs.get_int(keys::laden) == 2 || prefs.get_int(keys::load2) == 2 ||
@@ -84,6 +87,11 @@ void load::update() {
         show(m_tasks[i]->progress());
         ++i;
     }
+    if (m_tasks.empty()) {
+        sleep();
+    } else {
+        wake();
+    }
 
     if (laden != 2) return;
     auto& prefs = engine().prefs();
@@ -100,15 +108,6 @@ void load::update() {
         prefs.set_int(keys::ladebildschirm, 1);
         if (loadingscreen != nullptr) loadingscreen->set_active(true);
     }
-}
-
-double load::next_update_in() const {
-    if (!m_tasks.empty()) return 0.0;
-    if (laden != 2) return never;
-    auto& prefs = engine().prefs();
-    const bool asked = prefs.get_int(keys::laden) == 2 || prefs.get_int(keys::load2) == 2 ||
-                       prefs.get_int(keys::ladebildschirm) == 2;
-    return asked ? 0.0 : never;
 }
 
 }  // namespace game

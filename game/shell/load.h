@@ -30,10 +30,9 @@ class load : public engine::Component {
     /// Start hook: an armed loader with a request pending shows the loading panel at once, so
     /// the screen's first drawn frame is already covered (the request is taken in the frame).
     void start() override;
-    /// Per-frame hook: polls running loads, then takes pending requests when armed.
+    /// Per-frame hook: polls running loads (every frame while one runs), then takes pending
+    /// requests when armed (woken by a write to a request key).
     void update() override;
-    /// 0 while a load runs or an armed loader has a request to take; never otherwise.
-    [[nodiscard]] double next_update_in() const override;
 
     /// Starts a background load of Sceneindex and shows the loading panel (bound to buttons).
     void loadlevel(std::int32_t Sceneindex);

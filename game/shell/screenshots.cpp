@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Input.h"
 #include "engine/platform/Numbers.h"
 
@@ -14,6 +15,7 @@ void screenshots::declare(engine::Fields& fields) {
 }
 
 void screenshots::update() {
+    sleep();
     if (!engine().input().key_down(engine::Key::A)) return;
     engine().save_screenshot("Screenshot" + std::to_string(_shotIndex) + ".png", supersize);
     _shotIndex = engine::wrap_add(_shotIndex, 1);

@@ -15,9 +15,8 @@ class screenshots : public engine::Component {
     const char* type_name() const override { return "screenshots"; }
     void declare(engine::Fields& fields) override;
     /// Per-frame hook: saves one enlarged screenshot for each frame in which A went down.
-    void update() override;
     /// Only a key press (input) gives it work.
-    [[nodiscard]] double next_update_in() const override { return never; }
+    void update() override;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/shell/uebergang.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/SceneIndex.h"
 
@@ -13,6 +14,7 @@ void uebergang::declare(engine::Fields& fields) {
 void uebergang::update() {
     ende -= delta_time();
     if (ende <= 0.0f) engine().scenes().load(scene::kMainMenu);
+    wake_in(ende);
 }
 
 }  // namespace game

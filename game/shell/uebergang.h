@@ -11,10 +11,9 @@ class uebergang : public engine::Component {
 
     const char* type_name() const override { return "uebergang"; }
     void declare(engine::Fields& fields) override;
-    /// Per-frame hook: counts down with the scaled frame time, so a paused game waits.
+    /// Per-frame hook: counts down with the scaled frame time, so a paused game waits, and
+    /// wakes again when the time left has passed.
     void update() override;
-    /// The time left of the countdown (scaled).
-    [[nodiscard]] double next_update_in() const override { return scaled_wait(ende); }
 };
 
 }  // namespace game

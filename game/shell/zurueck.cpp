@@ -1,6 +1,7 @@
 #include "game/shell/zurueck.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/SceneIndex.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -60,6 +61,17 @@ bool ReadAloud::paused() const {
 }
 
 void ReadAloud::start() {
+    for (const engine::Label* l : {aufgabe, hochzahl}) {
+        if (l != nullptr) watch(*l);
+    }
+    for (const engine::Label* a : antworten) {
+        if (a != nullptr) watch(*a);
+    }
+    for (const engine::Button* b : tasten) {
+        if (b != nullptr) watch(*b);
+    }
+    watch(engine());
+    watch_key(keys::sprache);
     // What the screen shows when it starts is no new question.
     m_seen = shown();
     m_focus = focused_answer();
@@ -104,6 +116,7 @@ bool ReadAloud::holds_time() const {
 }
 
 void ReadAloud::update() {
+    sleep();
     engine::Speech& speech = engine().audio().speech();
     set_active(lautsprecher,
                speech.available(speech_language(engine().prefs().get_int(keys::sprache))));
@@ -131,13 +144,6 @@ void ReadAloud::update() {
         m_focus = focus;
         if (focus != 0) read_answer(focus);
     }
-}
-
-double ReadAloud::next_update_in() const {
-    if (engine().audio().speech().speaking()) return paused() ? 0.0 : never;
-    if (m_reading_question) return 0.0;
-    if (paused()) return never;
-    return shown() != m_seen || focused_answer() != m_focus ? 0.0 : never;
 }
 
 }  // namespace game

@@ -52,9 +52,11 @@ class ReadAloud : public engine::Component {
     const char* type_name() const override { return "ReadAloud"; }
     void declare(engine::Fields& fields) override;
 
+    /// Start hook: what the screen shows is no new question; watches the question, the
+    /// answers, their buttons' focus and the engine's pause.
     void start() override;
+    /// Per-frame hook: reads a new question or a newly focused answer, and stops at a pause.
     void update() override;
-    [[nodiscard]] double next_update_in() const override;
     /// The application going to the background ends the sentence.
     void on_application_pause(bool paused) override;
 

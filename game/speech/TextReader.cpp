@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Label.h"
 #include "game/speech/SpokenQuestion.h"

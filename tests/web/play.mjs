@@ -199,11 +199,12 @@ const cases = {
     await waitFrames(game, 5);
     check(faces.length === 0, 'faces fetched before any name needed them: ' + faces.join(' '));
     await click(game, card + 'NameInput');
-    // Chinese (three slices of the CJK face), Arabic (DejaVu Sans has it), a colour emoji.
+    // Chinese (three slices of the CJK face), Arabic (the whole DejaVu Sans has it, its cut in
+    // the first download does not), a colour emoji.
     const name = '\u674e\u5c0f\u9f99 \u0633\u0627\u0631\u0629 \u{1F600}';
     await game.keyboard.type(name);
     await until('the name typed', async () => JSON.parse(await value(game, 'get name.Spielername')) === name);
-    const wanted = ['cjk-6600.otf', 'cjk-5A00.otf', 'cjk-9E00.otf', 'emoji-1F600.ttf'];
+    const wanted = ['cjk-6600.otf', 'cjk-5A00.otf', 'cjk-9E00.otf', 'emoji-1F600.ttf', 'DejaVuSans-all.ttf'];
     await until('the faces fetched: ' + wanted.join(' '), async () => wanted.every((f) => faces.includes(f)), 20000);
     check(faces.every((f) => wanted.includes(f)), 'more faces fetched than the name needs: ' + faces.join(' '));
     check((await value(game, 'get name.vonzehn')) === '"10/10"', 'the counter does not count what a reader sees');

@@ -11,6 +11,7 @@
 
 #include "app/console/JsonText.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

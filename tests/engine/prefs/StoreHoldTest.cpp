@@ -137,6 +137,9 @@ TEST_F(StoreHold, PauseAndQuitCommitAHeldStepOnlyWhole) {
     engine.frame(0.1f);  // the second step's write waits for the hold
     EXPECT_EQ(*saves, 1);
     EXPECT_TRUE(engine.prefs().dirty());
+    // The finisher refers to this test's locals: let the hold go while they still exist, not
+    // when the fixture's engine ends.
+    stepper->hold.release();
 }
 
 TEST_F(StoreHold, TheEndOfAScenePutsTheWholeHeldStepInItsCommit) {
