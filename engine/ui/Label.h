@@ -13,8 +13,9 @@ enum class Align { Left, Center, Right };
 class Label : public Component {
   public:
     static constexpr Kind tag = Kind::Label;
-    Label() : Component(tag) {}
-    explicit Label(std::string text) : Component(tag), m_text(std::move(text)) {}
+    Label() : Component(tag), m_revision(next_revision()) {}
+    explicit Label(std::string text)
+        : Component(tag), m_text(std::move(text)), m_revision(next_revision()) {}
 
     const char* type_name() const override { return "Label"; }
 
@@ -36,7 +37,9 @@ class Label : public Component {
         m_outline = width;
         m_outline_color = c;
     }
-    /// Counts text changes, so a renderer can keep a cached texture while it stays the same.
+    /// Changes whenever the text does, so a renderer can keep a cached texture while it stays
+    /// the same. Revisions are drawn from one count for all labels, so a label made where an
+    /// earlier one lived (the same address) never starts with a revision the earlier one had.
     [[nodiscard]] unsigned revision() const { return m_revision; }
 
   private:
@@ -47,7 +50,9 @@ class Label : public Component {
     Align m_align = Align::Center;
     float m_outline = 0.0f;
     Color m_outline_color = Color::rgb(0, 0, 0, 160);
-    unsigned m_revision = 0;
+    unsigned m_revision;
+
+    static unsigned next_revision();
 };
 
 }  // namespace engine

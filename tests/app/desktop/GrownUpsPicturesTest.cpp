@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -129,10 +126,13 @@ namespace {
 // The line that says where the file went fits its note however long the folder's path is,
 // in the language with the longest words.
 TEST_F(GrownUpsPictures, TheSavedFileLineFitsItsNote) {
-    char pattern[] = "/tmp/starsums-a-folder-with-a-rather-long-name-for-pictures-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = std::string(pattern) + "/and-one-more-folder-inside-it";
-    ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+    // A folder of the same name on every run (under the test's working folder), so the
+    // picture only changes when the drawing does.
+    const std::filesystem::path top =
+        std::filesystem::current_path() / "starsums-a-folder-with-a-rather-long-name-for-pictures";
+    std::filesystem::remove_all(top);
+    const std::string dir = (top / "and-one-more-folder-inside-it").string();
+    ASSERT_TRUE(std::filesystem::create_directories(dir));
     engine.settings().data_dir = dir;
     engine.prefs().set_int("sprache", 5);
     ASSERT_TRUE(engine.scenes().load_now(scenes::kGrownUps));
@@ -147,7 +147,7 @@ TEST_F(GrownUpsPictures, TheSavedFileLineFitsItsNote) {
     EXPECT_EQ(c.count(-725, 0, 40, 380, pictures::inky), 0);
     EXPECT_EQ(c.count(725, 0, 40, 380, pictures::inky), 0);
     EXPECT_TRUE(inside(c, "Canvas/ExportNote/Card"));
-    std::filesystem::remove_all(pattern);
+    std::filesystem::remove_all(top);
 }
 
 TEST_F(GrownUpsPictures, TheGateCoversTheMenuWithABigNumberPad) {

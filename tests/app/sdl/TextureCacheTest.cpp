@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "app/sdl/Artwork.h"
@@ -120,6 +121,24 @@ TEST_F(TextureCacheTest, ALabelsTextIsRenderedOnceAndAgainAfterItWasLetGo) {
     EXPECT_NE(again->fill, nullptr);
     EXPECT_EQ(cache->text_renders(), 3);
     EXPECT_GT(cache->bytes(), 0u);
+}
+
+// A scene's labels go with it and the next scene's may be made at the same addresses, each
+// with its text set once: the new question must be drawn, not the old one's texture.
+TEST_F(TextureCacheTest, ALabelMadeWhereAnEarlierOneLivedShowsItsOwnText) {
+    alignas(engine::Label) unsigned char storage[sizeof(engine::Label)];
+    auto* old_question = new (storage) engine::Label();
+    old_question->set_text("7 \xc2\xb7 ? = 42");
+    TextureCache::Text* old_text = label_text(*old_question, 80, 0, 600, 120);
+    ASSERT_NE(old_text, nullptr);
+    old_question->~Label();
+
+    auto* new_question = new (storage) engine::Label();
+    new_question->set_text("27 + 45 = ?");
+    TextureCache::Text* new_text = label_text(*new_question, 80, 0, 600, 120);
+    EXPECT_NE(new_text, old_text);
+    EXPECT_EQ(cache->text_renders(), 2);
+    new_question->~Label();
 }
 
 // A label in right-to-left or fallback-face text fits its box as any other: one line when it
