@@ -17,8 +17,8 @@ class Log;
 
 /// Plays the game's clips through an SDL audio device with the engine's Mixer. The device is
 /// opened at AudioClip::rate in pieces of about 23 ms at low latency (a new sound is mixed into
-/// the next piece, so a press is heard within 60 ms) or 46 ms when relaxed (the sound server
-/// wakes half as often; a press is heard within about 90 ms), and SDL converts to whatever the
+/// the next piece, so a press is heard within 60 ms) or 93 ms when relaxed (the sound server
+/// wakes a quarter as often; a press is heard in 160 ms), and SDL converts to whatever the
 /// sound card wants, so a clip needs no copy in another format: a short sound is kept once as
 /// 16-bit samples, and a streamed clip (the music) is made piece by piece in the audio callback, so
 /// a minute of tune is never in memory.
