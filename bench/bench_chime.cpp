@@ -6,9 +6,10 @@
 // until that sample comes back from the default recording device, which must hear what is
 // played (bench/frontend.sh points PULSE_SOURCE at its null sink's monitor): that adds what
 // the sound server holds ahead of the piece. The recording's own delay counts too, so that
-// figure errs long.
+// figure errs long. The device takes the short pieces of a level run or a drill; with --menu
+// the long ones of a menu, where a press sound may come later.
 //
-// usage: bench_chime [--record] [PRESSES]   (default 40)
+// usage: bench_chime [--record] [--menu] [PRESSES]   (default 40)
 #include <SDL.h>
 
 #include <algorithm>
@@ -66,10 +67,13 @@ void recorded(void* data, Uint8* stream, int len) {
 int main(int argc, char** argv) {
     int presses = 40;
     bool record = false;
+    bool menu = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--record") {
             record = true;
+        } else if (arg == "--menu") {
+            menu = true;
         } else {
             presses = std::max(1, std::atoi(argv[i]));
         }
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
     engine::Log log;
     auto backend = engine::SdlAudioBackend::open(log);
     if (!backend) return 1;
+    backend->set_latency(menu ? engine::AudioBackend::Latency::relaxed
+                              : engine::AudioBackend::Latency::low);
 
     Heard back;
     SDL_AudioDeviceID recorder = 0;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr std::size_t kPiece = 512;  // samples per audio callback, as the SDL back end asks
+constexpr std::size_t kPiece = 512;  // samples per audio callback, as the SDL back end asks in runs
 constexpr double kFrameMs = 1000.0 / 60.0;
 
 // The game's mixer without a device: sounds start in it at once, and a test mixes its pieces.

@@ -463,15 +463,19 @@ measure_first_frame() {
 
 # How soon an answer chime is heard after its play() through the game's sound device, with
 # the tune playing under it: bench_chime records the null sink's monitor (median and worst
-# of 40 presses).
+# of 40 presses), with the short pieces of runs and drills and with the menus' long ones.
 measure_chime() {
-    local out
+    local out key flag
     start_pulse
-    out=$(PULSE_SOURCE=bench.monitor SDL_AUDIODRIVER=pulseaudio "$chime" --record 40 2>&1 || true)
-    note "  answer chime, run $1: $(echo "$out" | tr '\n' ';')"
-    add chime.mixed "$(echo "$out" | sed -n 's/^press to mixed: .* max \([0-9.]*\) ms.*/\1/p')"
-    add chime.heard "$(echo "$out" | sed -n 's/^press to heard: median \([0-9.]*\) ms.*/\1/p')"
-    add chime.worst "$(echo "$out" | sed -n 's/^press to heard: .* max \([0-9.]*\) ms.*/\1/p')"
+    for key in chime chime.menu; do
+        flag=
+        [[ $key == chime.menu ]] && flag=--menu
+        out=$(PULSE_SOURCE=bench.monitor SDL_AUDIODRIVER=pulseaudio "$chime" --record $flag 40 2>&1 || true)
+        note "  $key, run $1: $(echo "$out" | tr '\n' ';')"
+        add $key.mixed "$(echo "$out" | sed -n 's/^press to mixed: .* max \([0-9.]*\) ms.*/\1/p')"
+        add $key.heard "$(echo "$out" | sed -n 's/^press to heard: median \([0-9.]*\) ms.*/\1/p')"
+        add $key.worst "$(echo "$out" | sed -n 's/^press to heard: .* max \([0-9.]*\) ms.*/\1/p')"
+    done
     stop "$papid"
     unset PULSE_SERVER
 }
@@ -573,6 +577,8 @@ if [[ $have_pulse == 1 ]]; then
     row "answer chime, play to mixed (worst of 40)" chime.mixed ms "(reference)"
     row "answer chime, play to heard (median of 40)" chime.heard ms "<= 60 ms" 60
     row "answer chime, play to heard (worst of 40)" chime.worst ms "<= 60 ms" 60
+    row "menu press sound, play to heard (median)" chime.menu.heard ms "(reference)"
+    row "menu press sound, play to heard (worst)" chime.menu.worst ms "(reference)"
 fi
 for audio in "${audios[@]}"; do
     row "menu after 3 s ($audio audio): VmRSS" "rss.menu.$audio" MiB "<= 32 MiB" 32

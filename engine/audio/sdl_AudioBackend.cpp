@@ -13,11 +13,16 @@ namespace engine {
 
 namespace {
 
-// Samples per callback: 23 ms at the clips' rate. The sound server wakes for the stream about
-// once a piece, so a longer piece would cost it less, but a new sound waits for the next piece
-// and then behind what the server holds: with 46 ms pieces an answer chime was heard up to
-// 86 ms after the press, with these within 40 ms (bench_chime).
-constexpr Uint16 kCallbackSamples = 512;
+// Samples per callback at the clips' rate. The sound server wakes for the stream about once a
+// piece, so a longer piece costs it less, but a new sound waits for the next piece and then
+// behind what the server holds: with 46 ms pieces an answer chime was heard up to 86 ms after
+// the press, with 23 ms pieces within 40 ms (bench_chime). So the short pieces serve the
+// screens where a press must be heard at once, the long ones the menus playing their tune
+// (93 ms pieces: a menu click is heard about 0.1 s after the press, at worst 0.16 s).
+constexpr Uint16 kLowLatencySamples = 512;       // 23 ms
+constexpr Uint16 kRelaxedLatencySamples = 2048;  // 93 ms
+// The mixer is made for the longer piece, so it can move to a device of either size.
+constexpr std::size_t kLargestPiece = 2 * kRelaxedLatencySamples;
 // The mix is mono; the device gets it as 16-bit stereo, the form a desktop sound server
 // mixes in, so it only brings the rate up to its own (sending mono measured no cheaper).
 constexpr Uint8 kChannels = 2;
@@ -65,7 +70,7 @@ bool SdlAudioBackend::open_device() {
     want.freq = AudioClip::rate;
     want.format = AUDIO_S16SYS;
     want.channels = kChannels;
-    want.samples = kCallbackSamples;
+    want.samples = latency() == Latency::low ? kLowLatencySamples : kRelaxedLatencySamples;
     want.callback = &SdlAudioBackend::mix_callback;
     want.userdata = this;
     SDL_AudioSpec have{};
@@ -73,11 +78,14 @@ bool SdlAudioBackend::open_device() {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) return false;
     m_piece_seconds = have.freq > 0 ? static_cast<double>(have.samples) / have.freq : 0.0;
-    // The device is not started yet: the callback does not run while the mixer is made.
-    const std::size_t piece = std::max<std::size_t>(have.samples, kCallbackSamples) * 2;
-    m_mixer = std::make_unique<Mixer>(piece);
-    m_piece.assign(piece, 0.0f);
-    m_mixer->set_master(m_master);
+    // The device is not started yet: the callback does not run while the mixer is made (or,
+    // when the device is opened again with another piece, while the playing one moves over).
+    const std::size_t piece = std::max<std::size_t>(have.samples, kLargestPiece);
+    if (!m_mixer) {
+        m_mixer = std::make_unique<Mixer>(piece);
+        m_mixer->set_master(m_master);
+    }
+    if (m_piece.size() < piece) m_piece.assign(piece, 0.0f);
     m_device = device;
     SDL_PauseAudioDevice(m_device, m_app_paused ? 1 : 0);
     m_last_sound_ms = SDL_GetTicks64();
@@ -90,6 +98,19 @@ void SdlAudioBackend::close_device() {
     m_device = 0;
     m_mixer.reset();
     m_ends.clear();
+}
+
+void SdlAudioBackend::latency_changed() {
+    // A closed device takes the new piece when it next opens.
+    if (m_device == 0) return;
+    // What plays goes on in the new device: the mixer keeps its sounds where they are, so a
+    // tune only pauses for as long as the reopening takes.
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    if (!open_device()) {
+        m_mixer.reset();
+        m_ends.clear();
+    }
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Log& log) {

@@ -168,8 +168,10 @@ TEST_F(SdlAudio, AtVolumeZeroTheDeviceClosesAndTheLoopsComeBackWithTheVolume) {
 }
 
 TEST_F(SdlAudio, AChimeIsMixedFromItsFirstSampleIntoTheDevicesNextPiece) {
-    // The device takes pieces short enough that a press sounds within 60 ms: the chime waits
-    // for the next piece, and that piece behind what the sound server holds (about as much).
+    // At low latency the device takes pieces short enough that a press sounds within 60 ms:
+    // the chime waits for the next piece, and that piece behind what the sound server holds
+    // (about as much).
+    backend->set_latency(engine::AudioBackend::Latency::low);
     EXPECT_GT(backend->piece_seconds(), 0.0);
     EXPECT_LE(backend->piece_seconds(), 0.025);
     std::atomic<long> pieces{0};
@@ -219,6 +221,38 @@ TEST_F(SdlAudio, AClosedDeviceStaysClosedUntilSomethingSounds) {
     EXPECT_TRUE(backend->device_open());
     EXPECT_GT(backend->next_update_in(), 0.1);
     ASSERT_TRUE(frames_until([&] { return !backend->device_open(); }, 1000));
+}
+
+TEST_F(SdlAudio, ALatencySwitchOpensTheDeviceAgainWithItsPieceAndTheSoundsPlayOn) {
+    using Latency = engine::AudioBackend::Latency;
+    EXPECT_EQ(backend->latency(), Latency::relaxed);  // the menus' pieces until a screen asks
+    const double relaxed = backend->piece_seconds();
+    EXPECT_GT(relaxed, 0.040);
+    EXPECT_LE(relaxed, 0.100);
+    backend->play(1, engine::clips::rattle(), 1.0f, true);
+    ASSERT_TRUE(frames_until([&] { return backend->playing(1); }));
+    backend->set_latency(Latency::low);
+    EXPECT_TRUE(backend->device_open());
+    EXPECT_LE(backend->piece_seconds(), 0.025);
+    EXPECT_TRUE(backend->playing(1));  // the loop moved to the new device
+    wait_ms(500);
+    backend->update();
+    EXPECT_TRUE(backend->playing(1));
+    backend->play(2, engine::clips::click(), 1.0f, false);
+    EXPECT_TRUE(backend->playing(2));
+    backend->set_latency(Latency::relaxed);
+    EXPECT_EQ(backend->piece_seconds(), relaxed);
+    EXPECT_TRUE(backend->playing(1));
+    backend->stop(1);
+
+    // A closed device stays closed through a switch and opens with the piece asked last.
+    backend->set_idle_ms(100);
+    ASSERT_TRUE(frames_until([&] { return !backend->device_open(); }, 1000));
+    backend->set_latency(Latency::low);
+    EXPECT_FALSE(backend->device_open());
+    backend->play(3, engine::clips::click(), 1.0f, false);
+    EXPECT_TRUE(backend->device_open());
+    EXPECT_LE(backend->piece_seconds(), 0.025);
 }
 
 }  // namespace
