@@ -23,6 +23,16 @@ constexpr Uint16 kLowLatencySamples = 512;       // 23 ms
 constexpr Uint16 kRelaxedLatencySamples = 2048;  // 93 ms
 // The mixer is made for the longer piece, so it can move to a device of either size.
 constexpr std::size_t kLargestPiece = 2 * kRelaxedLatencySamples;
+// The piece a device of this mode opens with. The browser's SDL keeps the buffer of the first
+// device it made and fails a device with another ("512 samples vs expected 2048 samples!"), so
+// the page uses the short piece on every screen.
+Uint16 piece_samples([[maybe_unused]] AudioBackend::Latency latency) {
+#ifdef __EMSCRIPTEN__
+    return kLowLatencySamples;
+#else
+    return latency == AudioBackend::Latency::low ? kLowLatencySamples : kRelaxedLatencySamples;
+#endif
+}
 // The mix is mono; the device gets it as 16-bit stereo, the form a desktop sound server
 // mixes in, so it only brings the rate up to its own (sending mono measured no cheaper).
 constexpr Uint8 kChannels = 2;
@@ -70,7 +80,7 @@ bool SdlAudioBackend::open_device() {
     want.freq = AudioClip::rate;
     want.format = AUDIO_S16SYS;
     want.channels = kChannels;
-    want.samples = latency() == Latency::low ? kLowLatencySamples : kRelaxedLatencySamples;
+    want.samples = piece_samples(latency());
     want.callback = &SdlAudioBackend::mix_callback;
     want.userdata = this;
     SDL_AudioSpec have{};
@@ -78,6 +88,7 @@ bool SdlAudioBackend::open_device() {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) return false;
     m_piece_seconds = have.freq > 0 ? static_cast<double>(have.samples) / have.freq : 0.0;
+    m_piece_samples = want.samples;
     // The device is not started yet: the callback does not run while the mixer is made (or,
     // when the device is opened again with another piece, while the playing one moves over).
     const std::size_t piece = std::max<std::size_t>(have.samples, kLargestPiece);
@@ -101,8 +112,8 @@ void SdlAudioBackend::close_device() {
 }
 
 void SdlAudioBackend::latency_changed() {
-    // A closed device takes the new piece when it next opens.
-    if (m_device == 0) return;
+    // A closed device takes the new piece when it next opens; one of the right piece stays.
+    if (m_device == 0 || m_piece_samples == piece_samples(latency())) return;
     // What plays goes on in the new device: the mixer keeps its sounds where they are, so a
     // tune only pauses for as long as the reopening takes.
     SDL_CloseAudioDevice(m_device);

@@ -114,6 +114,7 @@ class SdlAudioBackend : public AudioBackend {
     std::map<int, std::uint64_t> m_ends;  // when each one-shot playing now is over (ticks)
     Tap m_tap;                            // guarded by the device's lock, as the mixer
     double m_piece_seconds = 0.0;
+    std::uint16_t m_piece_samples = 0;  // the piece the open device was asked for
 };
 
 }  // namespace engine
