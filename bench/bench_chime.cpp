@@ -1,15 +1,17 @@
-// How soon the answer chime is mixed after the press, through the game's own sound device (the
+// How soon the answer chime is mixed after the press, through the game's own sound devices (the
 // SDL back end on whatever driver SDL_AUDIODRIVER names; bench/frontend.sh runs it against its
-// PulseAudio), with the menu's tune playing under it as in a level run. A press lands at a
-// random moment of the device's rhythm. Two figures: the time from play() to the audio thread
-// handing over the piece that carries the chime's first sample, and, with --record, the time
-// until that sample comes back from the default recording device, which must hear what is
-// played (bench/frontend.sh points PULSE_SOURCE at its null sink's monitor): that adds what
-// the sound server holds ahead of the piece. The recording's own delay counts too, so that
-// figure errs long. The device takes the short pieces of a level run or a drill; with --menu
-// the long ones of a menu, where a press sound may come later.
+// PulseAudio), with the menu's tune playing under it on its own device, as in a level run. The
+// chime goes to the device for such sounds, which opens for it: half the presses come while
+// that device is closed (the press opens it), half while it is open with another sound (a
+// press then lands at a random moment of the device's rhythm). Two figures for each: the time
+// from play() to the audio thread handing over the piece that carries the chime's first
+// sample, and, with --record, the time until that sample comes back from the default
+// recording device, which must hear what is played (bench/frontend.sh points PULSE_SOURCE at
+// its null sink's monitor): that adds what the sound server holds ahead of the piece. The
+// recording's own delay counts too, so that figure errs long. Beside them, how long play()
+// takes when it opens the device (the frame waits for it).
 //
-// usage: bench_chime [--record] [--menu] [PRESSES]   (default 40)
+// usage: bench_chime [--record] [PRESSES]   (default 40)
 #include <SDL.h>
 
 #include <algorithm>
@@ -62,27 +64,36 @@ void recorded(void* data, Uint8* stream, int len) {
     }
 }
 
+struct Figures {
+    std::vector<double> mixed;
+    std::vector<double> heard;
+    std::vector<double> play;
+};
+
+void print(const char* name, std::vector<double> v) {
+    if (v.empty()) return;
+    std::sort(v.begin(), v.end());
+    std::printf("%s median %.1f ms, max %.1f ms over %zu presses\n", name, v[v.size() / 2],
+                v.back(), v.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    using Lane = engine::SdlAudioBackend::Lane;
     int presses = 40;
     bool record = false;
-    bool menu = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--record") {
             record = true;
-        } else if (arg == "--menu") {
-            menu = true;
         } else {
-            presses = std::max(1, std::atoi(argv[i]));
+            presses = std::max(2, std::atoi(argv[i]));
         }
     }
     engine::Log log;
     auto backend = engine::SdlAudioBackend::open(log);
     if (!backend) return 1;
-    backend->set_latency(menu ? engine::AudioBackend::Latency::relaxed
-                              : engine::AudioBackend::Latency::low);
 
     Heard back;
     SDL_AudioDeviceID recorder = 0;
@@ -109,7 +120,7 @@ int main(int argc, char** argv) {
     back.above = 2.0f * tune_volume;
     std::atomic<bool> armed{false};
     std::atomic<long long> heard_ns{0};
-    backend->set_tap([&](const float* samples, std::size_t count) {
+    backend->set_tap(Lane::effect, [&](const float* samples, std::size_t count) {
         if (!armed.load()) return;
         for (std::size_t i = 0; i < count; ++i) {
             if (std::fabs(samples[i]) > back.above) {
@@ -127,43 +138,69 @@ int main(int argc, char** argv) {
     backend->update();
     const engine::ClipPtr chime = engine::clips::correct();
     backend->play(2, chime, 1.0f, false);  // made once before the presses, as in play
+    // A silent sound that holds the chimes' device open for the presses that find it open.
+    const auto hush = std::make_shared<engine::AudioClip>(
+        "hush", [] { return std::vector<float>(3 * engine::AudioClip::rate, 0.0f); });
+    backend->play(3, hush, 1.0f, false);
     SDL_Delay(1200);
+    const double tune_piece = backend->piece_seconds(Lane::tune);
+    double effect_piece = 0.0;
 
     std::mt19937 random(7);
-    // Longer than the chime (0.9 s), so each press starts in the tune alone.
-    std::uniform_int_distribution<int> gap(1000, 1300);
-    std::vector<double> waits;
-    std::vector<double> heard;
+    std::uniform_int_distribution<int> gap(0, 300);
+    Figures closed;
+    Figures open;
     for (int n = 0; n < presses; ++n) {
-        SDL_Delay(static_cast<Uint32>(gap(random)));
+        const bool opened = n % 2 == 1;
+        // Each press starts in the tune alone: the chime before (0.9 s) is over.
+        backend->stop(2);
+        if (opened) {
+            backend->play(3, hush, 1.0f, false);
+        } else {
+            backend->stop(3);
+            for (int i = 0; i < 300 && backend->device_open(Lane::effect); ++i) {
+                backend->update();
+                SDL_Delay(10);
+            }
+        }
+        SDL_Delay(static_cast<Uint32>(100 + gap(random)));
         backend->update();
+        if (backend->device_open(Lane::effect) != opened) {
+            std::fprintf(stderr, "the chimes' device is %s before a press that wants it %s\n",
+                         opened ? "closed" : "open", opened ? "open" : "closed");
+            return 1;
+        }
         heard_ns = 0;
         armed = true;
         back.armed = recorder != 0;
         const Clock::time_point pressed = Clock::now();
         backend->play(2, chime, 1.0f, false);
+        const Clock::time_point played = Clock::now();
+        effect_piece = std::max(effect_piece, backend->piece_seconds(Lane::effect));
         for (int i = 0; i < 500 && (armed.load() || back.armed.load()); ++i) SDL_Delay(1);
         if (armed.load() || back.armed.load()) {
             std::fprintf(stderr, "the chime was not %s within 0.5 s\n",
                          armed.load() ? "mixed" : "heard back");
             return 1;
         }
-        waits.push_back(ms(Clock::duration(heard_ns.load()) - pressed.time_since_epoch()));
+        Figures& f = opened ? open : closed;
+        f.play.push_back(ms(played - pressed));
+        f.mixed.push_back(ms(Clock::duration(heard_ns.load()) - pressed.time_since_epoch()));
         if (recorder != 0) {
-            heard.push_back(ms(Clock::duration(back.at_ns.load()) - pressed.time_since_epoch()));
+            f.heard.push_back(ms(Clock::duration(back.at_ns.load()) - pressed.time_since_epoch()));
         }
+        SDL_Delay(900);
     }
     if (recorder != 0) SDL_CloseAudioDevice(recorder);
-    std::sort(waits.begin(), waits.end());
-    std::printf("driver %s, piece %.1f ms at %d Hz\n", backend->driver().c_str(),
-                1000.0 * backend->piece_seconds(), engine::AudioClip::rate);
-    std::printf("press to mixed: median %.1f ms, max %.1f ms over %d presses\n",
-                waits[waits.size() / 2], waits.back(), presses);
-    if (!heard.empty()) {
-        std::sort(heard.begin(), heard.end());
-        std::printf("press to heard: median %.1f ms, max %.1f ms (target 60 ms)\n",
-                    heard[heard.size() / 2], heard.back());
-    }
-    backend->set_tap({});
+    std::printf("driver %s, tune piece %.1f ms, chime piece %.1f ms at %d Hz\n",
+                backend->driver().c_str(), 1000.0 * tune_piece, 1000.0 * effect_piece,
+                engine::AudioClip::rate);
+    print("device closed, play():", closed.play);
+    print("device closed, press to mixed:", closed.mixed);
+    print("device closed, press to heard:", closed.heard);
+    print("device open, play():", open.play);
+    print("device open, press to mixed:", open.mixed);
+    print("device open, press to heard:", open.heard);
+    backend->set_tap(Lane::effect, {});
     return 0;
 }

@@ -461,20 +461,21 @@ measure_first_frame() {
     unset PULSE_SERVER
 }
 
-# How soon an answer chime is heard after its play() through the game's sound device, with
-# the tune playing under it: bench_chime records the null sink's monitor (median and worst
-# of 40 presses), with the short pieces of runs and drills and with the menus' long ones.
+# How soon an answer chime is heard after its play() through the game's sound devices, with
+# the tune playing under it on its own: bench_chime records the null sink's monitor (median and
+# worst of 20 presses each) for presses that find the chimes' device closed (the press opens
+# it) and open (the chime joins its next piece).
 measure_chime() {
-    local out key flag
+    local out key state
     start_pulse
-    for key in chime chime.menu; do
-        flag=
-        [[ $key == chime.menu ]] && flag=--menu
-        out=$(PULSE_SOURCE=bench.monitor SDL_AUDIODRIVER=pulseaudio "$chime" --record $flag 40 2>&1 || true)
-        note "  $key, run $1: $(echo "$out" | tr '\n' ';')"
-        add $key.mixed "$(echo "$out" | sed -n 's/^press to mixed: .* max \([0-9.]*\) ms.*/\1/p')"
-        add $key.heard "$(echo "$out" | sed -n 's/^press to heard: median \([0-9.]*\) ms.*/\1/p')"
-        add $key.worst "$(echo "$out" | sed -n 's/^press to heard: .* max \([0-9.]*\) ms.*/\1/p')"
+    out=$(PULSE_SOURCE=bench.monitor SDL_AUDIODRIVER=pulseaudio "$chime" --record 40 2>&1 || true)
+    note "  chime, run $1: $(echo "$out" | tr '\n' ';')"
+    for state in closed open; do
+        key=chime.$state
+        add $key.play "$(echo "$out" | sed -n "s/^device $state, play(): .* max \([0-9.]*\) ms.*/\1/p")"
+        add $key.mixed "$(echo "$out" | sed -n "s/^device $state, press to mixed: .* max \([0-9.]*\) ms.*/\1/p")"
+        add $key.heard "$(echo "$out" | sed -n "s/^device $state, press to heard: median \([0-9.]*\) ms.*/\1/p")"
+        add $key.worst "$(echo "$out" | sed -n "s/^device $state, press to heard: .* max \([0-9.]*\) ms.*/\1/p")"
     done
     stop "$papid"
     unset PULSE_SERVER
@@ -574,11 +575,12 @@ if [[ $have_pulse == 1 ]]; then
     # medians): GCompris's idle menu with its sound, TuxMath's arcade game with its comets.
     row "menu playing music: game + Xvfb + pulseaudio" cpu.menu.pulse.all % "<= $peer_menu % *" "$peer_menu"
     row "level: game + Xvfb + pulseaudio" cpu.level.pulse.all % "<= $peer_level % *" "$peer_level"
-    row "answer chime, play to mixed (worst of 40)" chime.mixed ms "(reference)"
-    row "answer chime, play to heard (median of 40)" chime.heard ms "<= 60 ms" 60
-    row "answer chime, play to heard (worst of 40)" chime.worst ms "<= 60 ms" 60
-    row "menu press sound, play to heard (median)" chime.menu.heard ms "(reference)"
-    row "menu press sound, play to heard (worst)" chime.menu.worst ms "(reference)"
+    row "answer chime, closed device: play(), worst" chime.closed.play ms "(reference)"
+    row "answer chime, closed device: heard, median" chime.closed.heard ms "<= 60 ms" 60
+    row "answer chime, closed device: heard, worst" chime.closed.worst ms "<= 60 ms" 60
+    row "answer chime, open device: mixed, worst" chime.open.mixed ms "(reference)"
+    row "answer chime, open device: heard, median" chime.open.heard ms "<= 60 ms" 60
+    row "answer chime, open device: heard, worst" chime.open.worst ms "<= 60 ms" 60
 fi
 for audio in "${audios[@]}"; do
     row "menu after 3 s ($audio audio): VmRSS" "rss.menu.$audio" MiB "<= 32 MiB" 32

@@ -1,38 +1,13 @@
 #include "scenes/Catalogue.h"
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/StoreNotice.h"
 
 namespace scenes {
 
-bool answers_with_sound(int index) {
-    switch (index) {
-        case kLevelRun:
-        case kMultiplicationRun:
-        case kDailyChallenge:
-        case kMultiplicationDrill:
-        case kTimesTablesDrill:
-        case kAdditionDrill:
-        case kPowersDrill:
-        case kPractice:
-        case kTrickyFacts:
-            return true;
-        default:
-            return false;
-    }
-}
-
 namespace {
 
 void build_common(engine::Scene& scene) {
-    // Where an answer is met by a chime, the sound must follow the press at once; the menus
-    // let the device take longer pieces, which costs the sound server less while a tune plays.
-    scene.engine().audio().set_latency(answers_with_sound(scene.index())
-                                           ? engine::AudioBackend::Latency::low
-                                           : engine::AudioBackend::Latency::relaxed);
     // Every screen can tell the player when progress cannot be saved.
     add_store_banner(scene);
 }

@@ -26,10 +26,6 @@ inline constexpr int kGrownUps = game::scene::kGrownUps;
 inline constexpr int kPicker = game::scene::kPicker;
 inline constexpr int kTrickyFacts = game::scene::kTrickyFacts;
 
-/// Whether the screen answers a press with a sound that must be heard at once (a run, a
-/// drill): its sound device takes short pieces.
-bool answers_with_sound(int index);
-
 /// Registers every scene of the game under its build index.
 void register_all(engine::SceneManager& scenes);
 

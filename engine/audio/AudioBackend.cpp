@@ -9,12 +9,6 @@ double AudioBackend::next_update_in() const {
     return std::numeric_limits<double>::infinity();
 }
 
-void AudioBackend::set_latency(Latency latency) {
-    if (latency == m_latency) return;
-    m_latency = latency;
-    latency_changed();
-}
-
 void NullAudioBackend::play(int source, const ClipPtr& clip, float, bool loop) {
     std::string name = clip ? clip->name : std::string();
     note("play " + name);

@@ -26,20 +26,6 @@ class AudioBackend {
     /// Seconds of real time until update() has work again (a play that waits, an idle
     /// device to let go); infinity when it has none. Sounds play on without frames.
     [[nodiscard]] virtual double next_update_in() const;
-
-    /// How soon a new sound must be heard. A screen where a press is answered by a sound
-    /// (a run, a drill) wants it at once; a menu playing its tune takes it a little later
-    /// and lets the device take sound in longer pieces, which wakes the sound server less.
-    enum class Latency { low, relaxed };
-    [[nodiscard]] Latency latency() const { return m_latency; }
-    void set_latency(Latency latency);
-
-  protected:
-    /// The latency changed: a back end with a device takes the new size of piece.
-    virtual void latency_changed() {}
-
-  private:
-    Latency m_latency = Latency::relaxed;
 };
 
 /// Plays nothing and records the plays and stops ("play NAME", "stop NAME"), the newest

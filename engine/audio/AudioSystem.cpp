@@ -31,12 +31,6 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) return;
     m_backend = std::move(backend);
     m_backend->set_master_volume(m_volume);
-    m_backend->set_latency(m_latency);
-}
-
-void AudioSystem::set_latency(AudioBackend::Latency latency) {
-    m_latency = latency;
-    m_backend->set_latency(latency);
 }
 
 void AudioSystem::play(int source, const ClipPtr& clip, float volume, bool loop) {

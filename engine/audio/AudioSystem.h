@@ -19,10 +19,6 @@ class AudioSystem {
     void set_volume(float v);
 
     void set_backend(std::unique_ptr<AudioBackend> backend);
-    /// How soon a new sound must be heard on this screen (see AudioBackend::Latency); a back
-    /// end set later takes it too.
-    void set_latency(AudioBackend::Latency latency);
-    [[nodiscard]] AudioBackend::Latency latency() const { return m_latency; }
     [[nodiscard]] AudioBackend& backend() { return *m_backend; }
 
     /// A fresh source id.
@@ -50,7 +46,6 @@ class AudioSystem {
     std::unique_ptr<AudioBackend> m_backend;
     Speech m_speech;
     float m_volume = 1.0f;
-    AudioBackend::Latency m_latency = AudioBackend::Latency::relaxed;
     int m_last_id = 0;
 };
 

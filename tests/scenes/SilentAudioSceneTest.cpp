@@ -29,32 +29,4 @@ TEST(SilentAudio, ThousandsOfLevelLoadsKeepTheRecordBounded) {
     EXPECT_GE(most, engine::NullAudioBackend::max_kept_lines * 9 / 10);
 }
 
-// The screens where an answer is met by a chime take short pieces of sound; the menus, which
-// play their tune, take long ones. Each screen sets its own as it starts.
-TEST(SilentAudio, RunsAndDrillsAskForLowLatencyAndMenusForRelaxed) {
-    using Latency = engine::AudioBackend::Latency;
-    engine::Engine engine;
-    engine.log().set_echo(false);
-    auto backend = std::make_unique<engine::NullAudioBackend>();
-    auto* null = backend.get();
-    engine.audio().set_backend(std::move(backend));
-    scenes::register_all(engine.scenes());
-    const struct {
-        int scene;
-        Latency latency;
-    } cases[] = {
-        {scenes::kMainMenu, Latency::relaxed},      {scenes::kLevelRun, Latency::low},
-        {scenes::kModeSelection, Latency::relaxed}, {scenes::kTimesTablesDrill, Latency::low},
-        {scenes::kDailyChallenge, Latency::low},    {scenes::kMainMenu, Latency::relaxed}};
-    for (const auto& c : cases) {
-        ASSERT_TRUE(engine.scenes().load_now(c.scene));
-        engine.frame(1.0f / 60.0f);
-        EXPECT_EQ(null->latency(), c.latency) << c.scene;
-    }
-    // A back end that comes later takes the screen's latency.
-    ASSERT_TRUE(engine.scenes().load_now(scenes::kLevelRun));
-    engine.audio().set_backend(std::make_unique<engine::NullAudioBackend>());
-    EXPECT_EQ(engine.audio().backend().latency(), Latency::low);
-}
-
 }  // namespace
