@@ -30,6 +30,13 @@ constexpr Uint16 kTuneSamples = kEffectSamples;
 #else
 constexpr Uint16 kTuneSamples = 2048;  // 93 ms
 #endif
+// The lane open() tries the sound device with: the one a screen's first sound, its tune, takes
+// (the page has only the one).
+#ifdef __EMSCRIPTEN__
+constexpr SdlAudioBackend::Lane kFirstLane = SdlAudioBackend::Lane::effect;
+#else
+constexpr SdlAudioBackend::Lane kFirstLane = SdlAudioBackend::Lane::tune;
+#endif
 Uint16 piece_samples(SdlAudioBackend::Lane lane) {
     return lane == SdlAudioBackend::Lane::tune ? kTuneSamples : kEffectSamples;
 }
@@ -120,11 +127,11 @@ void SdlAudioBackend::close_device(Lane lane) {
     Device& d = device(lane);
     if (d.id == 0) return;
     const SDL_AudioDeviceID id = d.id;
-    {
-        // The callback plays silence from now on.
-        DeviceLock lock(id);
-        d.mixer.reset();
-    }
+    // Once paused the device's callback does not run again (SDL looks under the device's
+    // lock), so the mixer can go now, and a device opened for the lane meanwhile has the
+    // lane's mixer to itself.
+    SDL_PauseAudioDevice(id, 1);
+    d.mixer.reset();
     d.id = 0;
     d.ends.clear();
     d.piece_seconds = 0.0;
@@ -147,14 +154,14 @@ void SdlAudioBackend::finish_closing() {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Log& log) {
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
-    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && backend->open_device(Lane::tune);
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && backend->open_device(kFirstLane);
     if (!ok) {
         // A machine with no sound card (or a broken driver choice) still plays: SDL's silent
         // driver keeps time like a real device, so loops and "still playing" behave the same.
         std::string why = SDL_GetError();
         if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && backend->open_device(Lane::tune);
+        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && backend->open_device(kFirstLane);
         if (!ok) {
             log.error("audio: no sound device and no silent driver (" +
                       std::string(SDL_GetError()) + "); running without sound");
