@@ -360,11 +360,12 @@ site="$web_build/site"
 # counts which functions run (starsums.wasm); headless Chromium plays that copy to the first
 # screens (app/web/profile.mjs: a fresh and a played store, both renderers), and wasm-split cuts
 # the whole module by what ran into the site's starsums.wasm and starsums.deferred.wasm. What
-# ran is kept per module, so linking the same sources again splits them the same way.
+# ran is kept per module (and way of playing it), so linking the same sources again splits
+# them the same way.
 split_module() {
   local whole="$web_build/cmake/starsums.wasm.orig" key runs="$web_build/profile"
   [ -f "$whole" ] || fail "the link left no whole module to split"
-  key=$(sha256sum "$whole" | cut -c1-16)
+  key=$(cat "$whole" app/web/profile.mjs | sha256sum | cut -c1-16)
   if [ ! -s "$runs/$key.prof" ]; then
     local play="$web_build/profile-site"
     rm -rf "$play" "$runs"

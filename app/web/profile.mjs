@@ -3,8 +3,8 @@
 // visit, for scripts/web.sh to split the module by:
 //   - a first visit on a fresh store and a visit after the welcome card was filled in;
 //   - each with the WebGL and with the software renderer;
-//   - each from the first frame through a few idle seconds of the screen, as long as a slow
-//     network takes to bring the rest of the code.
+//   - each from the first frame through a few seconds of the screen with the pointer moving
+//     over it, about as long as a slow network takes to bring the rest of the code.
 //   node app/web/profile.mjs BASE_URL CHROMIUM OUT_DIR     (tests/web/run.sh sets it up)
 import { createRequire } from 'module';
 import fs from 'fs';
@@ -33,7 +33,11 @@ async function open(context, query) {
 // The counts of one visit, as the counting module writes them into its memory.
 async function profile(context, name, query) {
   const page = await open(context, query);
-  await page.waitForTimeout(idleMs);
+  // A pointer that wanders over the screen meanwhile, as a visitor's does.
+  for (let i = 0; i <= 10; i++) {
+    await page.mouse.move(80 + i * 110, 60 + i * 55, { steps: 4 });
+    await page.waitForTimeout(idleMs / 10);
+  }
   const bytes = await page.evaluate(() => {
     const write = Module.asm.__write_profile;
     const size = write(0, 0);
