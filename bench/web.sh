@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web game's three figures: the compressed size of everything the page loads, the time
-# from navigation to the first drawn frame, and a steady level-run frame at 1920x1080.
+# The web game's three figures: the compressed size of everything the page loads (and what its
+# module is made of), the time from navigation to the first drawn frame, and a steady
+# level-run frame at 1920x1080.
 #   bash bench/web.sh            (builds the site first with scripts/web.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,4 +52,12 @@ printf '  fonts/ (fetched when a name needs them): %d files, %d gzip in all, the
 printf '  %-22s %9s        %9d gzip (%s MB; aim: under 1 MB), %d brotli (%s MB)\n' "first download" "" \
   "$first_gz" "$(awk -v b="$first_gz" 'BEGIN { printf "%.2f", b / 1e6 }')" "$first_br" \
   "$(awk -v b="$first_br" 'BEGIN { printf "%.2f", b / 1e6 }')"
+# What the module is made of, by the profile the build split it with.
+whole=build/web/cmake/starsums.wasm.orig
+kept=$(mktemp)
+wasm-split --enable-mutable-globals --export-prefix=% --profile="$(ls build/web/profile/*.prof)" "$whole" \
+  -o1 "$kept.1" -o2 "$kept.2" -v >"$kept" 2>&1
+prefix=$(sed -n 's/^STARSUMS_WEB_PREFIX:PATH=//p' build/web/cmake/CMakeCache.txt)
+python3 bench/wasm_parts.py "$whole" "$kept" "$prefix"/lib/*.a
+rm -f "$kept" "$kept.1" "$kept.2"
 bash tests/web/run.sh "$site" build/web/bench bench/web.mjs

@@ -381,6 +381,11 @@ split_module() {
   wasm-split --enable-mutable-globals --export-prefix=% --profile="$runs/$key.prof" "$whole" \
     -o1 "$site/starsums.wasm" -o2 "$site/starsums.deferred.wasm" >"$web_build/split.log" 2>&1 ||
     fail "splitting the module (see $web_build/split.log)"
+  # A stand-in called before the deferred part is in compiles it on the spot, which Chromium
+  # allows on the page's own thread for modules up to 8 MB.
+  local size
+  size=$(stat -c %s "$site/starsums.deferred.wasm")
+  [ "$size" -lt 8000000 ] || fail "the deferred part is $size bytes, more than a browser compiles on the spot"
 }
 # Builds the game and lays out the site; sets $version, the name of the players' offline copy.
 build_site() {
@@ -406,8 +411,8 @@ build_site() {
   version=$(cd "$site" && find . -maxdepth 1 -type f | LC_ALL=C sort | xargs cat | sha256sum | cut -c1-12)
   sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
   # What a first visit does not fetch before its first frame: the offline worker and what it
-  # alone fetches (the about page, and the icons an installation takes).
-  # the rest of the game's code, fetched right after the first frame.
+  # alone fetches (the about page, and the icons an installation takes), and the rest of the
+  # game's code, fetched right after the first frame.
   printf '%s\n' sw.js about.html icon-192.png icon-512.png icon-maskable-512.png \
     starsums.deferred.wasm >"$site/later.txt"
   # The script faces and the whole main faces, fetched only when a name needs one.
