@@ -614,7 +614,7 @@ db.close()`, storeFile], { encoding: 'utf8' }).trim();
     const early = fetched.filter((f) => f.early && later.includes(f.file)).map((f) => f.file);
     check(early.length === 0, 'fetched before the first frame: ' + early.join(' '));
     check(fetched.some((f) => f.file === 'starsums.deferred.wasm'), 'the deferred code was not fetched after the first frame');
-    check(fetched.some((f) => f.early && f.file === 'starsums.wasm'), 'the first code was not fetched before the first frame');
+    check(fetched.some((f) => f.early && f.file === 'starsums.wasm'), 'the page timed no fetch of its first code before the first frame, so the check above proves nothing');
     clean(page);
     await page.close();
 
