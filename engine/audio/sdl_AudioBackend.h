@@ -129,8 +129,8 @@ class SdlAudioBackend : public AudioBackend {
     void close_device(Lane lane);
     /// Waits for the devices SDL is still closing.
     void finish_closing();
-    /// The lane a play goes to: its own, or the tunes' when the effect device cannot open.
-    /// False when neither opens.
+    /// The lane a play goes to, its device open: its own, or the other one's when its own
+    /// cannot open (a driver with a single device). False when neither is open.
     bool lane_for(const ClipPtr& clip, Lane& lane);
     /// The clip ready to mix, opening its device; nullptr while it is still being made
     /// (pending) or when it has no samples. wait makes it on this thread if it is not ready.
