@@ -112,13 +112,14 @@ bool SdlAudioBackend::open_device(Lane lane) {
     }
     if (id == 0) return false;
     d.piece_seconds = have.freq > 0 ? static_cast<double>(have.samples) / have.freq : 0.0;
-    // The device is not started yet: the callback does not run while the mixer is made.
+    // The device is not started yet: the callback does not run while the mixer is made, nor
+    // until the first sound is in it, which so starts with the device's first piece.
     const std::size_t piece = 2 * std::max<std::size_t>(have.samples, want.samples);
     d.mixer = std::make_unique<Mixer>(piece);
     d.mixer->set_master(m_master);
     if (d.piece.size() < piece) d.piece.assign(piece, 0.0f);
     d.id = id;
-    SDL_PauseAudioDevice(id, m_app_paused ? 1 : 0);
+    d.running = false;
     d.last_sound_ms = SDL_GetTicks64();
     return true;
 }
@@ -259,6 +260,10 @@ void SdlAudioBackend::start(int source, std::shared_ptr<const Ready> ready, cons
     {
         DeviceLock lock(d.id);
         if (d.mixer) d.mixer->start(source, std::move(ready), sound.volume, sound.loop);
+    }
+    if (!d.running) {
+        d.running = true;
+        if (!m_app_paused) SDL_PauseAudioDevice(d.id, 0);
     }
     const std::uint64_t now = SDL_GetTicks64();
     d.last_sound_ms = std::max(d.last_sound_ms, now);
@@ -443,7 +448,7 @@ void SdlAudioBackend::set_tap(Lane lane, Tap tap) {
 void SdlAudioBackend::pause_all(bool paused) {
     m_app_paused = paused;
     for (const Device& d : m_devices) {
-        if (d.id != 0) SDL_PauseAudioDevice(d.id, paused ? 1 : 0);
+        if (d.id != 0) SDL_PauseAudioDevice(d.id, paused || !d.running ? 1 : 0);
     }
 }
 

@@ -115,6 +115,7 @@ class SdlAudioBackend : public AudioBackend {
         std::vector<float> piece;      // the audio thread's mono mix before it is widened
         Tap tap;                       // guarded by the device's lock, as the mixer
         double piece_seconds = 0.0;    // what the open device takes at a time
+        bool running = false;          // started (by its first sound) since it was opened
         std::uint64_t last_sound_ms = 0;
         std::map<int, std::uint64_t> ends;  // when each one-shot playing now is over (ticks)
     };
