@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 
 namespace desktop {
 
@@ -41,6 +40,10 @@ const Mark* Marks::find(const engine::Object* object) const {
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), object,
                                [](const Entry& e, const engine::Object* o) { return e.first < o; });
     return it != m_entries.end() && it->first == object ? &it->second : nullptr;
+}
+
+bool DrawWalk::caret_shown(double clock) {
+    return std::fmod(clock, 1.0) < 0.6;
 }
 
 DrawWalk::DrawWalk(SDL_Renderer* renderer, TextureCache& cache)
@@ -140,7 +143,7 @@ void DrawWalk::draw_object(const DrawItem& item) {
     if (!outside) {
         if (item.image) draw_image(object, *item.image, item.own, item.image_size);
         if (item.focused) draw_focus_ring(item.own, object.size(), item.image);
-        if (item.slider) draw_slider(*item.slider, item.self);
+        if (item.slider) draw_slider(item.bar);
         if (item.field) draw_input(object, *item.field, item.self);
         if (item.label && item.text.fit.ok)
             draw_label(*item.label, item.text, item.text_stretch, item.self);
@@ -294,13 +297,8 @@ void DrawWalk::draw_image(const engine::Object& object, const engine::Image& ima
     // Artwork that carries its tint in its own colours gets only the pressed or disabled look
     // multiplied in; other artwork is multiplied by its (looked) tint.
     const Color tint = bake ? look(Color::white()) : color;
-    // Small artwork that an animator scales (pulsing hearts, popping marks) is rasterised at
-    // the size it is shown: a few more small textures, and copies that need no stretching.
-    int rw = bw, rh = bh;
-    if (std::max(w, h) <= 256.0f && (std::fabs(w - bw) >= 1.0f || std::fabs(h - bh) >= 1.0f)) {
-        rw = clamp_px(w);
-        rh = clamp_px(h);
-    }
+    const engine::render::RasterSize raster = engine::render::raster_size(w, h, bw, bh);
+    const int rw = raster.w, rh = raster.h;
     std::string key =
         "s:" + sprite + ":" + std::to_string(rw) + "x" + std::to_string(rh) + ":" + hex_key(tint);
     if (bake) key += ":" + hex_key(image.color());
@@ -309,69 +307,25 @@ void DrawWalk::draw_image(const engine::Object& object, const engine::Image& ima
     m_painter.draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
 }
 
-void DrawWalk::draw_slider(const engine::Slider& slider, const Xform& x) {
-    const engine::Object& object = slider.object();
-    const float w = object.size().x * std::fabs(x.sx);
-    const float h = object.size().y * std::fabs(x.sy);
-    if (w < 1.0f || h < 1.0f) return;
-    const bool vertical = slider.vertical;
-    const float thick = vertical ? w : h;
-    const float radius = thick * 0.5f;
-    Color back = slider.back_color;
-    back.a *= x.alpha;
-    m_painter.fill_rounded(x.cx, x.cy, w, h, radius, x.rotation, back);
-
-    float t = slider.normalized();
-    if (!std::isfinite(t)) t = 0.0f;
-    t = std::clamp(t, 0.0f, 1.0f);
-    Color fill = slider.fill_color;
-    fill.a *= x.alpha;
-    const float length = vertical ? h : w;
-    const float filled = length * t;
-    if (filled > 0.5f) {
-        // The filled part is a pill of its own; shorter than it is thick, it is a pill of full
-        // thickness cut to the filled length.
-        float pill = std::max(filled, thick);
-        float along = -length * 0.5f + pill * 0.5f;
-        float ox = vertical ? 0.0f : along;
-        float oy = vertical ? -along : 0.0f;
-        rotate(ox, oy, x.rotation);
-        bool cut = filled < thick && x.rotation == 0.0f;
-        if (cut) {
-            SDL_Rect clip = vertical
-                                ? SDL_Rect{static_cast<int>(std::lround(x.cx - w * 0.5f)),
-                                           static_cast<int>(std::lround(x.cy + h * 0.5f - filled)),
-                                           static_cast<int>(std::lround(w)),
-                                           static_cast<int>(std::lround(filled))}
-                                : SDL_Rect{static_cast<int>(std::lround(x.cx - w * 0.5f)),
-                                           static_cast<int>(std::lround(x.cy - h * 0.5f)),
-                                           static_cast<int>(std::lround(filled)),
-                                           static_cast<int>(std::lround(h))};
-            m_painter.push_clip(clip);
+void DrawWalk::draw_slider(const engine::render::SliderShape& bar) {
+    if (!bar.shown) return;
+    auto fill = [this](const engine::render::RoundedBox& b) {
+        m_painter.fill_rounded(b.cx, b.cy, b.w, b.h, b.radius, b.rotation, b.color);
+    };
+    fill(bar.back);
+    if (bar.has_fill) {
+        if (bar.cut) {
+            const engine::render::PixelRect& c = bar.cut_area;
+            m_painter.push_clip(SDL_Rect{c.x, c.y, c.w, c.h});
         }
-        m_painter.fill_rounded(x.cx + ox, x.cy + oy, vertical ? w : pill, vertical ? pill : h,
-                               radius, x.rotation, fill);
-        if (cut) m_painter.pop_clip();
-        // A soft shine along the top of the fill.
-        if (!vertical && filled >= thick) {
-            m_painter.fill_rounded(x.cx + ox, x.cy + oy - h * 0.18f,
-                                   std::max(0.0f, pill - thick * 0.6f), h * 0.22f, h * 0.11f,
-                                   x.rotation, Color{1.0f, 1.0f, 1.0f, 0.3f * x.alpha});
-        }
+        fill(bar.fill);
+        if (bar.cut) m_painter.pop_clip();
+        if (bar.has_shine) fill(bar.shine);
     }
-    if (slider.interactive) {
-        float along = -length * 0.5f + filled;
-        float ox = vertical ? 0.0f : along;
-        float oy = vertical ? -along : 0.0f;
-        rotate(ox, oy, x.rotation);
-        float d = thick * engine::Slider::kKnobScale;
-        m_painter.fill_rounded(x.cx + ox, x.cy + oy + d * 0.08f, d, d, d * 0.5f, 0.0f,
-                               Color{0.1f, 0.12f, 0.3f, 0.2f * x.alpha});
-        Color ring = scaled(slider.fill_color, 0.85f);
-        ring.a = x.alpha;
-        m_painter.fill_rounded(x.cx + ox, x.cy + oy, d, d, d * 0.5f, 0.0f, ring);
-        m_painter.fill_rounded(x.cx + ox, x.cy + oy, d * 0.72f, d * 0.72f, d * 0.36f, 0.0f,
-                               Color{1.0f, 1.0f, 1.0f, x.alpha});
+    if (bar.has_knob) {
+        fill(bar.knob_shadow);
+        fill(bar.knob_ring);
+        fill(bar.knob_face);
     }
 }
 
@@ -424,7 +378,7 @@ void DrawWalk::draw_input(const engine::Object& object, const engine::InputField
                               x.alpha, false, false);
         m_painter.pop_clip();
     }
-    if (field.focused && std::fmod(m_frame.clock, 1.0) < 0.6) {
+    if (field.focused && caret_shown(m_frame.clock)) {
         const float caret_w = std::max(2.0f, std::round(px * scale * 0.08f));
         // At either end of the text the caret stands just outside it, clear of the letters.
         float caret_left = caret - caret_w * 0.5f;

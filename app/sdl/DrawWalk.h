@@ -16,7 +16,6 @@ namespace engine {
 class Object;
 class Image;
 class Label;
-class Slider;
 class InputField;
 }  // namespace engine
 
@@ -68,6 +67,8 @@ class DrawWalk {
         double clock = 0.0;
     };
     using List = engine::render::DrawList;
+    /// Whether a focused field's caret shows at clock seconds (it blinks once a second).
+    [[nodiscard]] static bool caret_shown(double clock);
 
     DrawWalk(SDL_Renderer* renderer, TextureCache& cache);
 
@@ -98,7 +99,7 @@ class DrawWalk {
                                        bool focused) const;
     void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x,
                     engine::Vec2 size);
-    void draw_slider(const engine::Slider& slider, const Xform& x);
+    void draw_slider(const engine::render::SliderShape& bar);
     void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);
     void draw_label(const engine::Label& label, const engine::render::LabelFit& fit,
                     engine::Vec2 stretch, const Xform& x);

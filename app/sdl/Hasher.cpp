@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/sdl/DrawWalk.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -54,7 +55,7 @@ void hash_look(const engine::Object& o, Hasher& h, double clock, Amounts amounts
             for (char ch : field->placeholder) h.add(ch);
             h.add(field->focused);
             h.add(field->cursor());
-            if (field->focused) h.add(std::fmod(clock, 1.0) < 0.6);
+            if (field->focused) h.add(DrawWalk::caret_shown(clock));
         } else if (auto* view = engine::component_cast<const engine::ScrollView>(c.get())) {
             h.add(view->vertical_position());
         } else if (auto* canvas = engine::component_cast<const engine::Canvas>(c.get())) {
