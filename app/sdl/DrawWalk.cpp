@@ -12,7 +12,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 
 namespace desktop {
@@ -144,7 +143,7 @@ void DrawWalk::draw_object(const DrawItem& item) {
         if (item.image) draw_image(object, *item.image, item.own, item.image_size);
         if (item.focused) draw_focus_ring(item.own, object.size(), item.image);
         if (item.slider) draw_slider(item.bar);
-        if (item.field) draw_input(object, *item.field, item.self);
+        if (item.field) draw_input(item.input);
         if (item.label && item.text.fit.ok)
             draw_label(*item.label, item.text, item.text_stretch, item.self);
     }
@@ -329,67 +328,26 @@ void DrawWalk::draw_slider(const engine::render::SliderShape& bar) {
     }
 }
 
-void DrawWalk::draw_input(const engine::Object& object, const engine::InputField& field,
-                          const Xform& x) {
-    const float w = object.size().x * std::fabs(x.sx);
-    const float h = object.size().y * std::fabs(x.sy);
-    if (w < 2.0f || h < 2.0f) return;
-    if (!object.get<engine::Image>()) {
-        Color border = field.focused ? Color::rgb(255, 170, 40) : Color::rgb(170, 180, 200);
-        border.a = x.alpha;
-        m_painter.fill_rounded(x.cx, x.cy, w, h, h * 0.25f, x.rotation, border);
-        float inset = std::max(2.0f, h * 0.05f);
-        m_painter.fill_rounded(x.cx, x.cy, w - 2 * inset, h - 2 * inset, h * 0.25f - inset,
-                               x.rotation, Color{1.0f, 1.0f, 1.0f, x.alpha});
-    }
-    const bool empty = field.text().empty();
-    const std::string& shown = empty ? field.placeholder : field.text();
-    const int px = clamp_px(object.size().y * std::fabs(x.by) * 0.5f);
-    const float scale = std::fabs(x.sy / (x.by != 0.0f ? x.by : 1.0f));
-    const float pad = h * 0.3f;
-    float text_w = 0.0f;
-    float text_h = static_cast<float>(px) * scale;
-    const float left = x.cx - w * 0.5f + pad;
-    const float inner = std::max(1.0f, w - 2 * pad);
-    float start = left;
-    const Color ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
-    TextureCache::Text* entry =
-        shown.empty() ? nullptr : m_cache->plain_text(shown, px, false, ink);
-    // Right-to-left text stands at the field's right edge, where its first letter goes.
-    const bool rtl = entry && entry->rtl;
-    float caret = rtl ? left + inner : left;
-    if (entry) {
-        text_w = entry->w * scale;
-        text_h = entry->h * scale;
-        // Room for the caret beside the first letter, as a left-to-right name has at its left.
-        if (rtl) start = left + inner - text_w - std::max(4.0f, px * scale * 0.15f);
-        if (!empty) {
-            // Long text scrolls so the caret, where typing happens, stays in view.
-            const float at = static_cast<float>(caret_x(entry->carets, field.cursor())) * scale;
-            if (start + at > left + inner) start = left + inner - at;
-            if (start + at < left) start = left - at;
-            caret = start + at;
+void DrawWalk::draw_input(const engine::render::FieldShape& field) {
+    if (!field.shown) return;
+    if (field.framed) {
+        for (const engine::render::RoundedBox* b : {&field.border, &field.inside}) {
+            m_painter.fill_rounded(b->cx, b->cy, b->w, b->h, b->radius, b->rotation, b->color);
         }
-        SDL_Rect clip{static_cast<int>(std::lround(left)),
-                      static_cast<int>(std::lround(x.cy - h * 0.5f)),
-                      static_cast<int>(std::lround(inner)), static_cast<int>(std::lround(h))};
-        m_painter.push_clip(clip);
-        m_painter.draw_raster(entry->fill, start + text_w * 0.5f, x.cy, text_w, text_h, 0.0f,
-                              x.alpha, false, false);
-        m_painter.pop_clip();
+    }
+    if (!field.text.empty()) {
+        if (TextureCache::Text* entry =
+                m_cache->plain_text(field.text, field.px, false, field.ink)) {
+            const engine::render::PixelRect& c = field.clip;
+            m_painter.push_clip(SDL_Rect{c.x, c.y, c.w, c.h});
+            m_painter.draw_raster(entry->fill, field.text_cx, field.text_cy, field.text_w,
+                                  field.text_h, 0.0f, field.alpha, false, false);
+            m_painter.pop_clip();
+        }
     }
     if (field.focused && caret_shown(m_frame.clock)) {
-        const float caret_w = std::max(2.0f, std::round(px * scale * 0.08f));
-        // At either end of the text the caret stands just outside it, clear of the letters.
-        float caret_left = caret - caret_w * 0.5f;
-        if (entry && !empty && caret >= start + text_w - 0.5f) caret_left = caret + 2.0f;
-        if (entry && !empty && caret <= start + 0.5f) caret_left = caret - caret_w - 2.0f;
-        caret_left = std::clamp(caret_left, left - 2.0f, left + inner);
-        float ch = static_cast<float>(px) * scale * 1.15f;
-        SDL_Rect bar{static_cast<int>(std::lround(caret_left)),
-                     static_cast<int>(std::lround(x.cy - ch * 0.5f)), static_cast<int>(caret_w),
-                     static_cast<int>(std::lround(ch))};
-        m_painter.fill_rect(bar, 255, 140, 40, byte(x.alpha));
+        const engine::render::PixelRect& c = field.caret;
+        m_painter.fill_rect(SDL_Rect{c.x, c.y, c.w, c.h}, 255, 140, 40, byte(field.alpha));
     }
 }
 

@@ -16,7 +16,6 @@ namespace engine {
 class Object;
 class Image;
 class Label;
-class InputField;
 }  // namespace engine
 
 namespace desktop {
@@ -100,7 +99,7 @@ class DrawWalk {
     void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x,
                     engine::Vec2 size);
     void draw_slider(const engine::render::SliderShape& bar);
-    void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);
+    void draw_input(const engine::render::FieldShape& field);
     void draw_label(const engine::Label& label, const engine::render::LabelFit& fit,
                     engine::Vec2 stretch, const Xform& x);
     void draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image);

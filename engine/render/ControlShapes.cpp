@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TextFit.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 
 namespace engine::render {
@@ -94,6 +96,78 @@ SliderShape slider_shape(const Slider& slider, Vec2 size, const Transform& x) {
             kx, ky, d * 0.72f, d * 0.72f, d * 0.36f, 0.0f, Color{1.0f, 1.0f, 1.0f, x.alpha}};
     }
     return s;
+}
+
+FieldShape field_shape(const InputField& field, bool framed, Vec2 size, const Transform& x,
+                       TextFitter* fitter) {
+    FieldShape f;
+    const float w = size.x * std::fabs(x.sx);
+    const float h = size.y * std::fabs(x.sy);
+    if (w < 2.0f || h < 2.0f) return f;
+    f.shown = true;
+    f.alpha = x.alpha;
+    f.framed = framed;
+    if (framed) {
+        Color border = field.focused ? Color::rgb(255, 170, 40) : Color::rgb(170, 180, 200);
+        border.a = x.alpha;
+        f.border = RoundedBox{x.cx, x.cy, w, h, h * 0.25f, x.rotation, border};
+        const float inset = std::max(2.0f, h * 0.05f);
+        f.inside = RoundedBox{x.cx,
+                              x.cy,
+                              w - 2 * inset,
+                              h - 2 * inset,
+                              h * 0.25f - inset,
+                              x.rotation,
+                              Color{1.0f, 1.0f, 1.0f, x.alpha}};
+    }
+    const bool empty = field.text().empty();
+    const std::string& shown = empty ? field.placeholder : field.text();
+    const int px = clamp_px(size.y * std::fabs(x.by) * 0.5f);
+    const float scale = std::fabs(x.sy / (x.by != 0.0f ? x.by : 1.0f));
+    const float pad = h * 0.3f;
+    float text_w = 0.0f;
+    const float left = x.cx - w * 0.5f + pad;
+    const float inner = std::max(1.0f, w - 2 * pad);
+    float start = left;
+    const TextMeasurer::Line* line =
+        shown.empty() || fitter == nullptr ? nullptr : &fitter->line(shown, px);
+    if (line != nullptr && !line->ok) line = nullptr;
+    const bool rtl = line != nullptr && line->rtl;
+    float caret = rtl ? left + inner : left;
+    if (line != nullptr) {
+        text_w = static_cast<float>(line->w) * scale;
+        const float text_h = static_cast<float>(line->h) * scale;
+        // Room for the caret beside the first letter, as a left-to-right name has at its left.
+        if (rtl)
+            start = left + inner - text_w - std::max(4.0f, static_cast<float>(px) * scale * 0.15f);
+        if (!empty) {
+            // Long text scrolls so the caret, where typing happens, stays in view.
+            const float at = static_cast<float>(caret_x(*line, field.cursor())) * scale;
+            if (start + at > left + inner) start = left + inner - at;
+            if (start + at < left) start = left - at;
+            caret = start + at;
+        }
+        f.text = shown;
+        f.px = px;
+        f.ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
+        f.clip = rounded_rect(left, x.cy - h * 0.5f, inner, h);
+        f.text_cx = start + text_w * 0.5f;
+        f.text_cy = x.cy;
+        f.text_w = text_w;
+        f.text_h = text_h;
+    }
+    f.focused = field.focused;
+    const float caret_w = std::max(2.0f, std::round(static_cast<float>(px) * scale * 0.08f));
+    // At either end of the text the caret stands just outside it, clear of the letters.
+    float caret_left = caret - caret_w * 0.5f;
+    if (line != nullptr && !empty && caret >= start + text_w - 0.5f) caret_left = caret + 2.0f;
+    if (line != nullptr && !empty && caret <= start + 0.5f) caret_left = caret - caret_w - 2.0f;
+    caret_left = std::clamp(caret_left, left - 2.0f, left + inner);
+    const float ch = static_cast<float>(px) * scale * 1.15f;
+    f.caret = PixelRect{static_cast<int>(std::lround(caret_left)),
+                        static_cast<int>(std::lround(x.cy - ch * 0.5f)), static_cast<int>(caret_w),
+                        static_cast<int>(std::lround(ch))};
+    return f;
 }
 
 bool same_pixels(const SliderShape& a, const SliderShape& b) {

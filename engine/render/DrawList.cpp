@@ -248,6 +248,10 @@ void DrawList::lay_out(const Object& object, const Transform& self, const Transf
                              aby > 0.0f ? std::fabs(self.sy) / aby : 1.0f};
     }
     if (slider) item.bar = slider_shape(*slider, object.size(), self);
+    if (item.field) {
+        item.input =
+            field_shape(*item.field, object.get<Image>() == nullptr, object.size(), self, m_fitter);
+    }
     if (item.field && item.field->focused) m_caret = true;
     if (item.button || slider || item.field) item.control = control_look(item);
     item.focused = (item.button != nullptr && item.button->focused) ||

@@ -72,8 +72,9 @@ struct DrawItem {
     /// the box (box_w stretched, centred on own) by the label's alignment.
     LabelFit text;
     Vec2 text_stretch{1.0f, 1.0f};
-    /// The slider's bar as drawn.
+    /// The slider's bar and the input field as drawn.
     SliderShape bar;
+    FieldShape input;
     /// The look of its button, slider or input field when laid out.
     ControlLook control;
     /// A clip's area (EnterClip).

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TextFit.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 
 namespace {
 
 using engine::Slider;
 using engine::Vec2;
+using engine::render::field_shape;
+using engine::render::FieldShape;
+using engine::render::PixelRect;
 using engine::render::slider_shape;
 using engine::render::SliderShape;
 using engine::render::Transform;
@@ -89,6 +95,89 @@ TEST(SliderShape, SamePixelsOnlyWhileNoEdgeMovesByAWholePixel) {
     b.set_value(0.5f);
     b.fill_color = engine::Color::rgb(10, 20, 30);
     EXPECT_FALSE(same_pixels(slider_shape(a, size, x), slider_shape(b, size, x)));
+}
+
+// Letters half as wide as the size; text beginning with a Hebrew letter reads right to left,
+// its caret stops running from the right edge.
+class HalfWidthLetters : public engine::render::TextMeasurer {
+  public:
+    [[nodiscard]] bool available() const override { return true; }
+    int line_width(const std::string& text, int px, bool) override {
+        return static_cast<int>(text.size()) * px / 2;
+    }
+    Block block(const std::string&, int, bool, int, int, engine::Align) override { return {}; }
+    Line line(const std::string& text, int px) override {
+        Line out;
+        out.ok = true;
+        out.w = line_width(text, px, false);
+        out.h = px;
+        out.rtl = !text.empty() && static_cast<unsigned char>(text[0]) == 0xd7;
+        for (std::size_t b = 0; b <= text.size(); ++b) {
+            const int x = static_cast<int>(b) * px / 2;
+            out.carets.emplace_back(b, out.rtl ? out.w - x : x);
+        }
+        return out;
+    }
+};
+
+TEST(FieldShape, TheTextScrollsToKeepTheCaretInViewAndRightToLeftTextStandsRight) {
+    // A 400 x 100 field centred at (300, 100): 50-pixel letters 25 wide, 30 pixels of padding,
+    // so the text shows between x 130 and 470; the caret is 4 pixels wide.
+    struct Case {
+        const char* what;
+        std::string text, placeholder;
+        int cursor;  // characters from the start; -1: at the end
+        float text_left;
+        int caret_x;
+        bool grey;
+    };
+    const std::string twenty(20, 'm');
+    const Case cases[] = {
+        {"a short name, the caret just after it", "Mia", "", -1, 130.0f, 207, false},
+        {"a long name scrolls left to show its end", twenty, "", -1, -30.0f, 470, false},
+        {"a long name with the caret at its start shows its start", twenty, "", 0, 130.0f, 128,
+         false},
+        {"a long name with the caret in the middle keeps its start", twenty, "", 10, 130.0f, 378,
+         false},
+        {"right to left, at the right edge with room for the caret", "\xd7\x90\xd7\x91", "", -1,
+         362.5f, 357, false},
+        {"empty: the placeholder in grey, the caret at the left", "", "Name", -1, 130.0f, 128,
+         true},
+    };
+    HalfWidthLetters letters;
+    engine::render::TextFitter fitter(letters);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::InputField field;
+        field.placeholder = c.placeholder;
+        field.focused = true;
+        field.set_text(c.text);
+        if (c.cursor >= 0) {
+            field.cursor_to(false);
+            field.move_cursor(c.cursor);
+        }
+        const FieldShape f = field_shape(field, true, {400.0f, 100.0f}, at_300_100(), &fitter);
+        ASSERT_TRUE(f.shown);
+        EXPECT_EQ(f.text, c.text.empty() ? c.placeholder : c.text);
+        EXPECT_EQ(f.px, 50);
+        EXPECT_FLOAT_EQ(f.text_cx - f.text_w * 0.5f, c.text_left);
+        EXPECT_EQ(f.clip, (PixelRect{130, 50, 340, 100}));
+        EXPECT_EQ(f.caret.x, c.caret_x);
+        EXPECT_EQ(f.caret.w, 4);
+        EXPECT_EQ(f.ink == engine::Color::rgb(150, 156, 175), c.grey);
+    }
+}
+
+TEST(FieldShape, WithoutFontsOrRoomOnlyTheFrameAndCaretOrNothingIsDrawn) {
+    engine::InputField field;
+    field.set_text("Mia");
+    const FieldShape unmeasured = field_shape(field, true, {400.0f, 100.0f}, at_300_100(), nullptr);
+    EXPECT_TRUE(unmeasured.shown);
+    EXPECT_TRUE(unmeasured.framed);
+    EXPECT_TRUE(unmeasured.text.empty());
+    EXPECT_FALSE(field_shape(field, true, {400.0f, 1.0f}, at_300_100(), nullptr).shown);
+    // A picture on the field's object is its look: no frame of its own.
+    EXPECT_FALSE(field_shape(field, false, {400.0f, 100.0f}, at_300_100(), nullptr).framed);
 }
 
 }  // namespace
