@@ -101,8 +101,7 @@ class Renderer {
     }
 
     /// A fingerprint of everything draw() would show; equal fingerprints draw equal frames.
-    [[nodiscard]] std::uint64_t fingerprint(const engine::Scene& scene, int width,
-                                            int height) const;
+    [[nodiscard]] std::uint64_t fingerprint(const engine::Scene& scene, int width, int height);
 
     /// Texts rendered into new textures so far (a steady frame adds none).
     [[nodiscard]] long text_renders() const { return m_cache.text_renders(); }
@@ -125,6 +124,8 @@ class Renderer {
     engine::render::TextFitter m_fitter;
     HitMap m_hit_map;
     engine::render::DrawList m_list;
+    // The layout fingerprint() hashes.
+    engine::render::DrawList m_print_list;
     DrawWalk m_walk;
     const engine::Object* m_held = nullptr;
     double m_clock = 0.0;

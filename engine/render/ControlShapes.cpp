@@ -98,6 +98,15 @@ SliderShape slider_shape(const Slider& slider, Vec2 size, const Transform& x) {
     return s;
 }
 
+bool caret_shown(double clock) {
+    return std::fmod(clock, kCaretPeriod) < kCaretShown;
+}
+
+double next_blink(double clock) {
+    const double phase = std::fmod(std::max(clock, 0.0), kCaretPeriod);
+    return phase < kCaretShown ? kCaretShown - phase : kCaretPeriod - phase;
+}
+
 FieldShape field_shape(const InputField& field, bool framed, Vec2 size, const Transform& x,
                        TextFitter* fitter) {
     FieldShape f;

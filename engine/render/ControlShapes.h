@@ -65,6 +65,14 @@ struct FieldShape {
     float alpha = 1.0f;
 };
 
+/// A focused field's caret shows for the first 0.6 s of every second on the clock.
+inline constexpr double kCaretPeriod = 1.0;
+inline constexpr double kCaretShown = 0.6;
+/// Whether the caret shows at clock seconds.
+bool caret_shown(double clock);
+/// Seconds from clock until the caret next appears or goes.
+double next_blink(double clock);
+
 /// The field on an object of size canvas units placed by x, framed by itself or not, its text
 /// measured through fitter (none: no text is drawn).
 FieldShape field_shape(const InputField& field, bool framed, Vec2 size, const Transform& x,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -113,6 +114,28 @@ void DrawList::build(const Scene& scene, const FrameArea& area, TextFitter* fitt
         if (!pose.visible) continue;
         lay_out(*root, self, nullptr);
     }
+}
+
+std::uint64_t canvas_key(const Scene& scene) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        std::uint32_t bits = 0;
+        static_assert(sizeof bits == sizeof v);
+        std::memcpy(&bits, &v, sizeof v);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (const Object* root : scene.roots()) {
+        mix(root->active_self() ? 1.0f : 0.0f);
+        if (const auto* c = root->get<Canvas>()) {
+            for (float v : {c->reference_resolution().x, c->reference_resolution().y,
+                            c->background_top.r, c->background_top.g, c->background_top.b,
+                            c->background_top.a, c->background_bottom.r, c->background_bottom.g,
+                            c->background_bottom.b, c->background_bottom.a}) {
+                mix(v);
+            }
+        }
+    }
+    return h;
 }
 
 Transform posed(const Transform& base, const Pose& pose) {
@@ -246,6 +269,17 @@ void DrawList::lay_out(const Object& object, const Transform& self, const Transf
         item.text = m_fitter->fit(*item.label, abx, aby);
         item.text_stretch = {abx > 0.0f ? std::fabs(self.sx) / abx : 1.0f,
                              aby > 0.0f ? std::fabs(self.sy) / aby : 1.0f};
+    }
+    if (image) {
+        item.picture =
+            ImageLook{image->sprite(),       image->color(),         image->gradient_bottom(),
+                      image->has_gradient(), image->corner_radius(), image->shadow(),
+                      image->fills_window()};
+    }
+    if (const Label* label = item.label) {
+        item.words = LabelLook{label->revision(),      label->text().size(), label->color(),
+                               label->outline_color(), label->font_size(),   label->outline(),
+                               label->bold(),          label->align()};
     }
     if (slider) item.bar = slider_shape(*slider, object.size(), self);
     if (item.field) {

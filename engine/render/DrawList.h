@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,6 +46,26 @@ struct ControlLook {
     friend bool operator==(const ControlLook&, const ControlLook&) = default;
 };
 
+/// What a picture shows: its sprite (empty: a panel), colours, corners and shadow.
+struct ImageLook {
+    std::string sprite;
+    Color color, bottom;
+    bool gradient = false;
+    float radius = 0.0f, shadow = 0.0f;
+    bool fills_window = false;
+};
+
+/// How a label's text looks besides its fitting: which text (its revision), its colour,
+/// size, weight, alignment and outline.
+struct LabelLook {
+    unsigned revision = 0;
+    std::size_t length = 0;
+    Color color, outline_color;
+    float font_size = 0.0f, outline = 0.0f;
+    bool bold = false;
+    Align align = Align::Center;
+};
+
 /// One step of a frame's drawing: an object to draw, or a clip (a scroll view's) that holds
 /// for the items up to its matching LeaveClip.
 struct DrawItem {
@@ -57,7 +79,8 @@ struct DrawItem {
     /// handed out to change (Object::pose_revision()).
     Transform base;
     unsigned long pose_revision = 0;
-    /// What the object shows (its first enabled component of each kind), or nullptr.
+    /// What the object shows (its first enabled component of each kind), or nullptr; the back
+    /// end draws from the looks and shapes below and only hands the label on to its textures.
     const Image* image = nullptr;
     const Slider* slider = nullptr;
     const InputField* field = nullptr;
@@ -72,6 +95,9 @@ struct DrawItem {
     /// the box (box_w stretched, centred on own) by the label's alignment.
     LabelFit text;
     Vec2 text_stretch{1.0f, 1.0f};
+    /// The picture's and the label's looks.
+    ImageLook picture;
+    LabelLook words;
     /// The slider's bar and the input field as drawn.
     SliderShape bar;
     FieldShape input;
@@ -80,6 +106,10 @@ struct DrawItem {
     /// A clip's area (EnterClip).
     PixelRect clip;
 };
+
+/// A fingerprint of what a whole frame stands on: which roots of the scene are active, and
+/// their canvases' reference sizes and background gradients (a change draws everything).
+std::uint64_t canvas_key(const Scene& scene);
 
 /// base with an object's pose laid over it: moved in canvas units, scaled, turned, faded.
 Transform posed(const Transform& base, const Pose& pose);

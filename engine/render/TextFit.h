@@ -6,7 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/Label.h"
+#include "engine/ui/Align.h"
+
+namespace engine {
+class Label;
+}
 
 namespace engine::render {
 
