@@ -163,7 +163,9 @@ bool GameLoop::draw(Clock::time_point now, bool last_frame) {
     // whole frames are drawn and sent.
     const bool force = m_force_draw || m_parts.inspector.covers_frame();
     // Nothing that draws changed since the last frame drawn: no fingerprint, no survey.
-    if (!(force || last_frame || m_options.always_draw) && renderer.unchanged()) return false;
+    if (!(force || last_frame || m_options.always_draw) && renderer.unchanged(*scene, pw, ph)) {
+        return false;
+    }
     const std::uint64_t print = incremental ? 0 : renderer.fingerprint(*scene, pw, ph);
     if (!(incremental || force || m_options.always_draw || print != m_last_print || last_frame)) {
         return false;

@@ -70,9 +70,10 @@ void Renderer::lay_out(const engine::Scene& scene, int width, int height) {
     m_list.build(scene, area, &m_fitter, m_hit_map);
 }
 
-bool Renderer::unchanged() const {
+bool Renderer::unchanged(const engine::Scene& scene, int width, int height) const {
     // After a new scene or invalidate() the layout's objects may be gone: nothing is known.
     if (m_look_again || m_last_key == 0) return false;
+    if (frame_key(scene, width, height) != m_last_key) return false;
     if (engine::Looks::changes() != m_made.changes || m_held != m_made.held) return false;
     if (m_list.shows_caret() && engine::render::caret_shown(m_clock) != m_made.caret) return false;
     const unsigned long posed = engine::Looks::poses() - m_made.poses;
@@ -98,7 +99,7 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
         draw(scene, width, height);
         return true;
     }
-    if (unchanged()) {
+    if (unchanged(scene, width, height)) {
         m_redrawn_areas.clear();
         m_last_redrawn = 0;
         return false;

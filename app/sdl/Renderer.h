@@ -52,11 +52,12 @@ class Renderer {
     bool draw_changes(const engine::Scene& scene, int width, int height);
     /// Makes the next draw_changes() draw everything (the target lost its pixels).
     void invalidate();
-    /// Whether a frame drawn now would look exactly as the last laid-out one: nothing that
+    /// Whether a frame of the scene drawn now at width x height would look exactly as the last
+    /// laid-out one: the same scene, size and backgrounds, nothing that
     /// draws changed since (the engine's count of look changes), the held object and a shown
     /// caret's blink are the same, and every control looks the same (a bar fills the same
     /// pixels). A frame that is known unchanged is neither laid out nor surveyed.
-    [[nodiscard]] bool unchanged() const;
+    [[nodiscard]] bool unchanged(const engine::Scene& scene, int width, int height) const;
     /// Makes the next draw_changes() survey the scene even when unchanged() (something may
     /// have been written past the setters that count changes: a console's field write).
     void look_again() { m_look_again = true; }

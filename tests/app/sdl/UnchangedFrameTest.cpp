@@ -113,7 +113,7 @@ TEST(UnchangedFrames, OnlyAFrameWithSomethingNewIsSurveyedAndOnlyThatIsDrawn) {
         r.set_clock(clock_s);
         full.renderer().set_clock(clock_s);
         const long layouts = r.layouts();
-        EXPECT_EQ(r.unchanged(), !c.surveyed);
+        EXPECT_EQ(r.unchanged(scene, 1000, 600), !c.surveyed);
         EXPECT_EQ(r.draw_changes(scene, 1000, 600), c.drawn);
         EXPECT_EQ(r.layouts() - layouts, c.surveyed ? 1 : 0);
         if (c.only != nullptr) {
@@ -142,7 +142,7 @@ TEST(UnchangedFrames, ALevelRunSkipsMostFramesAndEveryFrameLooksAsIfDrawnWhole) 
     for (; frames < 600; ++frames) {
         engine.frame(kDt);
         const long layouts = changes.renderer().layouts();
-        const bool unchanged = changes.renderer().unchanged();
+        const bool unchanged = changes.renderer().unchanged(scene, 640, 360);
         const bool drew = changes.renderer().draw_changes(scene, 640, 360);
         if (unchanged) {
             ++skipped;
