@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "app/sdl/Artwork.h"
 #include "app/sdl/PixelMath.h"
 
 namespace desktop {
@@ -21,6 +22,14 @@ constexpr int kMostThreads = 4;
 
 Surface rasterise_picture(const std::string& svg, int w, int h, Color tint) {
     if (svg.empty() || w <= 0 || h <= 0) return nullptr;
+    // A see-through panel of one colour (a screen's dimming) is its one pixel, everywhere.
+    if (const std::string pixel = artwork::plain_panel_pixel(svg); !pixel.empty() && (w > 1 || h > 1)) {
+        Surface one = rasterise_picture(pixel, 1, 1, tint);
+        if (!one) return nullptr;
+        Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (s) SDL_FillRect(s.get(), nullptr, *static_cast<const Uint32*>(one->pixels));
+        return s;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     Surface raw(IMG_LoadSizedSVG_RW(rw, w, h));

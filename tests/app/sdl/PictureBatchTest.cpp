@@ -1,5 +1,6 @@
 #include "app/sdl/PictureBatch.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -79,6 +80,47 @@ TEST(PictureBatch, WorkersMakeThePicturesTheCallingThreadMakes) {
                 EXPECT_TRUE(same_pixels(made[i].get(), alone[i].get()));
             }
         }
+    }
+}
+
+// The SVG rasteriser's own picture, pixel by pixel.
+Surface rasterised(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Surface raw(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    return Surface(raw ? SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                       : nullptr);
+}
+
+// A see-through panel of one colour with square corners is filled with its one pixel: the
+// same bytes as rasterising it whole, at every size and opacity; any other panel is not
+// taken for one.
+TEST(PictureBatch, APlainPanelIsFilledWithWhatRasterisingItGives) {
+    namespace art = desktop::artwork;
+    const Color colours[] = {
+        {0.08f, 0.12f, 0.24f, 0.67f}, {1, 1, 1, 0.92f}, {0.3f, 0.7f, 0.1f, 1},
+        {0.5f, 0.5f, 0.5f, 0.01f},    {0, 0, 0, 0.5f},  {0.99f, 0.2f, 0.6f, 0}};
+    const int sizes[][2] = {{1280, 720}, {333, 17}, {2, 90}, {1, 1}};
+    for (const Color& c : colours) {
+        for (const auto& [w, h] : sizes) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " opacity " +
+                         std::to_string(c.a));
+            const std::string svg = art::panel_svg(w, h, 0.0f, c, c);
+            EXPECT_FALSE(art::plain_panel_pixel(svg).empty());
+            Surface quick = desktop::rasterise_picture(svg, w, h, Color::white());
+            Surface whole = rasterised(svg, w, h);
+            ASSERT_TRUE(quick && whole);
+            EXPECT_TRUE(same_pixels(quick.get(), whole.get()));
+        }
+    }
+    const Color a{0.2f, 0.4f, 0.6f, 0.8f}, b{0.2f, 0.4f, 0.6f, 0.7f};
+    std::string tampered = art::panel_svg(50, 50, 0.0f, a, a);
+    tampered.insert(tampered.size() - 6, "<circle r=\"9\"/>");
+    for (const std::string& other :
+         {art::panel_svg(50, 50, 4.0f, a, a), art::panel_svg(50, 50, 0.0f, a, b),
+          art::button_face_svg(50, 50, 0.0f, a, a), tampered, art::sprite_svg("star", 50, 50),
+          std::string()}) {
+        EXPECT_EQ(art::plain_panel_pixel(other), "") << other;
     }
 }
 
