@@ -23,7 +23,8 @@ constexpr int kMostThreads = 4;
 Surface rasterise_picture(const std::string& svg, int w, int h, Color tint) {
     if (svg.empty() || w <= 0 || h <= 0) return nullptr;
     // A see-through panel of one colour (a screen's dimming) is its one pixel, everywhere.
-    if (const std::string pixel = artwork::plain_panel_pixel(svg); !pixel.empty() && (w > 1 || h > 1)) {
+    if (const std::string pixel = artwork::plain_panel_pixel(svg);
+        !pixel.empty() && (w > 1 || h > 1)) {
         Surface one = rasterise_picture(pixel, 1, 1, tint);
         if (!one) return nullptr;
         Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
