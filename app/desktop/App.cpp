@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -161,14 +162,14 @@ bool attach_console(GameLoop& loop, engine::Engine& engine, const Options& optio
 class EarlyStart {
   public:
     explicit EarlyStart(const Options& options) : m_options(options) {
-        m_fonts_thread = std::thread([this] { load_fonts(m_fonts, m_options); });
-        m_store_thread = std::thread([this] {
+        start(m_fonts_thread, [this] { load_fonts(m_fonts, m_options); });
+        start(m_store_thread, [this] {
             m_store = plays_family(m_options)
                           ? open_family_store(m_engine, m_options, m_show_picker, m_failed)
                           : open_game_store(m_engine, m_options);
         });
-        m_voice_thread =
-            std::thread([this] { m_voice.synth = engine::EspeakSynthesizer::open(m_voice.why); });
+        start(m_voice_thread,
+              [this] { m_voice.synth = engine::EspeakSynthesizer::open(m_voice.why); });
     }
     ~EarlyStart() {
         for (std::thread* t : {&m_fonts_thread, &m_store_thread, &m_voice_thread}) join(*t);
@@ -205,6 +206,15 @@ class EarlyStart {
     }
 
   private:
+    // Runs the work on a thread of its own, or at once where no thread can be had.
+    template <typename Work>
+    static void start(std::thread& t, Work work) {
+        try {
+            t = std::thread(work);
+        } catch (const std::system_error&) {
+            work();
+        }
+    }
     static void join(std::thread& t) {
         if (t.joinable()) t.join();
     }

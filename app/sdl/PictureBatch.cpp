@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <system_error>
 #include <utility>
 
 #include "app/sdl/Artwork.h"
@@ -90,7 +91,12 @@ std::size_t PictureBatch::add(std::string svg, int w, int h, Color tint) {
     // The thread that will wait in take() is one of the batch's threads, so at most
     // m_threads - 1 workers; each starts as soon as there is a picture for it.
     if (static_cast<int>(m_workers.size()) < m_threads - 1 && m_workers.size() <= place) {
-        m_workers.emplace_back([this] { work(); });
+        // Where no thread can be had now, the pictures are made by those there are, or by
+        // the thread that waits for them.
+        try {
+            m_workers.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+        }
     }
     m_wake.notify_one();
     return place;
