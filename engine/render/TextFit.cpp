@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Label.h"
 
 namespace engine::render {
 

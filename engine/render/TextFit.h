@@ -4,7 +4,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/ui/Label.h"
+#include "engine/ui/Align.h"
+
+namespace engine {
+class Label;
+}
 
 namespace engine::render {
 

@@ -4,10 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Align.h"
 
 namespace engine {
-
-enum class Align { Left, Center, Right };
 
 /// A text label drawn inside its object's rectangle.
 class Label : public Component {

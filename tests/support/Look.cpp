@@ -1,0 +1,194 @@
+#include "tests/support/Look.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+namespace look {
+
+namespace {
+
+// The declared field of c, when it is of kind; a test failure otherwise.
+void* field_address(const engine::Component& c, std::string_view name, engine::FieldKind kind) {
+    engine::Fields fields;
+    const_cast<engine::Component&>(c).declare(fields);
+    const engine::FieldInfo* f = fields.field(std::string(name));
+    if (f == nullptr) {
+        ADD_FAILURE() << c.type_name() << " declares no field " << name;
+        return nullptr;
+    }
+    if (f->kind != kind) {
+        ADD_FAILURE() << "field " << name << " of " << c.type_name() << " is of another kind";
+        return nullptr;
+    }
+    return f->address;
+}
+
+template <class T>
+T read(const engine::Component& c, std::string_view name, engine::FieldKind kind) {
+    void* address = field_address(c, name, kind);
+    return address != nullptr ? *static_cast<T*>(address) : T{};
+}
+
+}  // namespace
+
+bool has_label(const engine::Object& o) {
+    return o.get<engine::Label>() != nullptr;
+}
+
+bool has_button(const engine::Object& o) {
+    return o.get<engine::Button>() != nullptr;
+}
+
+std::string text(const engine::Object& o) {
+    auto* l = o.get<engine::Label>();
+    return l != nullptr ? l->text() : std::string("<no label>");
+}
+
+bool set_text(engine::Object& o, std::string text) {
+    auto* l = o.get<engine::Label>();
+    if (l == nullptr) return false;
+    l->set_text(std::move(text));
+    return true;
+}
+
+bool press(engine::Object& o) {
+    auto* b = o.get<engine::Button>();
+    if (b == nullptr) return false;
+    b->press();
+    return true;
+}
+
+std::string input_text(const engine::Object& o) {
+    auto* f = o.get<engine::InputField>();
+    return f != nullptr ? f->text() : std::string("<no input>");
+}
+
+bool set_input_text(engine::Object& o, std::string text) {
+    auto* f = o.get<engine::InputField>();
+    if (f == nullptr) return false;
+    f->set_text(std::move(text));
+    return true;
+}
+
+bool type(engine::Object& o, const std::string& text) {
+    auto* f = o.get<engine::InputField>();
+    if (f == nullptr) return false;
+    f->type(text);
+    return true;
+}
+
+float slider_value(const engine::Object& o) {
+    auto* s = o.get<engine::Slider>();
+    return s != nullptr ? s->value() : 0.0f;
+}
+
+float slider_max(const engine::Object& o) {
+    auto* s = o.get<engine::Slider>();
+    return s != nullptr ? s->max() : 0.0f;
+}
+
+bool set_slider_value(engine::Object& o, float value) {
+    auto* s = o.get<engine::Slider>();
+    if (s == nullptr) return false;
+    s->set_value(value);
+    return true;
+}
+
+std::string sprite(const engine::Object& o) {
+    auto* i = o.get<engine::Image>();
+    return i != nullptr ? i->sprite() : std::string("<no image>");
+}
+
+bool has_image(const engine::Object& o) {
+    return o.get<engine::Image>() != nullptr;
+}
+
+float scroll_position(const engine::Object& o) {
+    auto* v = o.get<engine::ScrollView>();
+    return v != nullptr ? v->vertical_position() : -1.0f;
+}
+
+std::vector<engine::Object*> buttons(const engine::Scene& scene) {
+    std::vector<engine::Object*> out;
+    for (engine::Button* b : scene.all<engine::Button>()) out.push_back(&b->object());
+    return out;
+}
+
+std::int32_t animator_int(const engine::Object& o, const std::string& name) {
+    auto* a = o.get<engine::Animator>();
+    return a != nullptr ? a->integer(name) : 0;
+}
+
+bool set_scroll_position(engine::Object& o, float p) {
+    auto* v = o.get<engine::ScrollView>();
+    if (v == nullptr) return false;
+    v->set_vertical_position(p);
+    return true;
+}
+
+engine::Component* first(const engine::Scene& scene, std::string_view type) {
+    for (engine::Component* c : scene.components()) {
+        if (type == c->type_name()) return c;
+    }
+    return nullptr;
+}
+
+std::vector<engine::Component*> all(const engine::Scene& scene, std::string_view type) {
+    std::vector<engine::Component*> out;
+    for (engine::Component* c : scene.components()) {
+        if (type == c->type_name()) out.push_back(c);
+    }
+    return out;
+}
+
+engine::Object& object_of(const engine::Component& c) {
+    return c.object();
+}
+
+std::int32_t get_int(const engine::Component& c, std::string_view field) {
+    return read<std::int32_t>(c, field, engine::FieldKind::Int);
+}
+
+float get_float(const engine::Component& c, std::string_view field) {
+    return read<float>(c, field, engine::FieldKind::Float);
+}
+
+bool get_bool(const engine::Component& c, std::string_view field) {
+    return read<bool>(c, field, engine::FieldKind::Bool);
+}
+
+std::string get_string(const engine::Component& c, std::string_view field) {
+    return read<std::string>(c, field, engine::FieldKind::String);
+}
+
+bool call(engine::Component& c, std::string_view operation) {
+    engine::Fields fields;
+    c.declare(fields);
+    const engine::OperationInfo* op = fields.operation(std::string(operation));
+    if (op == nullptr || op->arity != 0) return false;
+    return op->call({});
+}
+
+engine::Object* get_object(const engine::Component& c, std::string_view field) {
+    engine::Fields fields;
+    const_cast<engine::Component&>(c).declare(fields);
+    const engine::FieldInfo* f = fields.field(std::string(field));
+    if (f == nullptr) {
+        ADD_FAILURE() << c.type_name() << " declares no field " << field;
+        return nullptr;
+    }
+    return f->referenced_object();
+}
+
+}  // namespace look

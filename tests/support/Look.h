@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Component;
+class Object;
+class Scene;
+}  // namespace engine
+
+// What a test looks at on a screen, reached the way the console reaches it: the engine's
+// controls through their object, the game's components by their type name and the fields and
+// operations they declare. A test that looks through these instead of the component classes
+// does not depend on them, so a change to a component class does not rebuild it.
+namespace look {
+
+/// Whether the object has a label, a button.
+bool has_label(const engine::Object& o);
+bool has_button(const engine::Object& o);
+/// The text of the object's label, or "<no label>".
+std::string text(const engine::Object& o);
+/// Sets the text of the object's label; false when it has none.
+bool set_text(engine::Object& o, std::string text);
+/// Presses the object's button as the player would; false when it has none.
+bool press(engine::Object& o);
+/// The text of the object's input field, or "<no input>".
+std::string input_text(const engine::Object& o);
+/// Sets the object's input field's text (as typing would leave it); false when it has none.
+bool set_input_text(engine::Object& o, std::string text);
+/// Types text into the object's input field as the keyboard would; false when it has none.
+bool type(engine::Object& o, const std::string& text);
+/// The value of the object's slider (0 when it has none).
+float slider_value(const engine::Object& o);
+/// The largest value of the object's slider (0 when it has none).
+float slider_max(const engine::Object& o);
+/// Moves the object's slider as a drag would; false when it has none.
+bool set_slider_value(engine::Object& o, float value);
+/// The sprite of the object's image, or "<no image>".
+std::string sprite(const engine::Object& o);
+/// Whether the object has an image.
+bool has_image(const engine::Object& o);
+/// The vertical position of the object's scroll view (0 at the top; -1 when it has none).
+float scroll_position(const engine::Object& o);
+/// Scrolls the object's scroll view to p (0 top, 1 bottom) as a drag would; false when none.
+bool set_scroll_position(engine::Object& o, float p);
+
+/// The objects of the scene's buttons, in scene order.
+std::vector<engine::Object*> buttons(const engine::Scene& scene);
+/// An integer parameter of the object's animator (0 when it has none).
+std::int32_t animator_int(const engine::Object& o, const std::string& name);
+
+/// The first component whose type name is type (as console selectors name it), or nullptr.
+engine::Component* first(const engine::Scene& scene, std::string_view type);
+/// Every component whose type name is type, in scene order.
+std::vector<engine::Component*> all(const engine::Scene& scene, std::string_view type);
+/// The object of a component.
+engine::Object& object_of(const engine::Component& c);
+
+/// A declared field of the component, read as its kind; a test failure (and 0, false, "" or
+/// nullptr) when the component declares no such field of that kind.
+std::int32_t get_int(const engine::Component& c, std::string_view field);
+float get_float(const engine::Component& c, std::string_view field);
+bool get_bool(const engine::Component& c, std::string_view field);
+std::string get_string(const engine::Component& c, std::string_view field);
+/// Calls a declared operation without arguments; false when the component has none of that name.
+bool call(engine::Component& c, std::string_view operation);
+/// The object a reference field points at (a component reference: its component's object).
+engine::Object* get_object(const engine::Component& c, std::string_view field);
+
+}  // namespace look
