@@ -41,6 +41,13 @@ class PracticeScenes : public ::testing::Test {
         return *c;
     }
 
+    /// The first component of the scene whose type name is type (read through its fields).
+    engine::Component& named(const char* type) {
+        engine::Component* c = look::first(scene(), type);
+        if (c == nullptr) throw std::runtime_error(std::string("no component ") + type);
+        return *c;
+    }
+
     engine::Object& object(const std::string& path) {
         engine::Object* o = scene().find(path);
         if (o == nullptr) {
