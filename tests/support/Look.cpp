@@ -62,6 +62,16 @@ bool set_text(engine::Object& o, std::string text) {
     return true;
 }
 
+bool button_focused(const engine::Object& o) {
+    auto* b = o.get<engine::Button>();
+    return b != nullptr && b->focused;
+}
+
+float pressed_glow(const engine::Object& o) {
+    auto* b = o.get<engine::Button>();
+    return b != nullptr ? b->pressed_glow : 0.0f;
+}
+
 bool press(engine::Object& o) {
     auto* b = o.get<engine::Button>();
     if (b == nullptr) return false;
@@ -112,6 +122,11 @@ std::string sprite(const engine::Object& o) {
 
 bool has_image(const engine::Object& o) {
     return o.get<engine::Image>() != nullptr;
+}
+
+engine::Color image_color(const engine::Object& o) {
+    auto* i = o.get<engine::Image>();
+    return i != nullptr ? i->color() : engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
 float scroll_position(const engine::Object& o) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Component;
 class Object;
@@ -24,6 +26,10 @@ bool has_button(const engine::Object& o);
 std::string text(const engine::Object& o);
 /// Sets the text of the object's label; false when it has none.
 bool set_text(engine::Object& o, std::string text);
+/// Whether the object's button has the keyboard's focus.
+bool button_focused(const engine::Object& o);
+/// Seconds left of the pressed look of the object's button (0 when it has none).
+float pressed_glow(const engine::Object& o);
 /// Presses the object's button as the player would; false when it has none.
 bool press(engine::Object& o);
 /// The text of the object's input field, or "<no input>".
@@ -42,6 +48,8 @@ bool set_slider_value(engine::Object& o, float value);
 std::string sprite(const engine::Object& o);
 /// Whether the object has an image.
 bool has_image(const engine::Object& o);
+/// The colour of the object's image (transparent when it has none).
+engine::Color image_color(const engine::Object& o);
 /// The vertical position of the object's scroll view (0 at the top; -1 when it has none).
 float scroll_position(const engine::Object& o);
 /// Scrolls the object's scroll view to p (0 top, 1 bottom) as a drag would; false when none.
