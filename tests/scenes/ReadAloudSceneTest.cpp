@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Speech.h"
+#include "engine/ui/Button.h"
 #include "game/speech/ReadAloud.h"
 #include "game/speech/SpokenQuestion.h"
 #include "support/LevelRunFixture.h"
