@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/speech/ReadAloud.h"
 #include "game/speech/SpokenQuestion.h"
+#include "game/state/Progress.h"
 #include "support/LevelRunFixture.h"
 
 namespace {
