@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -79,6 +81,15 @@ bool press(engine::Object& o) {
     return true;
 }
 
+bool has_input(const engine::Object& o) {
+    return o.get<engine::InputField>() != nullptr;
+}
+
+bool input_focused(const engine::Object& o) {
+    auto* f = o.get<engine::InputField>();
+    return f != nullptr && f->focused;
+}
+
 std::string input_text(const engine::Object& o) {
     auto* f = o.get<engine::InputField>();
     return f != nullptr ? f->text() : std::string("<no input>");
@@ -134,6 +145,11 @@ float scroll_position(const engine::Object& o) {
     return v != nullptr ? v->vertical_position() : -1.0f;
 }
 
+engine::Object* focused(const engine::Scene& scene) {
+    engine::FocusRing* ring = scene.first<engine::FocusRing>();
+    return ring != nullptr ? ring->focused() : nullptr;
+}
+
 std::vector<engine::Object*> buttons(const engine::Scene& scene) {
     std::vector<engine::Object*> out;
     for (engine::Button* b : scene.all<engine::Button>()) out.push_back(&b->object());
@@ -150,6 +166,20 @@ bool set_scroll_position(engine::Object& o, float p) {
     if (v == nullptr) return false;
     v->set_vertical_position(p);
     return true;
+}
+
+bool has_audio_source(const engine::Object& o) {
+    return o.get<engine::AudioSource>() != nullptr;
+}
+
+engine::ClipPtr audio_clip(const engine::Object& o) {
+    auto* a = o.get<engine::AudioSource>();
+    return a != nullptr ? a->clip() : engine::ClipPtr{};
+}
+
+bool audio_loops(const engine::Object& o) {
+    auto* a = o.get<engine::AudioSource>();
+    return a != nullptr && a->loop();
 }
 
 engine::Component* first(const engine::Scene& scene, std::string_view type) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ bool button_focused(const engine::Object& o);
 float pressed_glow(const engine::Object& o);
 /// Presses the object's button as the player would; false when it has none.
 bool press(engine::Object& o);
+/// Whether the object has an input field; whether it has the keyboard's focus.
+bool has_input(const engine::Object& o);
+bool input_focused(const engine::Object& o);
 /// The text of the object's input field, or "<no input>".
 std::string input_text(const engine::Object& o);
 /// Sets the object's input field's text (as typing would leave it); false when it has none.
@@ -55,10 +59,18 @@ float scroll_position(const engine::Object& o);
 /// Scrolls the object's scroll view to p (0 top, 1 bottom) as a drag would; false when none.
 bool set_scroll_position(engine::Object& o, float p);
 
+/// What the scene's focus ring is on, or nullptr.
+engine::Object* focused(const engine::Scene& scene);
 /// The objects of the scene's buttons, in scene order.
 std::vector<engine::Object*> buttons(const engine::Scene& scene);
 /// An integer parameter of the object's animator (0 when it has none).
 std::int32_t animator_int(const engine::Object& o, const std::string& name);
+
+/// Whether the object has an audio source; its clip (empty when it has none), and whether it
+/// loops.
+bool has_audio_source(const engine::Object& o);
+engine::ClipPtr audio_clip(const engine::Object& o);
+bool audio_loops(const engine::Object& o);
 
 /// The first component whose type name is type (as console selectors name it), or nullptr.
 engine::Component* first(const engine::Scene& scene, std::string_view type);
