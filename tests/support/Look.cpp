@@ -64,6 +64,11 @@ bool set_text(engine::Object& o, std::string text) {
     return true;
 }
 
+bool has_handlers(const engine::Object& o) {
+    auto* b = o.get<engine::Button>();
+    return b != nullptr && b->has_handlers();
+}
+
 bool button_focused(const engine::Object& o) {
     auto* b = o.get<engine::Button>();
     return b != nullptr && b->focused;
@@ -197,6 +202,13 @@ std::vector<engine::Component*> all(const engine::Scene& scene, std::string_view
     return out;
 }
 
+engine::Component* on(const engine::Object& o, std::string_view type) {
+    for (const auto& c : o.components()) {
+        if (type == c->type_name()) return c.get();
+    }
+    return nullptr;
+}
+
 engine::Object& object_of(const engine::Component& c) {
     return c.object();
 }
@@ -223,6 +235,17 @@ bool call(engine::Component& c, std::string_view operation) {
     const engine::OperationInfo* op = fields.operation(std::string(operation));
     if (op == nullptr || op->arity != 0) return false;
     return op->call({});
+}
+
+std::int32_t get_enum(const engine::Component& c, std::string_view field) {
+    engine::Fields fields;
+    const_cast<engine::Component&>(c).declare(fields);
+    const engine::FieldInfo* f = fields.field(std::string(field));
+    if (f == nullptr || f->kind != engine::FieldKind::Enum) {
+        ADD_FAILURE() << c.type_name() << " declares no enumeration field " << field;
+        return 0;
+    }
+    return f->read();
 }
 
 engine::Object* get_object(const engine::Component& c, std::string_view field) {

@@ -27,6 +27,8 @@ bool has_button(const engine::Object& o);
 std::string text(const engine::Object& o);
 /// Sets the text of the object's label; false when it has none.
 bool set_text(engine::Object& o, std::string text);
+/// Whether anything is bound to the press of the object's button.
+bool has_handlers(const engine::Object& o);
 /// Whether the object's button has the keyboard's focus.
 bool button_focused(const engine::Object& o);
 /// Seconds left of the pressed look of the object's button (0 when it has none).
@@ -76,6 +78,8 @@ bool audio_loops(const engine::Object& o);
 engine::Component* first(const engine::Scene& scene, std::string_view type);
 /// Every component whose type name is type, in scene order.
 std::vector<engine::Component*> all(const engine::Scene& scene, std::string_view type);
+/// The first component on the object whose type name is type, or nullptr.
+engine::Component* on(const engine::Object& o, std::string_view type);
 /// The object of a component.
 engine::Object& object_of(const engine::Component& c);
 
@@ -87,6 +91,8 @@ bool get_bool(const engine::Component& c, std::string_view field);
 std::string get_string(const engine::Component& c, std::string_view field);
 /// Calls a declared operation without arguments; false when the component has none of that name.
 bool call(engine::Component& c, std::string_view operation);
+/// A declared enumeration field, as its number.
+std::int32_t get_enum(const engine::Component& c, std::string_view field);
 /// The object a reference field points at (a component reference: its component's object).
 engine::Object* get_object(const engine::Component& c, std::string_view field);
 
