@@ -182,6 +182,11 @@ engine::ClipPtr audio_clip(const engine::Object& o) {
     return a != nullptr ? a->clip() : engine::ClipPtr{};
 }
 
+float audio_volume(const engine::Object& o) {
+    auto* a = o.get<engine::AudioSource>();
+    return a != nullptr ? a->volume() : 0.0f;
+}
+
 bool audio_loops(const engine::Object& o) {
     auto* a = o.get<engine::AudioSource>();
     return a != nullptr && a->loop();

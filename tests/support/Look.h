@@ -73,6 +73,8 @@ std::int32_t animator_int(const engine::Object& o, const std::string& name);
 bool has_audio_source(const engine::Object& o);
 engine::ClipPtr audio_clip(const engine::Object& o);
 bool audio_loops(const engine::Object& o);
+/// The volume of the object's audio source (0 when it has none).
+float audio_volume(const engine::Object& o);
 
 /// The first component whose type name is type (as console selectors name it), or nullptr.
 engine::Component* first(const engine::Scene& scene, std::string_view type);
