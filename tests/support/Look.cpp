@@ -57,6 +57,16 @@ std::string text(const engine::Object& o) {
     return l != nullptr ? l->text() : std::string("<no label>");
 }
 
+engine::Color label_color(const engine::Object& o) {
+    auto* l = o.get<engine::Label>();
+    return l != nullptr ? l->color() : engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+float font_size(const engine::Object& o) {
+    auto* l = o.get<engine::Label>();
+    return l != nullptr ? l->font_size() : 0.0f;
+}
+
 bool set_text(engine::Object& o, std::string text) {
     auto* l = o.get<engine::Label>();
     if (l == nullptr) return false;

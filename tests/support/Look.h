@@ -25,6 +25,9 @@ bool has_label(const engine::Object& o);
 bool has_button(const engine::Object& o);
 /// The text of the object's label, or "<no label>".
 std::string text(const engine::Object& o);
+/// The colour and the font size of the object's label (transparent and 0 when it has none).
+engine::Color label_color(const engine::Object& o);
+float font_size(const engine::Object& o);
 /// Sets the text of the object's label; false when it has none.
 bool set_text(engine::Object& o, std::string text);
 /// Whether anything is bound to the press of the object's button.
