@@ -117,6 +117,18 @@ bool set_input_text(engine::Object& o, std::string text) {
     return true;
 }
 
+bool cursor_to(engine::Object& o, bool end) {
+    auto* f = o.get<engine::InputField>();
+    if (f == nullptr) return false;
+    f->cursor_to(end);
+    return true;
+}
+
+int character_limit(const engine::Object& o) {
+    auto* f = o.get<engine::InputField>();
+    return f != nullptr ? static_cast<int>(f->character_limit()) : 0;
+}
+
 bool type(engine::Object& o, const std::string& text) {
     auto* f = o.get<engine::InputField>();
     if (f == nullptr) return false;
@@ -132,6 +144,13 @@ float slider_value(const engine::Object& o) {
 float slider_max(const engine::Object& o) {
     auto* s = o.get<engine::Slider>();
     return s != nullptr ? s->max() : 0.0f;
+}
+
+bool set_whole_numbers(engine::Object& o, bool whole) {
+    auto* s = o.get<engine::Slider>();
+    if (s == nullptr) return false;
+    s->set_whole_numbers(whole);
+    return true;
 }
 
 bool set_slider_value(engine::Object& o, float value) {
@@ -202,6 +221,21 @@ bool audio_loops(const engine::Object& o) {
     return a != nullptr && a->loop();
 }
 
+bool animator_bool(const engine::Object& o, const std::string& name) {
+    auto* a = o.get<engine::Animator>();
+    return a != nullptr && a->boolean(name);
+}
+
+std::string animator_state(const engine::Object& o) {
+    auto* a = o.get<engine::Animator>();
+    return a != nullptr ? std::string(a->state()) : std::string();
+}
+
+float animator_state_time(const engine::Object& o) {
+    auto* a = o.get<engine::Animator>();
+    return a != nullptr ? a->state_time() : 0.0f;
+}
+
 engine::Component* first(const engine::Scene& scene, std::string_view type) {
     for (engine::Component* c : scene.components()) {
         if (type == c->type_name()) return c;
@@ -250,6 +284,11 @@ bool call(engine::Component& c, std::string_view operation) {
     const engine::OperationInfo* op = fields.operation(std::string(operation));
     if (op == nullptr || op->arity != 0) return false;
     return op->call({});
+}
+
+void set_string(engine::Component& c, std::string_view field, std::string value) {
+    void* address = field_address(c, field, engine::FieldKind::String);
+    if (address != nullptr) *static_cast<std::string*>(address) = std::move(value);
 }
 
 std::int32_t get_enum(const engine::Component& c, std::string_view field) {

@@ -45,12 +45,18 @@ bool input_focused(const engine::Object& o);
 std::string input_text(const engine::Object& o);
 /// Sets the object's input field's text (as typing would leave it); false when it has none.
 bool set_input_text(engine::Object& o, std::string text);
+/// Moves the caret of the object's input field to its end (or its start); false when none.
+bool cursor_to(engine::Object& o, bool end);
+/// The most characters the object's input field takes (0 when it has none).
+int character_limit(const engine::Object& o);
 /// Types text into the object's input field as the keyboard would; false when it has none.
 bool type(engine::Object& o, const std::string& text);
 /// The value of the object's slider (0 when it has none).
 float slider_value(const engine::Object& o);
 /// The largest value of the object's slider (0 when it has none).
 float slider_max(const engine::Object& o);
+/// Lets the object's slider take fractions (or whole numbers only); false when it has none.
+bool set_whole_numbers(engine::Object& o, bool whole);
 /// Moves the object's slider as a drag would; false when it has none.
 bool set_slider_value(engine::Object& o, float value);
 /// The sprite of the object's image, or "<no image>".
@@ -68,8 +74,12 @@ bool set_scroll_position(engine::Object& o, float p);
 engine::Object* focused(const engine::Scene& scene);
 /// The objects of the scene's buttons, in scene order.
 std::vector<engine::Object*> buttons(const engine::Scene& scene);
-/// An integer parameter of the object's animator (0 when it has none).
+/// An integer and a boolean parameter of the object's animator, its state and the seconds
+/// it has been in it (0, false, "" when it has none).
 std::int32_t animator_int(const engine::Object& o, const std::string& name);
+bool animator_bool(const engine::Object& o, const std::string& name);
+std::string animator_state(const engine::Object& o);
+float animator_state_time(const engine::Object& o);
 
 /// Whether the object has an audio source; its clip (empty when it has none), and whether it
 /// loops.
@@ -96,6 +106,8 @@ bool get_bool(const engine::Component& c, std::string_view field);
 std::string get_string(const engine::Component& c, std::string_view field);
 /// Calls a declared operation without arguments; false when the component has none of that name.
 bool call(engine::Component& c, std::string_view operation);
+/// Writes a declared string field, as the console's set does.
+void set_string(engine::Component& c, std::string_view field, std::string value);
 /// A declared enumeration field, as its number.
 std::int32_t get_enum(const engine::Component& c, std::string_view field);
 /// The object a reference field points at (a component reference: its component's object).
