@@ -174,11 +174,6 @@ engine::Color image_color(const engine::Object& o) {
     return i != nullptr ? i->color() : engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-float scroll_position(const engine::Object& o) {
-    auto* v = o.get<engine::ScrollView>();
-    return v != nullptr ? v->vertical_position() : -1.0f;
-}
-
 engine::Object* focused(const engine::Scene& scene) {
     engine::FocusRing* ring = scene.first<engine::FocusRing>();
     return ring != nullptr ? ring->focused() : nullptr;

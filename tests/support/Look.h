@@ -65,8 +65,6 @@ std::string sprite(const engine::Object& o);
 bool has_image(const engine::Object& o);
 /// The colour of the object's image (transparent when it has none).
 engine::Color image_color(const engine::Object& o);
-/// The vertical position of the object's scroll view (0 at the top; -1 when it has none).
-float scroll_position(const engine::Object& o);
 /// Scrolls the object's scroll view to p (0 top, 1 bottom) as a drag would; false when none.
 bool set_scroll_position(engine::Object& o, float p);
 
@@ -106,7 +104,7 @@ bool get_bool(const engine::Component& c, std::string_view field);
 std::string get_string(const engine::Component& c, std::string_view field);
 /// Calls a declared operation without arguments; false when the component has none of that name.
 bool call(engine::Component& c, std::string_view operation);
-/// Writes a declared string field, as the console's set does.
+/// Writes a declared string field straight into the component, as scene code would.
 void set_string(engine::Component& c, std::string_view field, std::string value);
 /// A declared enumeration field, as its number.
 std::int32_t get_enum(const engine::Component& c, std::string_view field);
