@@ -1,6 +1,7 @@
 // Measures the web game in headless Chromium (bench/web.sh runs it):
 //   - navigation to the first drawn frame, cold (a new browser profile each time, no offline
-//     copy), median of several loads;
+//     copy), median of several loads, and on a slow phone network also until the code the
+//     first screens do not run is in;
 //   - a steady frame of the level run at 1920x1080: the game's own work per frame (input,
 //     engine frame, drawing, present) as the median and 95th percentile of 600 frames, and the
 //     interval between the browser's animation frames, for the WebGL and the software renderer.
@@ -34,8 +35,11 @@ async function firstFrame(query, network = null) {
   await page.waitForFunction(() => window.starsums && window.starsums.firstFrameMs >= 0, null,
                              { timeout: 60000, polling: 10 });
   const ms = await page.evaluate(() => window.starsums.firstFrameMs);
+  // The code the first screens do not run comes after the first frame.
+  await page.waitForFunction(() => Module.starsumsLaterIn(), null, { timeout: 60000, polling: 10 });
+  const rest = await page.evaluate(() => performance.now());
   await context.close();
-  return ms;
+  return network ? [ms, rest] : ms;
 }
 
 async function steadyFrame(query) {
@@ -70,10 +74,15 @@ const cold = [];
 for (let i = 0; i < loads; i++) cold.push(await firstFrame(''));
 console.log(`first frame after navigation (cold, ${loads} loads): median ${median(cold).toFixed(0)} ms, ` +
             `min ${Math.min(...cold).toFixed(0)} ms, max ${Math.max(...cold).toFixed(0)} ms`);
-const slow = [];
-for (let i = 0; i < 3; i++) slow.push(await firstFrame('', slowPhoneNetwork));
+const slow = [], rest = [];
+for (let i = 0; i < 3; i++) {
+  const [ms, all] = await firstFrame('', slowPhoneNetwork);
+  slow.push(ms);
+  rest.push(all);
+}
 console.log(`first frame on a slow phone network (1.6 Mbps, 150 ms, 3 loads): median ${median(slow).toFixed(0)} ms, ` +
-            `min ${Math.min(...slow).toFixed(0)} ms, max ${Math.max(...slow).toFixed(0)} ms (aim: 2500 ms)`);
+            `min ${Math.min(...slow).toFixed(0)} ms, max ${Math.max(...slow).toFixed(0)} ms (aim: 2500 ms); ` +
+            `the rest of the code in after ${median(rest).toFixed(0)} ms`);
 for (const [name, query] of [['WebGL renderer', '&renderer=webgl'], ['software renderer', '&renderer=software']]) {
   const s = await steadyFrame(query);
   console.log(`steady level-run frame at 1920x1080, ${name}: work median ${s.median.toFixed(2)} ms, ` +

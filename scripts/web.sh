@@ -27,13 +27,15 @@ esac
 # --- Debian packages -------------------------------------------------------------------------
 need=(emscripten node-acorn cmake make python3 tcl dpkg-dev fonts-dejavu-core gzip fontconfig
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji libharfbuzz-bin)
-[ "$mode" = "--test" ] && need+=(chromium)
+# Headless Chromium plays the game to its first screens at every build (the split of the
+# module follows what they ran), and the browser tests play it.
+[ "$mode" = "--core" ] || need+=(chromium binaryen)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 # The machine's node may not come from Debian: only ask for npm where there is none at all.
-if [ "$mode" = "--test" ] && ! command -v npm >/dev/null; then missing+=(npm); fi
+if [ "$mode" != "--core" ] && ! command -v npm >/dev/null; then missing+=(npm); fi
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -352,6 +354,39 @@ fi
 
 # --- The site ---------------------------------------------------------------------------------
 site="$web_build/site"
+
+# The first download carries the code that the first screens run, the rest comes after the
+# first frame. The link leaves the whole module (starsums.wasm.orig) and a copy of it that
+# counts which functions run (starsums.wasm); headless Chromium plays that copy to the first
+# screens (app/web/profile.mjs: a fresh and a played store, both renderers), and wasm-split cuts
+# the whole module by what ran into the site's starsums.wasm and starsums.deferred.wasm. What
+# ran is kept per module (and way of playing it), so linking the same sources again splits
+# them the same way.
+split_module() {
+  local whole="$web_build/cmake/starsums.wasm.orig" key runs="$web_build/profile"
+  [ -f "$whole" ] || fail "the link left no whole module to split"
+  key=$(cat "$whole" app/web/profile.mjs | sha256sum | cut -c1-16)
+  if [ ! -s "$runs/$key.prof" ]; then
+    local play="$web_build/profile-site"
+    rm -rf "$play" "$runs"
+    mkdir -p "$play"
+    cp app/web/site/index.html app/web/site/manifest.webmanifest app/web/site/icon.svg \
+      "$web_build/cmake/starsums.js" "$web_build/cmake/starsums.wasm" \
+      "$web_build/cmake/starsums.data" "$play/"
+    bash tests/web/run.sh "$play" "$runs/play" app/web/profile.mjs >"$web_build/profile.log" 2>&1 ||
+      fail "playing the counting copy to the first screens (see $web_build/profile.log)"
+    wasm-split --merge-profiles "$runs"/play/*.prof -o "$runs/$key.prof" >>"$web_build/profile.log" 2>&1 ||
+      fail "merging what the first screens ran (see $web_build/profile.log)"
+  fi
+  wasm-split --enable-mutable-globals --export-prefix=% --profile="$runs/$key.prof" "$whole" \
+    -o1 "$site/starsums.wasm" -o2 "$site/starsums.deferred.wasm" >"$web_build/split.log" 2>&1 ||
+    fail "splitting the module (see $web_build/split.log)"
+  # A stand-in called before the deferred part is in compiles it on the spot, which Chromium
+  # allows on the page's own thread for modules up to 8 MB.
+  local size
+  size=$(stat -c %s "$site/starsums.deferred.wasm")
+  [ "$size" -lt 8000000 ] || fail "the deferred part is $size bytes, more than a browser compiles on the spot"
+}
 # Builds the game and lays out the site; sets $version, the name of the players' offline copy.
 build_site() {
   cmake --build "$web_build/cmake" -j"$jobs" --target starsums >"$web_build/build.log" 2>&1 || {
@@ -360,7 +395,8 @@ build_site() {
   }
   rm -rf "$site"
   mkdir -p "$site"
-  cp "$web_build/cmake/starsums.wasm" "$web_build/cmake/starsums.data" "$site/"
+  cp "$web_build/cmake/starsums.data" "$site/"
+  split_module
   # The file packager stamps a random id into the loader at every build; the id of what the
   # data file holds instead keeps two builds of one commit byte for byte the same, and so the
   # players' offline copy, which is named after the files' content.
@@ -375,8 +411,10 @@ build_site() {
   version=$(cd "$site" && find . -maxdepth 1 -type f | LC_ALL=C sort | xargs cat | sha256sum | cut -c1-12)
   sed "s/@VERSION@/$version/" app/web/site/sw.js >"$site/sw.js"
   # What a first visit does not fetch before its first frame: the offline worker and what it
-  # alone fetches (the about page, and the icons an installation takes).
-  printf '%s\n' sw.js about.html icon-192.png icon-512.png icon-maskable-512.png >"$site/later.txt"
+  # alone fetches (the about page, and the icons an installation takes), and the rest of the
+  # game's code, fetched right after the first frame.
+  printf '%s\n' sw.js about.html icon-192.png icon-512.png icon-maskable-512.png \
+    starsums.deferred.wasm >"$site/later.txt"
   # The script faces and the whole main faces, fetched only when a name needs one.
   mkdir -p "$site/fonts"
   cp "$faces"/*.ttf "$faces"/*.otf "$site/fonts/"

@@ -191,3 +191,57 @@ Module['starsumsEmulatedGL'] = function () {
     return speech.speaking;
   };
 })();
+
+// The code the first screens do not run comes in a second module, starsums.deferred.wasm,
+// which the page fetches after its first frame (starsumsLoadLater). Until it is in, each of
+// its functions is a stand-in that asks for it: then it is fetched and compiled on the spot (a
+// synchronous request), so a tap that comes before it still works, only later. A page served
+// from the offline copy compiles it from there before the game starts, as the synchronous
+// request would go to the network.
+(function () {
+  var later = { module: null, instance: null, compiling: null };
+  function compile() {
+    if (!later.compiling) {
+      later.compiling = fetch(locateFile('starsums.deferred.wasm'), { credentials: 'same-origin' })
+        .then(function (response) {
+          if (!response.ok) throw new Error('status ' + response.status);
+          return response.arrayBuffer();
+        })
+        .then(function (buffer) { return WebAssembly.compile(buffer); })
+        .then(function (module) { later.module = module; })
+        .catch(function (e) {
+          later.compiling = null;
+          console.log('starsums: the rest of the game is fetched when it is needed (' + (e.message || e) + ')');
+        });
+    }
+    return later.compiling;
+  }
+  // Its table entries replace the stand-ins as it is instantiated.
+  function place() {
+    if (!later.instance && later.module) {
+      later.instance = new WebAssembly.Instance(later.module, { 'primary': Module['asm'] });
+    }
+  }
+  function fetchNow(file) {
+    var xhr = new XMLHttpRequest();
+    xhr.open('GET', file, false);
+    // A synchronous request gives no binary body: each byte comes as one character.
+    xhr.overrideMimeType('text/plain; charset=x-user-defined');
+    xhr.send(null);
+    if (xhr.status !== 200) throw new Error('the rest of the game could not be loaded (' + xhr.status + ')');
+    var text = xhr.responseText, bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+    return bytes;
+  }
+  Module['loadSplitModule'] = function (file) {
+    if (!later.module) later.module = new WebAssembly.Module(fetchNow(file));
+    place();
+  };
+  Module['starsumsLoadLater'] = function () { return compile().then(place); };
+  Module['starsumsLaterIn'] = function () { return !!later.instance; };
+  Module['preRun'].push(function () {
+    if (typeof navigator === 'undefined' || !navigator.serviceWorker || !navigator.serviceWorker.controller) return;
+    addRunDependency('starsums-later');
+    compile().then(function () { removeRunDependency('starsums-later'); });
+  });
+})();

@@ -602,6 +602,72 @@ db.close()`, storeFile], { encoding: 'utf8' }).trim();
     check(gates.size > 1, 'every visit\'s gate asked ' + visits[0].gate);
   },
 
+  async 'a first visit fetches the deferred code after its first frame, and its screens work online and offline'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+    // A visitor's page, without the console.
+    let page = await open(context, { query: '', started: 1 });
+    const later = (await page.evaluate(() => fetch('later.txt').then((r) => r.text()))).split('\n').filter(Boolean);
+    check(later.includes('starsums.deferred.wasm'), 'later.txt does not list the deferred code: ' + later.join(' '));
+    await until('the deferred code in', () => page.evaluate(() => Module.starsumsLaterIn()));
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map((e) =>
+      ({ file: new URL(e.name).pathname.slice(1), early: e.startTime < window.starsums.firstFrameMs })));
+    const early = fetched.filter((f) => f.early && later.includes(f.file)).map((f) => f.file);
+    check(early.length === 0, 'fetched before the first frame: ' + early.join(' '));
+    check(fetched.some((f) => f.file === 'starsums.deferred.wasm'), 'the deferred code was not fetched after the first frame');
+    check(fetched.some((f) => f.early && f.file === 'starsums.wasm'), 'the page timed no fetch of its first code before the first frame, so the check above proves nothing');
+    clean(page);
+    await page.close();
+
+    // The console, the grown-ups' screen and a level run are none of them on the first screens.
+    const deferredScreens = async (p, answered) => {
+      check((await cmd(p, 'get nosuch.field')).startsWith('error:'), 'a bad console command gets no error line');
+      check((await cmd(p, 'load 12')) === 'ok', 'load 12');
+      await waitScene(p, 12);
+      // Its figures: the history holds the answers of the passes before.
+      const answers = await value(p, 'get eltern.antworten');
+      check(answers === String(answered), 'the grown-ups\' screen counts ' + answers + ' answers, not ' + answered);
+      for (const line of ['prefs set anfang int 2', 'prefs set anfang3 int 2', 'prefs set spalter int 11',
+                          'prefs set modus int 2', 'load 2', 'press Canvas/Tiers/Easy/Levels/1']) {
+        check((await cmd(p, line)) === 'ok', line);
+      }
+      await until('the first question', async () => (await value(p, 'get mmultip.o')) === '2');
+      const right = await value(p, 'get mmultip.h');
+      await click(p, 'Canvas/Antworten/Answer' + right);
+      await until('the answer counted', async () => Number(await value(p, 'get mmultip.punkte')) > 0, 10000);
+      check((await cmd(p, 'load 0')) === 'ok', 'load 0');
+      await waitScene(p, 0);
+      clean(p);
+    };
+    page = await open(context);
+    await deferredScreens(page, 0);
+    await synced(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.close();
+    await context.setOffline(true);
+    page = await open(context);
+    check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the offline page came from elsewhere');
+    await deferredScreens(page, 1);
+    await context.close();
+  },
+
+  async 'a command that comes before the deferred code is in fetches it on the spot'(browser) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+    // The page's own fetch of the deferred code never answers.
+    await context.addInitScript(() => {
+      const fetch = window.fetch;
+      window.fetch = (what, ...rest) => (String(what.url || what).includes('deferred') ? new Promise(() => {}) : fetch(what, ...rest));
+    });
+    const page = await open(context);
+    check(!(await page.evaluate(() => Module.starsumsLaterIn())), 'the deferred code came in although its fetch hangs');
+    check((await cmd(page, 'load 12')) === 'ok', 'load 12');
+    await waitScene(page, 12);
+    check(await page.evaluate(() => Module.starsumsLaterIn()), 'the deferred code was not fetched on the spot');
+    check((await value(page, 'get eltern.leer')) === 'true', 'the grown-ups\' screen does not work');
+    check(page.warnings.length === 0, 'the page wrote warnings: ' + page.warnings.slice(0, 3).join(' | '));
+    clean(page);
+    await context.close();
+  },
+
   async 'a first visit downloads the game\'s files once'(browser) {
     const log = path.join(out, 'requests.log');
     const before = fs.existsSync(log) ? fs.readFileSync(log, 'utf8').split('\n').length - 1 : 0;
@@ -615,7 +681,8 @@ db.close()`, storeFile], { encoding: 'utf8' }).trim();
     for (const p of fetched) counts[p] = (counts[p] || 0) + 1;
     // The game's files come once; the page and its icon, a few kilobytes, may come twice, as
     // Chromium does not always hand the worker the copies its document and tab icon loaded.
-    for (const file of ['/starsums.wasm', '/starsums.data', '/starsums.js', '/about.html', '/manifest.webmanifest']) {
+    for (const file of ['/starsums.wasm', '/starsums.deferred.wasm', '/starsums.data', '/starsums.js', '/about.html',
+                        '/manifest.webmanifest']) {
       check(counts[file] === 1, file + ' was fetched ' + (counts[file] || 0) + ' times: ' + JSON.stringify(counts));
     }
     for (const [file, n] of Object.entries(counts)) check(n <= 2, file + ' was fetched ' + n + ' times');

@@ -1,7 +1,7 @@
 // Keeps the game's files for offline play: the first visit stores them, later visits are
 // served from that copy (and a new build, with a new version, replaces it).
 const CACHE = 'starsums-@VERSION@';
-const FILES = ['index.html', 'starsums.js', 'starsums.wasm', 'starsums.data',
+const FILES = ['index.html', 'starsums.js', 'starsums.wasm', 'starsums.deferred.wasm', 'starsums.data',
                'about.html', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
                'icon-maskable-512.png'];
 
