@@ -97,7 +97,9 @@ TEST(OnboardingPictures, TheNameFieldStartsEachNameOnItsOwnSideAndTheCaretFollow
             SCOPED_TRACE(std::string(k.what) + (sprache == 1 ? " in German" : " in Russian"));
             ASSERT_TRUE(look::set_input_text(*field_object, k.name));
             for (bool at_start : {false, true}) {
-                if (at_start) ASSERT_TRUE(look::cursor_to(*field_object, false));
+                if (at_start) {
+                    ASSERT_TRUE(look::cursor_to(*field_object, false));
+                }
                 engine.frame(1.0f / 60.0f);
                 c.draw(*engine.scenes().active());
                 SDL_FRect box;
