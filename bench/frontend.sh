@@ -16,12 +16,14 @@
 # Without Xvfb (and no way to install it) the script falls back to the offscreen driver, which
 # has no X server to pay for pixels: start-up, frame times, CPU and memory of the game alone.
 #
-# usage: bench/frontend.sh [--runs N] [--window S] [--answer] [--offscreen] [BUILD_DIR]   (default: build)
+# usage: bench/frontend.sh [--runs N] [--window S] [--answer] [--offscreen] [--first-frame] [BUILD_DIR]
+#                                                                         (default: build)
 #   --runs N      runs per CPU and memory figure (default 3)
 #   --window S    seconds of each CPU window (default 20)
 #   --answer      in the level runs, answer the question correctly every 2 s (9 answers, so the
 #                 run stays in its questions), through the game's console
 #   --offscreen   only the offscreen measurements (no X server, no sound server)
+#   --first-frame only the first presented frames (a returning player's store and a fresh one)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +32,7 @@ settle=3
 window=20
 answer=0
 mode=x11
+only_first=0
 build=build
 while (($#)); do
     case $1 in
@@ -45,6 +48,7 @@ while (($#)); do
             ;;
         --answer) answer=1 ;;
         --offscreen) mode=offscreen ;;
+        --first-frame) only_first=1 ;;
         -h | --help)
             sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'
             exit 0
@@ -499,30 +503,36 @@ note "measuring under Xvfb, $runs run(s) per figure, each run's CPU over ${windo
     "runs end $ending"
 audios=(dummy)
 [[ $have_pulse == 1 ]] && audios+=(pulse)
-for audio in "${audios[@]}"; do
-    for n in $(seq "$runs"); do measure_run quiet "$audio" "$n"; done
-    for n in $(seq "$runs"); do measure_run menu "$audio" "$n"; done
-done
-if [[ $have_pulse == 1 ]]; then
-    for n in $(seq "$runs"); do measure_pulse_baseline "$n"; done
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+if [[ $only_first == 0 ]]; then
+    for audio in "${audios[@]}"; do
+        for n in $(seq "$runs"); do measure_run quiet "$audio" "$n"; done
+        for n in $(seq "$runs"); do measure_run menu "$audio" "$n"; done
+    done
+    if [[ $have_pulse == 1 ]]; then
+        for n in $(seq "$runs"); do measure_pulse_baseline "$n"; done
+    fi
+    for audio in "${audios[@]}"; do
+        for n in $(seq "$runs"); do measure_run level "$audio" "$n"; done
+    done
 fi
-for audio in "${audios[@]}"; do
-    for n in $(seq "$runs"); do measure_run level "$audio" "$n"; done
-done
 for audio in "${audios[@]}"; do measure_first_frame "$audio"; done
 measure_first_frame dummy fresh
-chime="$build/bench/bench_chime"
-if [[ $have_pulse == 1 && -x $chime ]]; then
-    for n in $(seq "$runs"); do measure_chime "$n"; done
-else
-    note "no bench_chime in $build/bench or no PulseAudio: the answer chime's delay is left out"
+if [[ $only_first == 0 ]]; then
+    chime="$build/bench/bench_chime"
+    if [[ $have_pulse == 1 && -x $chime ]]; then
+        for n in $(seq "$runs"); do measure_chime "$n"; done
+    else
+        note "no bench_chime in $build/bench or no PulseAudio: the answer chime's delay is left out"
+    fi
+    for n in $(seq "$runs"); do measure_steady "$n" changes; done
+    measure_steady 1 whole
 fi
-for n in $(seq "$runs"); do measure_steady "$n" changes; done
-measure_steady 1 whole
+load_after=$(cut -d' ' -f1 /proc/loadavg)
 
 # ---------------------------------------------------------------------------------------------
 # The table: median (min-max over the runs), the target, and whether the median meets it.
-med() { tr ' ' '\n' <<<"${fig[$1]:-}" | grep . | median; }
+med() { tr ' ' '\n' <<<"${fig[$1]:-}" | { grep . || true; } | median; }
 range() {
     tr ' ' '\n' <<<"${fig[$1]:-}" | grep . | sort -n | awk '{a[NR]=$1} END {if (NR > 1) printf "(%s-%s)", a[1], a[NR]}'
 }
@@ -530,7 +540,9 @@ range() {
 row() {
     local m verdict="-"
     m=$(med "$2")
-    if [[ $m == - ]]; then
+    if [[ $m == - && $only_first == 1 ]]; then
+        return
+    elif [[ $m == - ]]; then
         printf '%-44s %-24s %-14s %s\n' "$1" "not measured" "${4:-}" "-"
         return
     fi
@@ -550,6 +562,7 @@ echo "Each run has its own Xvfb (1280x720x24; 1920x1080 for the steady frame) an
 echo "its own server (null sink, suspend-on-idle); the game runs with SDL_VIDEODRIVER=x11 --software."
 echo "Level: scene 1 on the first addition level, $([[ $answer == 1 ]] && echo "answered every 2 s" || echo "questions left waiting");" \
     "runs end $ending."
+echo "Machine load (1 min average): $load_before before, $load_after after (other programs slow every figure)."
 printf '%-44s %-24s %-14s %s\n' "figure" "measured" "target" "verdict"
 row "idle menu (volume 0), no sound server: game" cpu.quiet.dummy.game % "<= 0.3 %" 0.3
 row "idle menu (volume 0), no sound server: Xvfb" cpu.quiet.dummy.x % "~ 0" 0.1
@@ -592,6 +605,6 @@ done
 row "first presented frame, fresh store (of 9)" fresh.dummy ms "<= 100 ms" 100
 row "steady frame 1920x1080, changes only" steady.changes ms "<= 4 ms" 4
 row "steady frame 1920x1080, whole frames" steady.whole ms "(reference)"
-if [[ $have_pulse == 1 ]]; then
+if [[ $have_pulse == 1 && $only_first == 0 ]]; then
     echo "* $peer_note"
 fi

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/console/Console.h"
@@ -20,6 +23,7 @@
 #include "app/sdl/InputRouter.h"
 #include "app/sdl/Platform.h"
 #include "app/sdl/Renderer.h"
+#include "engine/audio/espeak_Synthesizer.h"
 #include "engine/core/Children.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -151,21 +155,92 @@ bool attach_console(GameLoop& loop, engine::Engine& engine, const Options& optio
     return ok;
 }
 
+// What the first frame needs besides the window, begun before the window opens and made on
+// threads of their own while it does: the faces found and read, the store opened and
+// espeak-ng's data loaded. Each is waited for where it is first needed; nothing else touches
+// them meanwhile.
+class EarlyStart {
+  public:
+    explicit EarlyStart(const Options& options) : m_options(options) {
+        start(m_fonts_thread, [this] { load_fonts(m_fonts, m_options); });
+        start(m_store_thread, [this] {
+            m_store = plays_family(m_options)
+                          ? open_family_store(m_engine, m_options, m_show_picker, m_failed)
+                          : open_game_store(m_engine, m_options);
+        });
+        start(m_voice_thread,
+              [this] { m_voice.synth = engine::EspeakSynthesizer::open(m_voice.why); });
+    }
+    ~EarlyStart() {
+        for (std::thread* t : {&m_fonts_thread, &m_store_thread, &m_voice_thread}) join(*t);
+    }
+    EarlyStart(const EarlyStart&) = delete;
+    EarlyStart& operator=(const EarlyStart&) = delete;
+
+    Fonts& fonts() {
+        join(m_fonts_thread);
+        return m_fonts;
+    }
+    /// The engine with its store open.
+    engine::Engine& engine() {
+        join(m_store_thread);
+        return m_engine;
+    }
+    [[nodiscard]] const app::StoreOpening& store() {
+        join(m_store_thread);
+        return m_store;
+    }
+    /// Whether the family's picker opens first.
+    bool show_picker() {
+        join(m_store_thread);
+        return m_show_picker;
+    }
+    /// Whether the store could not be opened at all (the game does not start).
+    bool failed() {
+        join(m_store_thread);
+        return m_failed;
+    }
+    LoadedVoice take_voice() {
+        join(m_voice_thread);
+        return std::move(m_voice);
+    }
+
+  private:
+    // Runs the work on a thread of its own, or at once where no thread can be had.
+    template <typename Work>
+    static void start(std::thread& t, Work work) {
+        try {
+            t = std::thread(work);
+        } catch (const std::system_error&) {
+            work();
+        }
+    }
+    static void join(std::thread& t) {
+        if (t.joinable()) t.join();
+    }
+
+    const Options& m_options;
+    // The faces outlive the engine, whose scenes draw with them.
+    Fonts m_fonts;
+    engine::Engine m_engine;
+    app::StoreOpening m_store;
+    bool m_show_picker = false;
+    bool m_failed = false;
+    LoadedVoice m_voice;
+    std::thread m_fonts_thread, m_store_thread, m_voice_thread;
+};
+
 // Everything between an open window and closing it: the engine with its store and services,
 // the first scene, the frames, and what has to reach the store at quit.
 int play(Display& display, const Options& options, const DeviceProfile* profile,
-         Clock::time_point started) {
-    Fonts fonts;
-    load_fonts(fonts, options);
-    engine::Engine engine;
-    bool show_picker = false;
-    bool failed = false;
-    const app::StoreOpening store = plays_family(options)
-                                        ? open_family_store(engine, options, show_picker, failed)
-                                        : open_game_store(engine, options);
-    if (failed) return 1;
-    const bool already_running = store.state == app::StoreOpening::State::InUse;
-    const WiredServices services = wire_services(engine, options, fonts, display, profile);
+         Clock::time_point started, EarlyStart& early) {
+    Fonts& fonts = early.fonts();
+    engine::Engine& engine = early.engine();
+    if (early.failed()) return 1;
+    const bool show_picker = early.show_picker();
+    const bool already_running = early.store().state == app::StoreOpening::State::InUse;
+    const WiredServices services =
+        wire_services(engine, options, fonts, display, profile, early.take_voice());
 
     Renderer renderer(display.renderer(), fonts);
     InputRouter router(engine, renderer);
@@ -204,6 +279,7 @@ int play(Display& display, const Options& options, const DeviceProfile* profile,
 
 int run_game(const Options& options) {
     const Clock::time_point started = Clock::now();
+    auto early = std::make_unique<EarlyStart>(options);
     std::string error;
     if (!start_video(options, error)) {
         say(error);
@@ -212,10 +288,13 @@ int run_game(const Options& options) {
     const DeviceProfile* profile = options.device.empty() ? nullptr : find_profile(options.device);
     int status = 1;
     if (std::unique_ptr<Display> display = Display::open(options, profile, error)) {
-        status = play(*display, options, profile, started);
+        status = play(*display, options, profile, started, *early);
+        // The engine with its services and the faces go before the window does.
+        early.reset();
     } else {
         say(error);
     }
+    early.reset();
     IMG_Quit();
     SDL_Quit();
     return status;

@@ -16,6 +16,7 @@
 #include "app/sdl/Platform.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/espeak_SpeechBackend.h"
+#include "engine/audio/espeak_Synthesizer.h"
 #include "engine/audio/sdl_AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
@@ -100,24 +101,24 @@ std::string bundled_about_url(const std::string& base_dir) {
 }
 
 WiredServices wire_services(engine::Engine& engine, const Options& options, Fonts& fonts,
-                            const Display& display, const DeviceProfile* profile) {
+                            const Display& display, const DeviceProfile* profile,
+                            LoadedVoice voice) {
     WiredServices wired;
     engine.settings().developer = options.developer;
     set_addresses(engine.settings(), options);
     // The voice sounds through the mixer, at its rate; without either nothing is read aloud.
-    std::unique_ptr<engine::SpeechBackend> voice = std::make_unique<engine::MuteSpeechBackend>();
+    std::unique_ptr<engine::SpeechBackend> speech = std::make_unique<engine::MuteSpeechBackend>();
     if (auto backend = engine::SdlAudioBackend::open(engine.log())) {
         wired.audio = backend.get();
         engine.audio().set_backend(std::move(backend));
-        std::string why;
-        if (auto espeak =
-                engine::EspeakSpeechBackend::open(engine.audio(), engine::AudioClip::rate, why)) {
-            voice = std::move(espeak);
+        if (auto espeak = engine::EspeakSpeechBackend::open(engine.audio(), engine::AudioClip::rate,
+                                                            std::move(voice.synth), voice.why)) {
+            speech = std::move(espeak);
         } else {
-            engine.log().error("speech: " + why + "; nothing is read aloud");
+            engine.log().error("speech: " + voice.why + "; nothing is read aloud");
         }
     }
-    engine.audio().speech().set_backend(std::move(voice));
+    engine.audio().speech().set_backend(std::move(speech));
     engine.set_browser(std::make_unique<SdlBrowser>(engine.log()));
     // Sends nothing until a grown-up joins a class on the grown-ups' screen.
     engine.set_http_client(std::make_shared<ClassHttp>());

@@ -464,6 +464,34 @@ std::string panel_svg(int width, int height, float radius, engine::Color top,
            num(fh) + "\" rx=\"" + num(radius) + "\" fill=\"url(#g)\"/></svg>";
 }
 
+std::string plain_panel_pixel(const std::string& svg) {
+    // Read back what panel_svg would have been given, and make sure it gives this very text.
+    int w = 0, h = 0;
+    if (std::sscanf(svg.c_str(),
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\"", &w,
+                    &h) != 2 ||
+        w <= 0 || h <= 0 || svg.find("rx=\"0\"") == std::string::npos) {
+        return {};
+    }
+    engine::Color stops[2];
+    std::size_t at = 0;
+    for (engine::Color& c : stops) {
+        at = svg.find("stop-color=\"#", at);
+        unsigned r = 0, g = 0, b = 0;
+        float a = 0.0f;
+        if (at == std::string::npos ||
+            std::sscanf(svg.c_str() + at, "stop-color=\"#%2x%2x%2x\" stop-opacity=\"%f\"", &r, &g,
+                        &b, &a) != 4) {
+            return {};
+        }
+        c = engine::Color{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                          static_cast<float>(b) / 255.0f, a};
+        ++at;
+    }
+    if (panel_svg(w, h, 0.0f, stops[0], stops[0]) != svg) return {};
+    return panel_svg(1, 1, 0.0f, stops[0], stops[0]);
+}
+
 // The glossy face of a button, drawn at its exact pixel size so the corners stay round
 // however wide the button is: a darker rim at the bottom, a face that lightens towards the
 // top and a soft highlight band.

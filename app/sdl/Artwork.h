@@ -25,6 +25,11 @@ std::string sprite_svg(const std::string& name, int width, int height,
 /// vertical gradient from top to bottom.
 std::string panel_svg(int width, int height, float radius, engine::Color top, engine::Color bottom);
 
+/// For a panel_svg of one colour with square corners, the same panel one pixel big: every
+/// pixel of such a panel comes out alike, whatever its size, so it need not be rasterised
+/// pixel by pixel. An empty string for every other picture.
+std::string plain_panel_pixel(const std::string& svg);
+
 /// The glossy face of a button of width x height pixels with corner radius (pixels), its face
 /// shaded from top to bottom, with a darker rim below.
 std::string button_face_svg(int width, int height, float radius, engine::Color top,

@@ -70,7 +70,12 @@ void Renderer::lay_out(const engine::Scene& scene, int width, int height) {
 void Renderer::draw(const engine::Scene& scene, int width, int height) {
     m_cache.next_frame();
     lay_out(scene, width, height);
+    // A new screen's pictures are made side by side: the first pass notes those not made yet
+    // (and starts them on worker threads) and is drawn again once they are there; a pass that
+    // lacked none is the frame.
+    m_cache.gather_pictures();
     m_walk.draw_whole(m_list, frame(width, height), m_marks);
+    if (m_cache.make_gathered() > 0) m_walk.draw_whole(m_list, frame(width, height), m_marks);
     m_last_key = frame_key(scene, width, height);
     m_last_redrawn = static_cast<long>(width) * height;
     m_redrawn_areas.assign(1, SDL_Rect{0, 0, width, height});

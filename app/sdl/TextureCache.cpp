@@ -22,7 +22,6 @@
 namespace desktop {
 
 using engine::Color;
-using pixels::byte;
 using pixels::hex_key;
 using pixels::sdl_color;
 
@@ -142,41 +141,21 @@ SDL_Texture* TextureCache::raster(const std::string& key, int w, int h,
         found->second->last_used = m_frame;
         return found->second->texture;
     }
-    SDL_Texture* tex = nullptr;
-    const std::string svg = make_svg();
-    if (!svg.empty()) {
-        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
-            SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-            SDL_Surface* s =
-                raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-            if (raw) SDL_FreeSurface(raw);
-            if (s) {
-                // The tint is multiplied in once here, so drawing needs no colour or alpha
-                // modulation, which the software renderer does many times slower.
-                if (!(tint == Color::white()) && SDL_LockSurface(s) == 0) {
-                    const Uint32 kr = byte(tint.r), kg = byte(tint.g), kb = byte(tint.b),
-                                 ka = byte(tint.a);
-                    for (int y = 0; y < s->h; ++y) {
-                        auto* row =
-                            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
-                        for (int x = 0; x < s->w; ++x) {
-                            Uint32 v = row[x];
-                            Uint32 a = ((v >> 24) * ka + 127) / 255;
-                            Uint32 r = (((v >> 16) & 255) * kr + 127) / 255;
-                            Uint32 g = (((v >> 8) & 255) * kg + 127) / 255;
-                            Uint32 b = ((v & 255) * kb + 127) / 255;
-                            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-                        }
-                    }
-                    SDL_UnlockSurface(s);
-                }
-                tex = SDL_CreateTextureFromSurface(m_renderer, s);
-                SDL_FreeSurface(s);
-                ++m_rasterisations;
-            }
+    if (m_gathering) {
+        if (m_gathered_keys.insert(key).second) {
+            m_gathered.push_back(key);
+            m_batch->add(make_svg(), w, h, tint);
         }
+        return nullptr;
+    }
+    return keep(key, rasterise_picture(make_svg(), w, h, tint));
+}
+
+SDL_Texture* TextureCache::keep(const std::string& key, Surface picture) {
+    SDL_Texture* tex = nullptr;
+    if (picture) {
+        tex = SDL_CreateTextureFromSurface(m_renderer, picture.get());
+        ++m_rasterisations;
     }
     if (tex) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -188,6 +167,22 @@ SDL_Texture* TextureCache::raster(const std::string& key, int w, int h,
     entry->last_used = m_frame;
     m_textures[key] = std::move(entry);
     return tex;
+}
+
+void TextureCache::gather_pictures() {
+    if (!m_batch) m_batch = std::make_unique<PictureBatch>();
+    m_gathering = true;
+}
+
+std::size_t TextureCache::make_gathered() {
+    m_gathering = false;
+    if (m_gathered.empty()) return 0;
+    std::vector<Surface> made = m_batch->take();
+    for (std::size_t i = 0; i < m_gathered.size(); ++i) keep(m_gathered[i], std::move(made[i]));
+    const std::size_t count = m_gathered.size();
+    m_gathered.clear();
+    m_gathered_keys.clear();
+    return count;
 }
 
 TextureCache::Text* TextureCache::plain_text(const std::string& text, int px, bool bold,

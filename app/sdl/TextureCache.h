@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "app/sdl/PictureBatch.h"
 #include "app/sdl/ShapedText.h"
 #include "engine/core/Math.h"
 #include "engine/render/TextFit.h"
@@ -62,6 +64,13 @@ class TextureCache {
     SDL_Texture* raster(const std::string& key, int w, int h,
                         const std::function<std::string()>& make_svg,
                         engine::Color tint = engine::Color::white());
+    /// From now until make_gathered(), a picture that raster() has not made yet is only noted
+    /// (raster() returns nullptr for it) and its rasterising starts on a worker thread at once,
+    /// so a pass over a new screen gathers what it lacks while it goes on with the rest.
+    void gather_pictures();
+    /// Waits for the pictures noted since gather_pictures() and keeps them as raster() would
+    /// have; returns how many there were (none: the gathering pass drew the frame whole).
+    std::size_t make_gathered();
     /// A white disc quarter per corner for rounded panels of the radius: (2 radius + 2)
     /// pixels square, the corners with a two-pixel plain band between them.
     SDL_Texture* mask(int radius);
@@ -103,6 +112,8 @@ class TextureCache {
     };
 
     void evict();
+    // Keeps the picture made for key as a texture (remembered as nullptr when it failed).
+    SDL_Texture* keep(const std::string& key, Surface picture);
 
     SDL_Renderer* m_renderer;
     Fonts* m_fonts;
@@ -112,6 +123,10 @@ class TextureCache {
     long m_rasterisations = 0;
     std::unordered_map<std::string, std::unique_ptr<Picture>> m_textures;
     std::map<int, std::unique_ptr<Picture>> m_masks;
+    bool m_gathering = false;
+    std::unique_ptr<PictureBatch> m_batch;
+    std::vector<std::string> m_gathered;  // the keys gathered, in the batch's order
+    std::unordered_set<std::string> m_gathered_keys;
     std::unordered_map<std::string, std::unique_ptr<Text>> m_texts;
     std::map<const engine::Label*, LabelMemo> m_label_memo;
 };

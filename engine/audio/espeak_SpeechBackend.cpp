@@ -17,11 +17,15 @@ constexpr const char* kLanguages[] = {"de", "en", "es", "it", "ru", "pt", "fr", 
 
 std::unique_ptr<EspeakSpeechBackend> EspeakSpeechBackend::open(AudioSystem& audio, int rate,
                                                                std::string& why) {
+    return open(audio, rate, rate > 0 ? EspeakSynthesizer::open(why) : nullptr, why);
+}
+
+std::unique_ptr<EspeakSpeechBackend> EspeakSpeechBackend::open(
+    AudioSystem& audio, int rate, std::unique_ptr<EspeakSynthesizer> synth, std::string& why) {
     if (rate <= 0) {
         why = "no sample rate";
         return nullptr;
     }
-    std::unique_ptr<EspeakSynthesizer> synth = EspeakSynthesizer::open(why);
     if (!synth) return nullptr;
     return std::unique_ptr<EspeakSpeechBackend>(
         new EspeakSpeechBackend(audio, rate, std::move(synth)));

@@ -27,6 +27,11 @@ class EspeakSpeechBackend : public SpeechBackend {
     /// espeak-ng cannot start.
     static std::unique_ptr<EspeakSpeechBackend> open(AudioSystem& audio, int rate,
                                                      std::string& why);
+    /// The same with espeak-ng's data loaded already (on another thread, say, while the
+    /// window opens); nullptr when synth is (why then says what the loading said).
+    static std::unique_ptr<EspeakSpeechBackend> open(AudioSystem& audio, int rate,
+                                                     std::unique_ptr<EspeakSynthesizer> synth,
+                                                     std::string& why);
     ~EspeakSpeechBackend() override;
     EspeakSpeechBackend(const EspeakSpeechBackend&) = delete;
     EspeakSpeechBackend& operator=(const EspeakSpeechBackend&) = delete;

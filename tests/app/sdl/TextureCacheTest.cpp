@@ -76,6 +76,41 @@ TEST_F(TextureCacheTest, APictureIsMadeOnceAndAFailedOneIsNotTriedAgain) {
     EXPECT_EQ(cache->bytes(), 40u * 20u * 4u);
 }
 
+// While gathering, a missing picture is asked for once however often it is wanted and comes
+// back as nullptr; what was made before is served as usual; once made, the gathered ones are
+// kept as if raster() had made them, a failed one too.
+TEST_F(TextureCacheTest, GatheredPicturesAreMadeOnceAtTheEndOfThePass) {
+    int kept_asked = 0, new_asked = 0, broken = 0;
+    SDL_Texture* kept = panel("kept", 30, 10, &kept_asked);
+    ASSERT_NE(kept, nullptr);
+    auto nothing = [&] {
+        ++broken;
+        return std::string();
+    };
+
+    cache->gather_pictures();
+    EXPECT_EQ(panel("kept", 30, 10, &kept_asked), kept);
+    EXPECT_EQ(panel("new", 50, 20, &new_asked), nullptr);
+    EXPECT_EQ(panel("new", 50, 20, &new_asked), nullptr);
+    EXPECT_EQ(cache->raster("broken", 10, 10, nothing), nullptr);
+    EXPECT_EQ(new_asked, 1);
+    EXPECT_EQ(cache->rasterisations(), 1);
+    EXPECT_EQ(cache->make_gathered(), 2u);
+
+    SDL_Texture* made = panel("new", 50, 20, &new_asked);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(cache->raster("broken", 10, 10, nothing), nullptr);
+    EXPECT_EQ(new_asked, 1);
+    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(kept_asked, 1);
+    EXPECT_EQ(cache->rasterisations(), 2);
+    EXPECT_EQ(cache->bytes(), (30u * 10u + 50u * 20u) * 4u);
+    // A pass that lacked nothing gathers nothing.
+    cache->gather_pictures();
+    EXPECT_EQ(panel("new", 50, 20, &new_asked), made);
+    EXPECT_EQ(cache->make_gathered(), 0u);
+}
+
 TEST_F(TextureCacheTest, WhatIsNotUsedForAFewSecondsIsLetGo) {
     int kept_asked = 0, dropped_asked = 0;
     panel("kept", 30, 30, &kept_asked);
