@@ -156,10 +156,17 @@ bool GameLoop::draw(Clock::time_point now, bool last_frame) {
     // Drawing only changes finds out by itself whether anything changed; whole-frame drawing
     // compares a fingerprint of the scene first.
     const bool incremental = m_parts.display.keeps_pixels() && !m_options.always_draw;
-    const std::uint64_t print = incremental ? 0 : renderer.fingerprint(*scene, pw, ph);
+    // Input and console lines may write what no change count sees (a console's field write):
+    // the next frame looks at the scene again.
+    if (m_input_delivered) renderer.look_again();
     // The inspector's panel lies over the scene's pixels: while it shows, and once after,
     // whole frames are drawn and sent.
     const bool force = m_force_draw || m_parts.inspector.covers_frame();
+    // Nothing that draws changed since the last frame drawn: no fingerprint, no survey.
+    if (!(force || last_frame || m_options.always_draw) && renderer.unchanged(*scene, pw, ph)) {
+        return false;
+    }
+    const std::uint64_t print = incremental ? 0 : renderer.fingerprint(*scene, pw, ph);
     if (!(incremental || force || m_options.always_draw || print != m_last_print || last_frame)) {
         return false;
     }

@@ -10,11 +10,6 @@
 #include "app/sdl/PixelMath.h"
 #include "app/sdl/TextureCache.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 
 namespace desktop {
 
@@ -128,7 +123,7 @@ void DrawWalk::draw_object(const DrawItem& item) {
     Memo* memo = nullptr;
     std::uint64_t made_from = 0;
     if (m_record != nullptr && !m_painter.draws()) {
-        made_from = inputs(object, item.self, item.focused);
+        made_from = inputs(item);
         memo = &m_memo[&object];
     }
     if (memo != nullptr && m_reuse && memo->survey == m_surveys - 1 && memo->inputs == made_from) {
@@ -138,58 +133,55 @@ void DrawWalk::draw_object(const DrawItem& item) {
         return;
     }
     if (!outside) {
-        if (item.image) draw_image(object, *item.image, item.own, item.image_size);
-        if (item.focused) draw_focus_ring(item.own, object.size(), item.image);
-        if (item.slider) draw_slider(*item.slider, item.self);
-        if (item.field) draw_input(object, *item.field, item.self);
-        if (item.label && item.text.fit.ok)
-            draw_label(*item.label, item.text, item.text_stretch, item.self);
+        if (item.image) draw_image(item);
+        if (item.focused) {
+            draw_focus_ring(item.own, object.size(), item.image ? item.picture.radius : 0.0f);
+        }
+        if (item.slider) draw_slider(item.bar);
+        if (item.field) draw_input(item.input);
+        if (item.label && item.text.fit.ok) draw_label(item);
     }
     if (m_record) {
-        const Mark mark = note(object, item.focused);
+        const Mark mark = note(item);
         if (memo != nullptr) *memo = Memo{made_from, mark, m_surveys};
     }
 }
 
-std::uint64_t DrawWalk::inputs(const engine::Object& object, const Xform& self,
-                               bool focused) const {
+std::uint64_t DrawWalk::inputs(const DrawItem& item) const {
     Hasher h;
-    h.add(self);
-    h.add(m_frame.held == &object);
-    h.add(focused);
+    h.add(item.self);
+    h.add(m_frame.held == item.object);
+    h.add(item.focused);
     h.add(m_previous);
     if (const SDL_Rect* clip = m_painter.clip()) h.add(*clip);
-    hash_look(object, h, m_frame.clock, Amounts::Included);
+    hash_look(item, h, m_frame.clock, Amounts::Included);
     return h.value();
 }
 
-Mark DrawWalk::note(const engine::Object& object, bool focused) {
+Mark DrawWalk::note(const DrawItem& item) {
     // Where and how big the object is counts in the pixels the painter was given, so that
     // a pulse or a bar too slow to move a pixel this frame draws nothing again.
     Hasher look;
     look.add(m_painter.object_look());
-    look.add(m_frame.held == &object);
-    look.add(focused);
+    look.add(m_frame.held == item.object);
+    look.add(item.focused);
     look.add(m_previous);
-    m_previous = &object;
+    m_previous = item.object;
     if (const SDL_Rect* clip = m_painter.clip()) look.add(*clip);
-    hash_look(object, look, m_frame.clock, Amounts::Drawn);
+    hash_look(item, look, m_frame.clock, Amounts::Drawn);
     const Mark mark{m_painter.object_bounds(), look.value()};
-    m_record->put(&object, mark);
+    m_record->put(item.object, mark);
     return mark;
 }
 
-void DrawWalk::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image) {
+void DrawWalk::draw_focus_ring(const Xform& x, engine::Vec2 size, float corner_radius) {
     // A white ring inside a dark one a little outside the button: it shows on every colour.
     const float grow = 10.0f * x.unit;
     const float w = size.x * std::fabs(x.sx) + 2.0f * grow;
     const float h = size.y * std::fabs(x.sy) + 2.0f * grow;
     if (w < 1.0f || h < 1.0f) return;
     const int bw = clamp_px(w), bh = clamp_px(h);
-    const float radius =
-        (image != nullptr ? image->corner_radius() * std::min(std::fabs(x.sx), std::fabs(x.sy))
-                          : 0.0f) +
-        grow;
+    const float radius = corner_radius * std::min(std::fabs(x.sx), std::fabs(x.sy)) + grow;
     const float line = std::max(2.0f, 6.0f * x.unit);
     const std::string key = "focus:" + std::to_string(bw) + "x" + std::to_string(bh) + ":" +
                             std::to_string(std::lround(radius)) + ":" +
@@ -199,14 +191,16 @@ void DrawWalk::draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::
     m_painter.draw_raster(tex, x.cx, x.cy, w, h, x.rotation, 1.0f, false, false);
 }
 
-void DrawWalk::draw_image(const engine::Object& object, const engine::Image& image, const Xform& x,
-                          engine::Vec2 size) {
-    const float w = size.x, h = size.y;
+void DrawWalk::draw_image(const DrawItem& item) {
+    const engine::Object& object = *item.object;
+    const engine::render::ImageLook& image = item.picture;
+    const Xform& x = item.own;
+    const float w = item.image_size.x, h = item.image_size.y;
     if (w < 0.5f || h < 0.5f) return;
-    const engine::Button* button = object.get<engine::Button>();
-    const bool pressed = button && button->interactable() &&
-                         (button->pressed_glow > 0.0f || m_frame.held == &object);
-    const bool disabled = button && !button->interactable();
+    const bool button = item.button != nullptr;
+    const bool pressed =
+        button && item.control.interactable && (item.control.pressed || m_frame.held == &object);
+    const bool disabled = button && !item.control.interactable;
     const float k = std::min(std::fabs(x.sx), std::fabs(x.sy));
     const float kb = std::min(std::fabs(x.bx), std::fabs(x.by));
     const float alpha = x.alpha;
@@ -220,17 +214,17 @@ void DrawWalk::draw_image(const engine::Object& object, const engine::Image& ima
         }
         return c;
     };
-    const Color color = look(image.color());
+    const Color color = look(image.color);
     if (color.a * alpha <= 0.0f) return;
     float cy = x.cy;
-    float shadow = image.shadow() * k;
+    float shadow = image.shadow * k;
     if (pressed) {
         float sink = std::max(2.0f, shadow * 0.6f);
         cy += sink;
         shadow = std::max(0.0f, shadow - sink);
     }
 
-    const std::string& sprite = image.sprite();
+    const std::string& sprite = image.sprite;
     const auto& names = artwork::sprite_names();
     bool known = !sprite.empty() && std::binary_search(names.begin(), names.end(), sprite);
     if (!sprite.empty() && !known &&
@@ -244,15 +238,14 @@ void DrawWalk::draw_image(const engine::Object& object, const engine::Image& ima
     const std::string size_key = std::to_string(bw) + "x" + std::to_string(bh);
 
     if (!known) {
-        const float radius = image.corner_radius() * k;
-        const float base_radius = image.corner_radius() * kb;
+        const float radius = image.radius * k;
+        const float base_radius = image.radius * kb;
         const std::string radius_key = std::to_string(std::lround(base_radius));
         m_painter.draw_shadow(x.cx, cy, w, h, radius, shadow, color.a * alpha, x.rotation);
-        if (button && image.color().a >= 0.99f) {
+        if (button && image.color.a >= 0.99f) {
             // A button's panel gets the glossy face, in its own colours.
-            Color top =
-                look(image.has_gradient() ? image.color() : artwork::lighter(image.color()));
-            Color bottom = look(image.has_gradient() ? image.gradient_bottom() : image.color());
+            Color top = look(image.gradient ? image.color : artwork::lighter(image.color));
+            Color bottom = look(image.gradient ? image.bottom : image.color);
             top.a = bottom.a = 1.0f;
             const Color fade{1.0f, 1.0f, 1.0f, color.a};
             std::string key = "b:" + size_key + ":" + radius_key + ":" + hex_key(top) +
@@ -261,23 +254,22 @@ void DrawWalk::draw_image(const engine::Object& object, const engine::Image& ima
                 key, bw, bh,
                 [&] { return artwork::button_face_svg(bw, bh, base_radius, top, bottom); }, fade);
             m_painter.draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
-        } else if (image.has_gradient() && color.a >= 0.999f &&
-                   look(image.gradient_bottom()).a >= 0.999f && alpha >= 0.999f &&
-                   base_radius < 0.5f && x.rotation == 0.0f) {
+        } else if (image.gradient && color.a >= 0.999f && look(image.bottom).a >= 0.999f &&
+                   alpha >= 0.999f && base_radius < 0.5f && x.rotation == 0.0f) {
             // An opaque square-cornered gradient (a loading screen's backdrop) is shaded row
             // by row: no window-sized texture to keep.
-            const Color bottom = look(image.gradient_bottom());
+            const Color bottom = look(image.bottom);
             const SDL_Rect area = pixels::centred_rect(x.cx, cy, w, h);
             if (x.sy < 0) {
                 m_painter.fill_gradient(area, bottom, color);
             } else {
                 m_painter.fill_gradient(area, color, bottom);
             }
-        } else if (image.has_gradient() || color.a < 0.999f) {
+        } else if (image.gradient || color.a < 0.999f) {
             // See-through panels are drawn from a texture: blending a texture is much cheaper
             // for the software renderer than blending a filled rectangle.
             Color top = color;
-            Color bottom = image.has_gradient() ? look(image.gradient_bottom()) : color;
+            Color bottom = image.gradient ? look(image.bottom) : color;
             std::string key =
                 "g:" + size_key + ":" + radius_key + ":" + hex_key(top) + hex_key(bottom);
             SDL_Texture* tex = m_cache->raster(
@@ -294,162 +286,73 @@ void DrawWalk::draw_image(const engine::Object& object, const engine::Image& ima
     // Artwork that carries its tint in its own colours gets only the pressed or disabled look
     // multiplied in; other artwork is multiplied by its (looked) tint.
     const Color tint = bake ? look(Color::white()) : color;
-    // Small artwork that an animator scales (pulsing hearts, popping marks) is rasterised at
-    // the size it is shown: a few more small textures, and copies that need no stretching.
-    int rw = bw, rh = bh;
-    if (std::max(w, h) <= 256.0f && (std::fabs(w - bw) >= 1.0f || std::fabs(h - bh) >= 1.0f)) {
-        rw = clamp_px(w);
-        rh = clamp_px(h);
-    }
+    const engine::render::RasterSize raster = engine::render::raster_size(w, h, bw, bh);
+    const int rw = raster.w, rh = raster.h;
     std::string key =
         "s:" + sprite + ":" + std::to_string(rw) + "x" + std::to_string(rh) + ":" + hex_key(tint);
-    if (bake) key += ":" + hex_key(image.color());
+    if (bake) key += ":" + hex_key(image.color);
     SDL_Texture* tex = m_cache->raster(
-        key, rw, rh, [&] { return artwork::sprite_svg(sprite, rw, rh, image.color()); }, tint);
+        key, rw, rh, [&] { return artwork::sprite_svg(sprite, rw, rh, image.color); }, tint);
     m_painter.draw_raster(tex, x.cx, cy, w, h, x.rotation, alpha, x.sx < 0, x.sy < 0);
 }
 
-void DrawWalk::draw_slider(const engine::Slider& slider, const Xform& x) {
-    const engine::Object& object = slider.object();
-    const float w = object.size().x * std::fabs(x.sx);
-    const float h = object.size().y * std::fabs(x.sy);
-    if (w < 1.0f || h < 1.0f) return;
-    const bool vertical = slider.vertical;
-    const float thick = vertical ? w : h;
-    const float radius = thick * 0.5f;
-    Color back = slider.back_color;
-    back.a *= x.alpha;
-    m_painter.fill_rounded(x.cx, x.cy, w, h, radius, x.rotation, back);
-
-    float t = slider.normalized();
-    if (!std::isfinite(t)) t = 0.0f;
-    t = std::clamp(t, 0.0f, 1.0f);
-    Color fill = slider.fill_color;
-    fill.a *= x.alpha;
-    const float length = vertical ? h : w;
-    const float filled = length * t;
-    if (filled > 0.5f) {
-        // The filled part is a pill of its own; shorter than it is thick, it is a pill of full
-        // thickness cut to the filled length.
-        float pill = std::max(filled, thick);
-        float along = -length * 0.5f + pill * 0.5f;
-        float ox = vertical ? 0.0f : along;
-        float oy = vertical ? -along : 0.0f;
-        rotate(ox, oy, x.rotation);
-        bool cut = filled < thick && x.rotation == 0.0f;
-        if (cut) {
-            SDL_Rect clip = vertical
-                                ? SDL_Rect{static_cast<int>(std::lround(x.cx - w * 0.5f)),
-                                           static_cast<int>(std::lround(x.cy + h * 0.5f - filled)),
-                                           static_cast<int>(std::lround(w)),
-                                           static_cast<int>(std::lround(filled))}
-                                : SDL_Rect{static_cast<int>(std::lround(x.cx - w * 0.5f)),
-                                           static_cast<int>(std::lround(x.cy - h * 0.5f)),
-                                           static_cast<int>(std::lround(filled)),
-                                           static_cast<int>(std::lround(h))};
-            m_painter.push_clip(clip);
+void DrawWalk::draw_slider(const engine::render::SliderShape& bar) {
+    if (!bar.shown) return;
+    auto fill = [this](const engine::render::RoundedBox& b) {
+        m_painter.fill_rounded(b.cx, b.cy, b.w, b.h, b.radius, b.rotation, b.color);
+    };
+    fill(bar.back);
+    if (bar.has_fill) {
+        if (bar.cut) {
+            const engine::render::PixelRect& c = bar.cut_area;
+            m_painter.push_clip(SDL_Rect{c.x, c.y, c.w, c.h});
         }
-        m_painter.fill_rounded(x.cx + ox, x.cy + oy, vertical ? w : pill, vertical ? pill : h,
-                               radius, x.rotation, fill);
-        if (cut) m_painter.pop_clip();
-        // A soft shine along the top of the fill.
-        if (!vertical && filled >= thick) {
-            m_painter.fill_rounded(x.cx + ox, x.cy + oy - h * 0.18f,
-                                   std::max(0.0f, pill - thick * 0.6f), h * 0.22f, h * 0.11f,
-                                   x.rotation, Color{1.0f, 1.0f, 1.0f, 0.3f * x.alpha});
-        }
+        fill(bar.fill);
+        if (bar.cut) m_painter.pop_clip();
+        if (bar.has_shine) fill(bar.shine);
     }
-    if (slider.interactive) {
-        float along = -length * 0.5f + filled;
-        float ox = vertical ? 0.0f : along;
-        float oy = vertical ? -along : 0.0f;
-        rotate(ox, oy, x.rotation);
-        float d = thick * engine::Slider::kKnobScale;
-        m_painter.fill_rounded(x.cx + ox, x.cy + oy + d * 0.08f, d, d, d * 0.5f, 0.0f,
-                               Color{0.1f, 0.12f, 0.3f, 0.2f * x.alpha});
-        Color ring = scaled(slider.fill_color, 0.85f);
-        ring.a = x.alpha;
-        m_painter.fill_rounded(x.cx + ox, x.cy + oy, d, d, d * 0.5f, 0.0f, ring);
-        m_painter.fill_rounded(x.cx + ox, x.cy + oy, d * 0.72f, d * 0.72f, d * 0.36f, 0.0f,
-                               Color{1.0f, 1.0f, 1.0f, x.alpha});
+    if (bar.has_knob) {
+        fill(bar.knob_shadow);
+        fill(bar.knob_ring);
+        fill(bar.knob_face);
     }
 }
 
-void DrawWalk::draw_input(const engine::Object& object, const engine::InputField& field,
-                          const Xform& x) {
-    const float w = object.size().x * std::fabs(x.sx);
-    const float h = object.size().y * std::fabs(x.sy);
-    if (w < 2.0f || h < 2.0f) return;
-    if (!object.get<engine::Image>()) {
-        Color border = field.focused ? Color::rgb(255, 170, 40) : Color::rgb(170, 180, 200);
-        border.a = x.alpha;
-        m_painter.fill_rounded(x.cx, x.cy, w, h, h * 0.25f, x.rotation, border);
-        float inset = std::max(2.0f, h * 0.05f);
-        m_painter.fill_rounded(x.cx, x.cy, w - 2 * inset, h - 2 * inset, h * 0.25f - inset,
-                               x.rotation, Color{1.0f, 1.0f, 1.0f, x.alpha});
-    }
-    const bool empty = field.text().empty();
-    const std::string& shown = empty ? field.placeholder : field.text();
-    const int px = clamp_px(object.size().y * std::fabs(x.by) * 0.5f);
-    const float scale = std::fabs(x.sy / (x.by != 0.0f ? x.by : 1.0f));
-    const float pad = h * 0.3f;
-    float text_w = 0.0f;
-    float text_h = static_cast<float>(px) * scale;
-    const float left = x.cx - w * 0.5f + pad;
-    const float inner = std::max(1.0f, w - 2 * pad);
-    float start = left;
-    const Color ink = empty ? Color::rgb(150, 156, 175) : Color::rgb(38, 42, 78);
-    TextureCache::Text* entry =
-        shown.empty() ? nullptr : m_cache->plain_text(shown, px, false, ink);
-    // Right-to-left text stands at the field's right edge, where its first letter goes.
-    const bool rtl = entry && entry->rtl;
-    float caret = rtl ? left + inner : left;
-    if (entry) {
-        text_w = entry->w * scale;
-        text_h = entry->h * scale;
-        // Room for the caret beside the first letter, as a left-to-right name has at its left.
-        if (rtl) start = left + inner - text_w - std::max(4.0f, px * scale * 0.15f);
-        if (!empty) {
-            // Long text scrolls so the caret, where typing happens, stays in view.
-            const float at = static_cast<float>(caret_x(entry->carets, field.cursor())) * scale;
-            if (start + at > left + inner) start = left + inner - at;
-            if (start + at < left) start = left - at;
-            caret = start + at;
+void DrawWalk::draw_input(const engine::render::FieldShape& field) {
+    if (!field.shown) return;
+    if (field.framed) {
+        for (const engine::render::RoundedBox* b : {&field.border, &field.inside}) {
+            m_painter.fill_rounded(b->cx, b->cy, b->w, b->h, b->radius, b->rotation, b->color);
         }
-        SDL_Rect clip{static_cast<int>(std::lround(left)),
-                      static_cast<int>(std::lround(x.cy - h * 0.5f)),
-                      static_cast<int>(std::lround(inner)), static_cast<int>(std::lround(h))};
-        m_painter.push_clip(clip);
-        m_painter.draw_raster(entry->fill, start + text_w * 0.5f, x.cy, text_w, text_h, 0.0f,
-                              x.alpha, false, false);
-        m_painter.pop_clip();
     }
-    if (field.focused && std::fmod(m_frame.clock, 1.0) < 0.6) {
-        const float caret_w = std::max(2.0f, std::round(px * scale * 0.08f));
-        // At either end of the text the caret stands just outside it, clear of the letters.
-        float caret_left = caret - caret_w * 0.5f;
-        if (entry && !empty && caret >= start + text_w - 0.5f) caret_left = caret + 2.0f;
-        if (entry && !empty && caret <= start + 0.5f) caret_left = caret - caret_w - 2.0f;
-        caret_left = std::clamp(caret_left, left - 2.0f, left + inner);
-        float ch = static_cast<float>(px) * scale * 1.15f;
-        SDL_Rect bar{static_cast<int>(std::lround(caret_left)),
-                     static_cast<int>(std::lround(x.cy - ch * 0.5f)), static_cast<int>(caret_w),
-                     static_cast<int>(std::lround(ch))};
-        m_painter.fill_rect(bar, 255, 140, 40, byte(x.alpha));
+    if (!field.text.empty()) {
+        if (TextureCache::Text* entry =
+                m_cache->plain_text(field.text, field.px, false, field.ink)) {
+            const engine::render::PixelRect& c = field.clip;
+            m_painter.push_clip(SDL_Rect{c.x, c.y, c.w, c.h});
+            m_painter.draw_raster(entry->fill, field.text_cx, field.text_cy, field.text_w,
+                                  field.text_h, 0.0f, field.alpha, false, false);
+            m_painter.pop_clip();
+        }
+    }
+    if (field.focused && engine::render::caret_shown(m_frame.clock)) {
+        const engine::render::PixelRect& c = field.caret;
+        m_painter.fill_rect(SDL_Rect{c.x, c.y, c.w, c.h}, 255, 140, 40, byte(field.alpha));
     }
 }
 
-void DrawWalk::draw_label(const engine::Label& label, const engine::render::LabelFit& fit,
-                          engine::Vec2 stretch, const Xform& x) {
-    TextureCache::Text* entry = m_cache->label_text(label, fit);
+void DrawWalk::draw_label(const DrawItem& item) {
+    const engine::render::LabelFit& fit = item.text;
+    const Xform& x = item.self;
+    TextureCache::Text* entry = m_cache->label_text(*item.label, fit);
     if (!entry || !entry->fill) return;
-    const float psx = stretch.x, psy = stretch.y;
+    const float psx = item.text_stretch.x, psy = item.text_stretch.y;
     const float dw = entry->w * psx;
     const float dh = entry->h * psy;
     const float box = static_cast<float>(fit.box_w) * psx;
     float ox = 0.0f;
-    if (label.align() == engine::Align::Left) ox = -box * 0.5f + dw * 0.5f;
-    if (label.align() == engine::Align::Right) ox = box * 0.5f - dw * 0.5f;
+    if (item.words.align == engine::Align::Left) ox = -box * 0.5f + dw * 0.5f;
+    if (item.words.align == engine::Align::Right) ox = box * 0.5f - dw * 0.5f;
     float oy = 0.0f;
     rotate(ox, oy, x.rotation);
     const float tx = x.cx + ox, ty = x.cy + oy;

@@ -14,11 +14,7 @@
 
 namespace engine {
 class Object;
-class Image;
-class Label;
-class Slider;
-class InputField;
-}  // namespace engine
+}
 
 namespace desktop {
 
@@ -91,18 +87,15 @@ class DrawWalk {
     void draw_background(const List& list);
     void draw_object(const engine::render::DrawItem& item);
     /// Notes the object's mark from what the painter was given for it, and returns it.
-    Mark note(const engine::Object& object, bool focused);
+    Mark note(const engine::render::DrawItem& item);
     /// What an object's drawing depends on, in this walk: placement, pose, look, clip,
     /// whether it is held or focused, and what was drawn just before it.
-    [[nodiscard]] std::uint64_t inputs(const engine::Object& object, const Xform& self,
-                                       bool focused) const;
-    void draw_image(const engine::Object& object, const engine::Image& image, const Xform& x,
-                    engine::Vec2 size);
-    void draw_slider(const engine::Slider& slider, const Xform& x);
-    void draw_input(const engine::Object& object, const engine::InputField& field, const Xform& x);
-    void draw_label(const engine::Label& label, const engine::render::LabelFit& fit,
-                    engine::Vec2 stretch, const Xform& x);
-    void draw_focus_ring(const Xform& x, engine::Vec2 size, const engine::Image* image);
+    [[nodiscard]] std::uint64_t inputs(const engine::render::DrawItem& item) const;
+    void draw_image(const engine::render::DrawItem& item);
+    void draw_slider(const engine::render::SliderShape& bar);
+    void draw_input(const engine::render::FieldShape& field);
+    void draw_label(const engine::render::DrawItem& item);
+    void draw_focus_ring(const Xform& x, engine::Vec2 size, float corner_radius);
 
     Painter m_painter;
     TextureCache* m_cache;

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include "app/sdl/Fonts.h"
+#include "app/sdl/TextRuns.h"
+#include "engine/text/Graphemes.h"
 
 namespace desktop {
 
@@ -57,6 +59,31 @@ engine::render::TextMeasurer::Block FontMeasurer::block(const std::string& text,
     out.ok = true;
     out.w = s->w;
     out.h = s->h;
+    SDL_FreeSurface(s);
+    return out;
+}
+
+engine::render::TextMeasurer::Line FontMeasurer::line(const std::string& text, int px) {
+    // Measured as the texture cache draws an input field's text (TextureCache::plain_text).
+    Line out;
+    SDL_Surface* s = nullptr;
+    if (m_shaped.needed(text, false)) {
+        std::vector<CaretStop> stops;
+        s = m_shaped.line(text, px, false, 0, kInk, kInk, &stops);
+        for (const CaretStop& stop : stops) out.carets.emplace_back(stop.offset, stop.x);
+    } else if (TTF_Font* font = m_fonts->get(px, false, 0)) {
+        s = TTF_RenderUTF8_Blended(font, text.c_str(), kInk);
+        for (std::size_t b : engine::grapheme_bounds(text)) {
+            int w = 0;
+            if (b > 0) TTF_SizeUTF8(font, text.substr(0, b).c_str(), &w, nullptr);
+            out.carets.emplace_back(b, w);
+        }
+    }
+    if (!s) return out;
+    out.ok = true;
+    out.w = s->w;
+    out.h = s->h;
+    out.rtl = runs_right_to_left(text);
     SDL_FreeSurface(s);
     return out;
 }

@@ -19,6 +19,7 @@ class FontMeasurer : public engine::render::TextMeasurer {
     int line_width(const std::string& text, int px, bool bold) override;
     Block block(const std::string& text, int px, bool bold, int outline_px, int wrap_w,
                 engine::Align align) override;
+    Line line(const std::string& text, int px) override;
 
   private:
     Fonts* m_fonts;

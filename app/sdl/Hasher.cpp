@@ -1,85 +1,125 @@
 #include "app/sdl/Hasher.h"
 
-#include <cmath>
-
 #include "engine/core/Object.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
+#include "engine/render/ControlShapes.h"
+#include "engine/render/DrawList.h"
 
 namespace desktop {
 
-void hash_look(const engine::Object& o, Hasher& h, double clock, Amounts amounts) {
-    h.add(o.size());
-    for (const auto& c : o.components()) {
-        if (!c->enabled()) continue;
-        if (auto* img = engine::component_cast<const engine::Image>(c.get())) {
-            h.add(img->sprite().size());
-            for (char ch : img->sprite()) h.add(ch);
-            h.add_color(img->color());
-            h.add_color(img->gradient_bottom());
-            h.add(img->has_gradient());
-            h.add(img->corner_radius());
-            h.add(img->shadow());
-            h.add(img->fills_window());
-        } else if (auto* label = engine::component_cast<const engine::Label>(c.get())) {
-            h.add(label->revision());
-            h.add(label->text().size());
-            h.add_color(label->color());
-            h.add(label->font_size());
-            h.add(label->bold());
-            h.add(label->align());
-            h.add(label->outline());
-            h.add_color(label->outline_color());
-        } else if (auto* slider = engine::component_cast<const engine::Slider>(c.get())) {
-            if (amounts == Amounts::Included) {
-                h.add(slider->value());
-                h.add(slider->min());
-                h.add(slider->max());
-            }
-            h.add(slider->interactive);
-            h.add(slider->vertical);
-            h.add_color(slider->fill_color);
-            h.add_color(slider->back_color);
-        } else if (auto* button = engine::component_cast<const engine::Button>(c.get())) {
-            h.add(button->pressed_glow > 0.0f);
-            h.add(button->interactable());
-        } else if (auto* field = engine::component_cast<const engine::InputField>(c.get())) {
-            h.add(field->text().size());
-            for (char ch : field->text()) h.add(ch);
-            for (char ch : field->placeholder) h.add(ch);
-            h.add(field->focused);
-            h.add(field->cursor());
-            if (field->focused) h.add(std::fmod(clock, 1.0) < 0.6);
-        } else if (auto* view = engine::component_cast<const engine::ScrollView>(c.get())) {
-            h.add(view->vertical_position());
-        } else if (auto* canvas = engine::component_cast<const engine::Canvas>(c.get())) {
-            h.add(canvas->reference_resolution());
-            h.add_color(canvas->background_top);
-            h.add_color(canvas->background_bottom);
-        }
+namespace {
+
+void add_box(Hasher& h, const engine::render::RoundedBox& b) {
+    h.add(b.cx);
+    h.add(b.cy);
+    h.add(b.w);
+    h.add(b.h);
+    h.add(b.radius);
+    h.add(b.rotation);
+    h.add_color(b.color);
+}
+
+void add_bar(Hasher& h, const engine::render::SliderShape& bar) {
+    h.add(bar.shown);
+    if (!bar.shown) return;
+    add_box(h, bar.back);
+    h.add(bar.has_fill);
+    if (bar.has_fill) add_box(h, bar.fill);
+    h.add(bar.cut);
+    if (bar.cut) h.add(bar.cut_area);
+    h.add(bar.has_shine);
+    if (bar.has_shine) add_box(h, bar.shine);
+    h.add(bar.has_knob);
+    if (bar.has_knob) {
+        add_box(h, bar.knob_shadow);
+        add_box(h, bar.knob_ring);
+        add_box(h, bar.knob_face);
     }
 }
 
-void hash_tree(const engine::Object& o, Hasher& h, double clock) {
-    if (!o.active_self()) return;
-    h.add(&o);
-    h.add(o.local_position());
-    h.add(o.local_scale());
-    h.add(o.rotation());
-    h.add(o.layer());
-    const engine::Pose& p = o.pose();
-    h.add(p.offset);
-    h.add(p.scale);
-    h.add(p.rotation);
-    h.add(p.alpha);
-    h.add(p.visible);
-    hash_look(o, h, clock);
-    for (const engine::Object* child : o.children()) hash_tree(*child, h, clock);
+void add_field(Hasher& h, const engine::render::FieldShape& f, double clock) {
+    h.add(f.shown);
+    if (!f.shown) return;
+    h.add(f.framed);
+    if (f.framed) {
+        add_box(h, f.border);
+        add_box(h, f.inside);
+    }
+    h.add(f.text.size());
+    for (char ch : f.text) h.add(ch);
+    h.add(f.px);
+    h.add_color(f.ink);
+    h.add(f.text_cx);
+    h.add(f.text_cy);
+    h.add(f.text_w);
+    h.add(f.text_h);
+    h.add(f.clip);
+    h.add(f.focused);
+    h.add(f.caret);
+    h.add(f.alpha);
+    if (f.focused) h.add(engine::render::caret_shown(clock));
+}
+
+}  // namespace
+
+void hash_look(const engine::render::DrawItem& item, Hasher& h, double clock, Amounts amounts) {
+    h.add(item.object->size());
+    if (item.image) {
+        const engine::render::ImageLook& p = item.picture;
+        h.add(p.sprite.size());
+        for (char ch : p.sprite) h.add(ch);
+        h.add_color(p.color);
+        h.add_color(p.bottom);
+        h.add(p.gradient);
+        h.add(p.radius);
+        h.add(p.shadow);
+        h.add(p.fills_window);
+    }
+    if (item.label) {
+        const engine::render::LabelLook& w = item.words;
+        h.add(w.revision);
+        h.add(w.length);
+        h.add_color(w.color);
+        h.add(w.font_size);
+        h.add(w.bold);
+        h.add(w.align);
+        h.add(w.outline);
+        h.add_color(w.outline_color);
+    }
+    // A bar drawn is recorded to the pixel by what the painter was given for it.
+    if (item.slider && amounts == Amounts::Included) add_bar(h, item.bar);
+    if (item.field) add_field(h, item.input, clock);
+    h.add(item.button != nullptr);
+    const engine::render::ControlLook& c = item.control;
+    h.add(c.pressed);
+    h.add(c.interactable);
+    h.add(c.focused);
+    h.add(c.field_focused);
+    h.add(c.placeholder);
+}
+
+void hash_list(const engine::render::DrawList& list, Hasher& h, double clock) {
+    h.add_color(list.background_top());
+    h.add_color(list.background_bottom());
+    h.add(list.canvas_scale());
+    for (const engine::render::DrawItem& item : list.items()) {
+        h.add(item.kind);
+        h.add(item.object);
+        if (item.kind == engine::render::DrawItem::Kind::EnterClip) h.add(item.clip);
+        if (item.kind != engine::render::DrawItem::Kind::Object) continue;
+        h.add(item.self);
+        h.add(item.own);
+        h.add(item.focused);
+        h.add(item.image_size);
+        h.add(item.text.px);
+        h.add(item.text.outline_px);
+        h.add(item.text.box_w);
+        h.add(item.text.box_h);
+        h.add(item.text.fit.ok);
+        h.add(item.text.fit.size);
+        h.add(item.text.fit.wrapped);
+        h.add(item.text_stretch);
+        hash_look(item, h, clock);
+    }
 }
 
 }  // namespace desktop

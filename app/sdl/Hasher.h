@@ -5,9 +5,10 @@
 
 #include "engine/core/Math.h"
 
-namespace engine {
-class Object;
-}
+namespace engine::render {
+struct DrawItem;
+class DrawList;
+}  // namespace engine::render
 
 namespace desktop {
 
@@ -35,16 +36,17 @@ class Hasher {
     std::uint64_t m_h = 1469598103934665603ull;
 };
 
-/// Whether a look includes the amounts a control shows (a slider's value and range), or
-/// leaves them to a record of what was drawn for them, which holds them to the pixel.
+/// Whether a look includes the amounts a control shows (a slider's bar), or leaves them to a
+/// record of what was drawn for them, which holds them to the pixel.
 enum class Amounts { Included, Drawn };
 
-/// Adds what an object's own enabled components show (not where: the caller adds the
-/// placement); clock is what makes a focused field's caret blink.
-void hash_look(const engine::Object& o, Hasher& h, double clock,
+/// Adds what an item of a draw list shows (not where: the caller adds the placement); clock
+/// is what makes a focused field's caret blink.
+void hash_look(const engine::render::DrawItem& item, Hasher& h, double clock,
                Amounts amounts = Amounts::Included);
 
-/// Adds an active object and its active children: placement, pose and look.
-void hash_tree(const engine::Object& o, Hasher& h, double clock);
+/// Adds a whole draw list: every item's kind, object, placement, clip and look, and the
+/// background.
+void hash_list(const engine::render::DrawList& list, Hasher& h, double clock);
 
 }  // namespace desktop

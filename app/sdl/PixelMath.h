@@ -50,15 +50,10 @@ inline std::string hex_key(engine::Color c) {
     return out;
 }
 
-/// The whole pixels of a w x h rectangle centred at (cx, cy): its sides rounded, then placed
-/// about the centre. A picture that swells about a still centre thus changes its pixels once
-/// a pixel of size, both edges together, not once for each edge.
+/// engine::render::centred_pixels as an SDL rectangle.
 inline SDL_Rect centred_rect(float cx, float cy, float w, float h) {
-    const long W = std::lround(w), H = std::lround(h);
-    const long x0 = std::lround(cx - static_cast<float>(W) * 0.5f);
-    const long y0 = std::lround(cy - static_cast<float>(H) * 0.5f);
-    return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(W),
-                    static_cast<int>(H)};
+    const engine::render::PixelRect r = engine::render::centred_pixels(cx, cy, w, h);
+    return SDL_Rect{r.x, r.y, r.w, r.h};
 }
 
 }  // namespace desktop::pixels

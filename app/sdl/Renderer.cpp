@@ -4,9 +4,9 @@
 
 #include "app/sdl/DirtyRects.h"
 #include "app/sdl/Hasher.h"
+#include "engine/core/Looks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 
 namespace desktop {
 
@@ -26,15 +26,21 @@ void Renderer::scene_started() {
     // A new scene's objects may sit at the addresses of the old one's: start afresh.
     m_marks.clear();
     m_last_key = 0;
+    m_look_again = true;
 }
 
-std::uint64_t Renderer::fingerprint(const engine::Scene& scene, int width, int height) const {
+std::uint64_t Renderer::fingerprint(const engine::Scene& scene, int width, int height) {
+    // Laid out on the side: the frame's own layout, its marks and hit areas stay as they are.
+    const engine::render::FrameArea area{width, height, {m_safe.x, m_safe.y, m_safe.w, m_safe.h}};
+    engine::render::HitAreas hits;
+    m_print_list.build(scene, area, &m_fitter, hits);
     Hasher h;
     h.add(width);
     h.add(height);
     h.add(m_held);
     h.add(&scene);
-    for (const engine::Object* root : scene.roots()) hash_tree(*root, h, m_clock);
+    h.add(frame_key(scene, width, height));
+    hash_list(m_print_list, h, m_clock);
     return h.value();
 }
 
@@ -47,14 +53,7 @@ std::uint64_t Renderer::frame_key(const engine::Scene& scene, int width, int hei
     h.add(m_safe.y);
     h.add(m_safe.w);
     h.add(m_safe.h);
-    for (const engine::Object* root : scene.roots()) {
-        h.add(root->active_self());
-        if (const auto* c = root->get<engine::Canvas>()) {
-            h.add(c->reference_resolution());
-            h.add_color(c->background_top);
-            h.add_color(c->background_bottom);
-        }
-    }
+    h.add(engine::render::canvas_key(scene));
     return h.value();
 }
 
@@ -64,7 +63,22 @@ DrawWalk::Frame Renderer::frame(int width, int height) const {
 
 void Renderer::lay_out(const engine::Scene& scene, int width, int height) {
     const engine::render::FrameArea area{width, height, {m_safe.x, m_safe.y, m_safe.w, m_safe.h}};
+    m_made = Made{engine::Looks::changes(), engine::Looks::poses(), m_held,
+                  engine::render::caret_shown(m_clock)};
+    m_look_again = false;
+    ++m_layouts;
     m_list.build(scene, area, &m_fitter, m_hit_map);
+}
+
+bool Renderer::unchanged(const engine::Scene& scene, int width, int height) const {
+    // After a new scene or invalidate() the layout's objects may be gone: nothing is known.
+    if (m_look_again || m_last_key == 0) return false;
+    if (frame_key(scene, width, height) != m_last_key) return false;
+    if (engine::Looks::changes() != m_made.changes || m_held != m_made.held) return false;
+    if (m_list.shows_caret() && engine::render::caret_shown(m_clock) != m_made.caret) return false;
+    const unsigned long posed = engine::Looks::poses() - m_made.poses;
+    if (posed != 0 && !m_list.poses_current(posed)) return false;
+    return m_list.controls_current();
 }
 
 void Renderer::draw(const engine::Scene& scene, int width, int height) {
@@ -89,6 +103,11 @@ bool Renderer::draw_changes(const engine::Scene& scene, int width, int height) {
     if (frame_key(scene, width, height) != m_last_key) {
         draw(scene, width, height);
         return true;
+    }
+    if (unchanged(scene, width, height)) {
+        m_redrawn_areas.clear();
+        m_last_redrawn = 0;
+        return false;
     }
     m_cache.next_frame();
     // A survey finds where everything would be drawn and how it would look; what differs

@@ -52,6 +52,17 @@ class Renderer {
     bool draw_changes(const engine::Scene& scene, int width, int height);
     /// Makes the next draw_changes() draw everything (the target lost its pixels).
     void invalidate();
+    /// Whether a frame of the scene drawn now at width x height would look exactly as the last
+    /// laid-out one: the same scene, size and backgrounds, nothing that
+    /// draws changed since (the engine's count of look changes), the held object and a shown
+    /// caret's blink are the same, and every control looks the same (a bar fills the same
+    /// pixels). A frame that is known unchanged is neither laid out nor surveyed.
+    [[nodiscard]] bool unchanged(const engine::Scene& scene, int width, int height) const;
+    /// Makes the next draw_changes() survey the scene even when unchanged() (something may
+    /// have been written past the setters that count changes: a console's field write).
+    void look_again() { m_look_again = true; }
+    /// Frames laid out so far (each draw, and each draw_changes() that surveyed).
+    [[nodiscard]] long layouts() const { return m_layouts; }
     /// Pixels drawn again by the last draw or draw_changes().
     [[nodiscard]] long last_redrawn() const { return m_last_redrawn; }
     /// The areas the last draw or draw_changes() drew again (pixels), for a front end that
@@ -87,11 +98,11 @@ class Renderer {
     void forget_texts() {
         m_cache.forget_texts();
         m_fitter.forget();
+        m_look_again = true;
     }
 
     /// A fingerprint of everything draw() would show; equal fingerprints draw equal frames.
-    [[nodiscard]] std::uint64_t fingerprint(const engine::Scene& scene, int width,
-                                            int height) const;
+    [[nodiscard]] std::uint64_t fingerprint(const engine::Scene& scene, int width, int height);
 
     /// Texts rendered into new textures so far (a steady frame adds none).
     [[nodiscard]] long text_renders() const { return m_cache.text_renders(); }
@@ -114,6 +125,8 @@ class Renderer {
     engine::render::TextFitter m_fitter;
     HitMap m_hit_map;
     engine::render::DrawList m_list;
+    // The layout fingerprint() hashes.
+    engine::render::DrawList m_print_list;
     DrawWalk m_walk;
     const engine::Object* m_held = nullptr;
     double m_clock = 0.0;
@@ -124,6 +137,16 @@ class Renderer {
     Marks m_next;
     // Which scene, size and background the last frame showed (0 after invalidate()).
     std::uint64_t m_last_key = 0;
+    // What the last layout was made from: the engine's change counts, the held object and the
+    // caret's blink.
+    struct Made {
+        unsigned long changes = 0, poses = 0;
+        const engine::Object* held = nullptr;
+        bool caret = false;
+    };
+    Made m_made;
+    bool m_look_again = true;
+    long m_layouts = 0;
     long m_last_redrawn = 0;
     std::vector<SDL_Rect> m_redrawn_areas;
 };

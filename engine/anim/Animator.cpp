@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
@@ -284,11 +285,13 @@ void Animator::apply_pose() {
     const Clip* clip = current_clip();
     if (clip == nullptr) return;
     Keyframe k = clip->sample(m_time);
-    Pose& p = object().pose();
-    const bool same = p.offset.x == k.offset.x && p.offset.y == k.offset.y &&
-                      p.scale.x == k.scale.x && p.scale.y == k.scale.y &&
-                      p.rotation == k.rotation && p.alpha == k.alpha && p.visible == k.visible;
+    const Pose& now = std::as_const(object()).pose();
+    const bool same = now.offset.x == k.offset.x && now.offset.y == k.offset.y &&
+                      now.scale.x == k.scale.x && now.scale.y == k.scale.y &&
+                      now.rotation == k.rotation && now.alpha == k.alpha &&
+                      now.visible == k.visible;
     if (same) return;
+    Pose& p = object().pose();
     p.offset = k.offset;
     p.scale = k.scale;
     p.rotation = k.rotation;

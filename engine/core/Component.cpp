@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Looks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 void Component::set_enabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    Looks::changed();
     if (enabled) m_noticed = true;
     if (enabled && m_awoken) on_enable();
 }

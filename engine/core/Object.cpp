@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Looks.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ bool Object::active_in_hierarchy() const {
 void Object::set_active(bool active) {
     if (m_active == active) return;
     m_active = active;
+    Looks::changed();
     if (active && m_scene->begun() && active_in_hierarchy()) m_scene->awaken(*this);
     m_scene->activity_changed(*this);
 }
@@ -72,7 +74,7 @@ Vec3 Object::position() const {
 
 void Object::set_position(Vec3 world) {
     if (!m_parent) {
-        m_local_position = world;
+        set_local_position(world);
         return;
     }
     Vec3 p = m_parent->position();
@@ -81,15 +83,16 @@ void Object::set_position(Vec3 world) {
     auto local = [](float w, float origin, float scale, float keep) {
         return scale != 0.0f ? (w - origin) / scale : keep;
     };
-    m_local_position = Vec3{local(world.x, p.x, s.x, m_local_position.x),
+    set_local_position(Vec3{local(world.x, p.x, s.x, m_local_position.x),
                             local(world.y, p.y, s.y, m_local_position.y),
-                            local(world.z, p.z, s.z, m_local_position.z)};
+                            local(world.z, p.z, s.z, m_local_position.z)});
 }
 
 void Object::attach(std::unique_ptr<Component> c) {
     c->m_object = this;
     m_components.push_back(std::move(c));
     m_scene->components_changed();
+    Looks::changed();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Looks.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -60,26 +61,54 @@ class Object {
     void set_active(bool active);
 
     [[nodiscard]] Vec3 local_position() const { return m_local_position; }
-    void set_local_position(Vec3 p) { m_local_position = p; }
+    void set_local_position(Vec3 p) {
+        if (p.x == m_local_position.x && p.y == m_local_position.y && p.z == m_local_position.z)
+            return;
+        m_local_position = p;
+        Looks::changed();
+    }
     [[nodiscard]] Vec3 local_scale() const { return m_local_scale; }
-    void set_local_scale(Vec3 s) { m_local_scale = s; }
+    void set_local_scale(Vec3 s) {
+        if (s.x == m_local_scale.x && s.y == m_local_scale.y && s.z == m_local_scale.z) return;
+        m_local_scale = s;
+        Looks::changed();
+    }
     /// Position of the centre on the canvas (the parent's centre plus the scaled offset).
     [[nodiscard]] Vec3 position() const;
     void set_position(Vec3 world);
     /// The product of the local scales from the root down.
     [[nodiscard]] Vec3 world_scale() const;
     [[nodiscard]] Vec2 size() const { return m_size; }
-    void set_size(Vec2 s) { m_size = s; }
+    void set_size(Vec2 s) {
+        if (s.x == m_size.x && s.y == m_size.y) return;
+        m_size = s;
+        Looks::changed();
+    }
     /// Rotation in degrees, clockwise.
     [[nodiscard]] float rotation() const { return m_rotation; }
-    void set_rotation(float degrees) { m_rotation = degrees; }
+    void set_rotation(float degrees) {
+        if (degrees == m_rotation) return;
+        m_rotation = degrees;
+        Looks::changed();
+    }
 
     /// Drawing order among siblings is declaration order; layer moves a whole subtree above
     /// (higher) or below its siblings.
     [[nodiscard]] int layer() const { return m_layer; }
-    void set_layer(int layer) { m_layer = layer; }
+    void set_layer(int layer) {
+        if (layer == m_layer) return;
+        m_layer = layer;
+        Looks::changed();
+    }
 
-    Pose& pose() { return m_pose; }
+    /// The pose to change (counted as a change of pose: read it through a const object).
+    Pose& pose() {
+        Looks::posed();
+        ++m_pose_revision;
+        return m_pose;
+    }
+    /// How many times the pose was handed out to change.
+    [[nodiscard]] unsigned long pose_revision() const { return m_pose_revision; }
     [[nodiscard]] const Pose& pose() const { return m_pose; }
 
     /// Adds a component of type T constructed from args and returns it.
@@ -120,6 +149,7 @@ class Object {
     float m_rotation = 0.0f;
     int m_layer = 0;
     Pose m_pose;
+    unsigned long m_pose_revision = 0;
 };
 
 }  // namespace engine

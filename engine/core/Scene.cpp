@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Looks.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ Object& Scene::create(std::string name, Object* parent) {
     m_owned.push_back(std::make_unique<Object>(*this, std::move(name), parent));
     Object* o = m_owned.back().get();
     m_components_stale = true;
+    Looks::changed();
     if (parent) {
         parent->add_child(o);
     } else {

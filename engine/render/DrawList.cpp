@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -28,6 +31,22 @@ std::vector<const Object*> in_layer_order(const std::vector<Object*>& objects) {
     return out;
 }
 
+ControlLook control_look(const DrawItem& item) {
+    ControlLook look;
+    if (const Button* b = item.button) {
+        look.pressed = b->pressed_glow > 0.0f;
+        look.interactable = b->interactable();
+        look.focused = b->focused;
+    }
+    if (const Slider* s = item.slider)
+        look.focused = look.focused || (s->interactive && s->focused);
+    if (const InputField* f = item.field) {
+        look.field_focused = f->focused;
+        look.placeholder = std::hash<std::string>{}(f->placeholder);
+    }
+    return look;
+}
+
 }  // namespace
 
 void DrawList::build(const Scene& scene, const FrameArea& area, TextFitter* fitter,
@@ -36,6 +55,7 @@ void DrawList::build(const Scene& scene, const FrameArea& area, TextFitter* fitt
     m_area = area;
     m_fitter = fitter;
     m_hits = &hits;
+    m_caret = false;
     hits.clear();
 
     const Canvas* first_active = nullptr;
@@ -92,16 +112,129 @@ void DrawList::build(const Scene& scene, const FrameArea& area, TextFitter* fitt
         self.rotation += pose.rotation;
         self.alpha = pose.alpha;
         if (!pose.visible) continue;
-        lay_out(*root, self);
+        lay_out(*root, self, nullptr);
     }
 }
 
-void DrawList::lay_out(const Object& object, const Transform& self) {
+std::uint64_t canvas_key(const Scene& scene) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        std::uint32_t bits = 0;
+        static_assert(sizeof bits == sizeof v);
+        std::memcpy(&bits, &v, sizeof v);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (const Object* root : scene.roots()) {
+        mix(root->active_self() ? 1.0f : 0.0f);
+        if (const auto* c = root->get<Canvas>()) {
+            for (float v : {c->reference_resolution().x, c->reference_resolution().y,
+                            c->background_top.r, c->background_top.g, c->background_top.b,
+                            c->background_top.a, c->background_bottom.r, c->background_bottom.g,
+                            c->background_bottom.b, c->background_bottom.a}) {
+                mix(v);
+            }
+        }
+    }
+    return h;
+}
+
+Transform posed(const Transform& base, const Pose& pose) {
+    Transform x = base;
+    x.cx = base.cx + pose.offset.x * base.unit;
+    x.cy = base.cy + pose.offset.y * base.unit;
+    x.sx = base.sx * pose.scale.x;
+    x.sy = base.sy * pose.scale.y;
+    x.rotation = base.rotation + pose.rotation;
+    x.alpha = base.alpha * pose.alpha;
+    return x;
+}
+
+namespace {
+
+// Whether the item is a picture alone on an object without children shown, not filling the
+// window, so that its pose decides only where its own pixels go.
+bool lone_picture(const DrawItem& item) {
+    const Image* image = item.image;
+    if (image == nullptr || item.label || item.slider || item.field || item.button ||
+        item.focused || image->fills_window() || image->shadow() != 0.0f ||
+        image->corner_radius() != 0.0f || item.object->parent() == nullptr) {
+        return false;
+    }
+    const auto& children = item.object->children();
+    return std::none_of(children.begin(), children.end(),
+                        [](const Object* c) { return c->active_self(); });
+}
+
+int alpha_byte(float a) {
+    return static_cast<int>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
+}
+
+// The pixels a lone picture covers at x, and how: its rectangle, the size its artwork is
+// rasterised at, its turn, opacity (alone and with its colour's, and whether it is whole)
+// and flips, and whether it takes the pointer.
+struct PicturePixels {
+    PixelRect rect;
+    RasterSize raster;
+    float rotation = 0.0f;
+    int alpha = 0, tinted = 0;
+    bool opaque = false, flip_x = false, flip_y = false, hit = false;
+    friend bool operator==(const PicturePixels&, const PicturePixels&) = default;
+};
+
+PicturePixels picture_pixels(const DrawItem& item, const Transform& x) {
+    const Vec2 size = item.object->size();
+    const float bw = size.x * std::fabs(x.bx), bh = size.y * std::fabs(x.by);
+    const Vec2 shown = snap_swell(size.x * std::fabs(x.sx), size.y * std::fabs(x.sy), bw, bh);
+    return PicturePixels{centred_pixels(x.cx, x.cy, shown.x, shown.y),
+                         raster_size(shown.x, shown.y, clamp_px(bw), clamp_px(bh)),
+                         x.rotation,
+                         alpha_byte(x.alpha),
+                         alpha_byte(item.image->color().a * x.alpha),
+                         x.alpha >= 0.999f,
+                         x.sx < 0.0f,
+                         x.sy<0.0f, item.image->color().a * x.alpha> 0.02f};
+}
+
+}  // namespace
+
+bool DrawList::poses_current(unsigned long poses_since) const {
+    // Every pose handed out since the layout is counted by its object; those of the laid-out
+    // objects must make up all of them, else a posed object was not laid out.
+    unsigned long found = 0;
+    for (const DrawItem& item : m_items) {
+        if (item.kind != DrawItem::Kind::Object) continue;
+        const unsigned long handed = item.object->pose_revision() - item.pose_revision;
+        if (handed == 0) continue;
+        found += handed;
+        if (!lone_picture(item)) return false;
+        const Pose& pose = item.object->pose();
+        const Transform now = posed(item.base, pose);
+        if (!pose.visible || now.alpha <= 0.002f || !finite_transform(now)) return false;
+        if (!(picture_pixels(item, now) == picture_pixels(item, item.self))) return false;
+    }
+    return found == poses_since;
+}
+
+bool DrawList::controls_current() const {
+    for (const DrawItem& item : m_items) {
+        if (!item.button && !item.slider && !item.field) continue;
+        if (!(control_look(item) == item.control)) return false;
+        if (item.slider &&
+            !same_pixels(item.bar, slider_shape(*item.slider, item.object->size(), item.self))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DrawList::lay_out(const Object& object, const Transform& self, const Transform* base) {
     if (!finite_transform(self)) return;
 
     DrawItem item;
     item.object = &object;
     item.self = self;
+    item.base = base != nullptr ? *base : self;
+    item.pose_revision = object.pose_revision();
     const ScrollView* view = nullptr;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
@@ -137,6 +270,24 @@ void DrawList::lay_out(const Object& object, const Transform& self) {
         item.text_stretch = {abx > 0.0f ? std::fabs(self.sx) / abx : 1.0f,
                              aby > 0.0f ? std::fabs(self.sy) / aby : 1.0f};
     }
+    if (image) {
+        item.picture =
+            ImageLook{image->sprite(),       image->color(),         image->gradient_bottom(),
+                      image->has_gradient(), image->corner_radius(), image->shadow(),
+                      image->fills_window()};
+    }
+    if (const Label* label = item.label) {
+        item.words = LabelLook{label->revision(),      label->text().size(), label->color(),
+                               label->outline_color(), label->font_size(),   label->outline(),
+                               label->bold(),          label->align()};
+    }
+    if (slider) item.bar = slider_shape(*slider, object.size(), self);
+    if (item.field) {
+        item.input =
+            field_shape(*item.field, object.get<Image>() == nullptr, object.size(), self, m_fitter);
+    }
+    if (item.field && item.field->focused) m_caret = true;
+    if (item.button || slider || item.field) item.control = control_look(item);
     item.focused = (item.button != nullptr && item.button->focused) ||
                    (slider != nullptr && slider->interactive && slider->focused);
     m_items.push_back(item);
@@ -164,19 +315,20 @@ void DrawList::lay_out(const Object& object, const Transform& self) {
         if (!pose.visible) continue;
         Vec3 lp = child->local_position();
         Vec3 ls = child->local_scale();
-        Transform x;
+        Transform base;
         float ox = lp.x * self.sx;
         float oy = lp.y * self.sy;
         rotate(ox, oy, self.rotation);
-        x.cx = self.cx + ox + pose.offset.x * self.unit;
-        x.cy = self.cy + oy + pose.offset.y * self.unit;
-        x.bx = self.bx * ls.x;
-        x.by = self.by * ls.y;
-        x.sx = self.sx * ls.x * pose.scale.x;
-        x.sy = self.sy * ls.y * pose.scale.y;
-        x.rotation = self.rotation + child->rotation() + pose.rotation;
-        x.alpha = self.alpha * pose.alpha;
-        x.unit = self.unit;
+        base.cx = self.cx + ox;
+        base.cy = self.cy + oy;
+        base.bx = self.bx * ls.x;
+        base.by = self.by * ls.y;
+        base.sx = self.sx * ls.x;
+        base.sy = self.sy * ls.y;
+        base.rotation = self.rotation + child->rotation();
+        base.alpha = self.alpha;
+        base.unit = self.unit;
+        Transform x = posed(base, pose);
         if (view && child == view->content) {
             // The view shows the content's top at 1 and its bottom at 0.
             float view_top = self.cy - h * 0.5f;
@@ -185,7 +337,7 @@ void DrawList::lay_out(const Object& object, const Transform& self) {
             x.cy = view_top + content_h * 0.5f - (1.0f - view->vertical_position()) * range;
         }
         if (x.alpha <= 0.002f) continue;
-        lay_out(*child, x);
+        lay_out(*child, x, &base);
     }
     if (view) {
         DrawItem leave;

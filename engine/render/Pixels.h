@@ -36,6 +36,32 @@ inline PixelRect rounded_rect(float left, float top, float w, float h) {
                      static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
 }
 
+/// The whole pixels of a w x h rectangle centred at (cx, cy): its sides rounded, then placed
+/// about the centre. A picture that swells about a still centre thus changes its pixels once
+/// a pixel of size, both edges together, not once for each edge.
+inline PixelRect centred_pixels(float cx, float cy, float w, float h) {
+    const long W = std::lround(w), H = std::lround(h);
+    const long x0 = std::lround(cx - static_cast<float>(W) * 0.5f);
+    const long y0 = std::lround(cy - static_cast<float>(H) * 0.5f);
+    return PixelRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(W),
+                     static_cast<int>(H)};
+}
+
+/// The size small artwork is rasterised at, shown at w x h pixels and made at bw x bh: the
+/// shown size while an animator scales it by a pixel or more (pulsing hearts, popping
+/// marks: a few more small textures, and copies that need no stretching), else the made one.
+struct RasterSize {
+    int w = 0, h = 0;
+    friend bool operator==(const RasterSize&, const RasterSize&) = default;
+};
+inline RasterSize raster_size(float w, float h, int bw, int bh) {
+    if (std::max(w, h) <= 256.0f && (std::fabs(w - static_cast<float>(bw)) >= 1.0f ||
+                                     std::fabs(h - static_cast<float>(bh)) >= 1.0f)) {
+        return RasterSize{clamp_px(w), clamp_px(h)};
+    }
+    return RasterSize{bw, bh};
+}
+
 /// Where a and b overlap; false (and out empty) when they do not, or either is empty.
 bool intersect(const PixelRect& a, const PixelRect& b, PixelRect& out);
 

@@ -79,4 +79,30 @@ LabelFit TextFitter::fit(const Label& label, float scale_x, float scale_y) {
     return out;
 }
 
+int caret_x(const TextMeasurer::Line& line, std::size_t offset) {
+    // The stops come in drawing order, which right-to-left runs turn around.
+    int x = 0;
+    std::size_t best = 0;
+    bool found = false;
+    for (const auto& [at, stop_x] : line.carets) {
+        if (at <= offset && (!found || at >= best)) {
+            best = at;
+            x = stop_x;
+            found = true;
+        }
+    }
+    return x;
+}
+
+const TextMeasurer::Line& TextFitter::line(const std::string& text, int px) {
+    // Each text typed is measured once; a long session of typing starts the memo afresh.
+    constexpr std::size_t kMostLines = 256;
+    std::string key = text + '\x1f' + std::to_string(px);
+    auto known = m_lines.find(key);
+    if (known != m_lines.end()) return known->second;
+    if (m_lines.size() >= kMostLines) m_lines.clear();
+    ++m_measured;
+    return m_lines.emplace(std::move(key), m_measurer->line(text, px)).first->second;
+}
+
 }  // namespace engine::render

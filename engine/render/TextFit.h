@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Align.h"
 
@@ -23,6 +25,16 @@ class TextMeasurer {
         int edge = 0;
     };
 
+    /// One line of plain text as an input field shows it: its picture's size, whether it
+    /// reads right to left, and where the caret stands for each character boundary (byte
+    /// offset, x pixels from the picture's left edge).
+    struct Line {
+        bool ok = false;
+        int w = 0, h = 0;
+        bool rtl = false;
+        std::vector<std::pair<std::size_t, int>> carets;
+    };
+
     virtual ~TextMeasurer() = default;
     /// Whether any text can be drawn at all (a font was found).
     [[nodiscard]] virtual bool available() const = 0;
@@ -32,7 +44,13 @@ class TextMeasurer {
     /// with an outline of outline_px, each line placed by align.
     virtual Block block(const std::string& text, int px, bool bold, int outline_px, int wrap_w,
                         Align align) = 0;
+    /// The text on one line at px pixels, not bold, without an outline.
+    virtual Line line(const std::string& text, int px) = 0;
 };
+
+/// The caret's x for the cursor at offset in line: the nearest stop at or before it, 0
+/// without stops.
+int caret_x(const TextMeasurer::Line& line, std::size_t offset);
 
 /// How a text is drawn in its box: at which size, and whether broken into lines at the box's
 /// width.
@@ -68,12 +86,15 @@ class TextFitter {
     /// The label at scale_x x scale_y pixels per unit of its object's size; fit.ok is false
     /// when the label shows nothing (no text, no font, or a size beyond 2 to 2000 pixels).
     LabelFit fit(const Label& label, float scale_x, float scale_y);
+    /// An input field's line of text at px pixels (measured once while it stays the same).
+    const TextMeasurer::Line& line(const std::string& text, int px);
     /// Forgets the labels (a new scene's labels may sit at the old ones' addresses).
     void scene_started() { m_labels.clear(); }
     /// Forgets everything measured (new faces arrived that measure some texts otherwise).
     void forget() {
         m_labels.clear();
         m_texts.clear();
+        m_lines.clear();
     }
     /// Texts measured so far (a steady frame adds none).
     [[nodiscard]] long measured() const { return m_measured; }
@@ -89,6 +110,7 @@ class TextFitter {
     TextMeasurer* m_measurer;
     std::map<const Label*, Memo> m_labels;
     std::unordered_map<std::string, TextFit> m_texts;
+    std::unordered_map<std::string, TextMeasurer::Line> m_lines;
     long m_measured = 0;
 };
 

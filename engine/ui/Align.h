@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Where the lines of a text sit in their box.
+/// Where text stands across its box.
 enum class Align { Left, Center, Right };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Looks.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,28 +20,46 @@ class Image : public Component {
     const char* type_name() const override { return "Image"; }
 
     [[nodiscard]] const std::string& sprite() const { return m_sprite; }
-    void set_sprite(std::string s) { m_sprite = std::move(s); }
+    void set_sprite(std::string s) {
+        if (s == m_sprite) return;
+        m_sprite = std::move(s);
+        Looks::changed();
+    }
     [[nodiscard]] Color color() const { return m_color; }
-    void set_color(Color c) { m_color = c; }
+    void set_color(Color c) {
+        if (c == m_color) return;
+        m_color = c;
+        Looks::changed();
+    }
     /// Corner radius of a panel, in canvas units.
     [[nodiscard]] float corner_radius() const { return m_radius; }
-    void set_corner_radius(float r) { m_radius = r; }
+    void set_corner_radius(float r) {
+        m_radius = r;
+        Looks::changed();
+    }
     /// A second colour for a vertical gradient of a panel (same as color for none).
     [[nodiscard]] Color gradient_bottom() const { return m_bottom; }
     void set_gradient(Color top, Color bottom) {
         m_color = top;
         m_bottom = bottom;
         m_has_gradient = true;
+        Looks::changed();
     }
     [[nodiscard]] bool has_gradient() const { return m_has_gradient; }
     /// A drop shadow below panels and buttons, in canvas units (0 for none).
     [[nodiscard]] float shadow() const { return m_shadow; }
-    void set_shadow(float s) { m_shadow = s; }
+    void set_shadow(float s) {
+        m_shadow = s;
+        Looks::changed();
+    }
     /// Drawn over the whole window, whatever the object's own rectangle (its children keep
     /// their places): a dimmer or a full-screen panel leaves no strips on a screen of another
     /// shape than the layout's.
     [[nodiscard]] bool fills_window() const { return m_fills_window; }
-    void set_fills_window(bool f) { m_fills_window = f; }
+    void set_fills_window(bool f) {
+        m_fills_window = f;
+        Looks::changed();
+    }
 
   private:
     std::string m_sprite;

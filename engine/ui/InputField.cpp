@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Looks.h"
 #include "engine/text/Graphemes.h"
 
 namespace engine {
@@ -71,6 +72,7 @@ void InputField::apply(std::string text, std::size_t cursor) {
     // The cursor lands where a character begins: an accent typed after a letter joins it.
     const std::vector<std::size_t> bounds = grapheme_bounds(text);
     m_cursor = *std::lower_bound(bounds.begin(), bounds.end(), std::min(cursor, text.size()));
+    Looks::changed();
     if (text == m_text) return;
     m_text = std::move(text);
     tell_watchers();
@@ -117,10 +119,12 @@ void InputField::move_cursor(int steps) {
     const long last = static_cast<long>(bounds.size()) - 1;
     const long to = std::clamp(static_cast<long>(at) + steps, 0L, last);
     m_cursor = bounds[static_cast<std::size_t>(to)];
+    Looks::changed();
 }
 
 void InputField::cursor_to(bool end) {
     m_cursor = end ? m_text.size() : 0;
+    Looks::changed();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ void Label::set_text(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
     m_revision = next_revision();
+    Looks::changed();
     tell_watchers();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Looks.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Align.h"
 
@@ -21,20 +22,37 @@ class Label : public Component {
     [[nodiscard]] const std::string& text() const { return m_text; }
     void set_text(std::string text);
     [[nodiscard]] Color color() const { return m_color; }
-    void set_color(Color c) { m_color = c; }
+    void set_color(Color c) {
+        if (c == m_color) return;
+        m_color = c;
+        Looks::changed();
+    }
     /// Font size in canvas units (the height of a line).
     [[nodiscard]] float font_size() const { return m_font_size; }
-    void set_font_size(float s) { m_font_size = s; }
+    void set_font_size(float s) {
+        if (s == m_font_size) return;
+        m_font_size = s;
+        Looks::changed();
+    }
     [[nodiscard]] bool bold() const { return m_bold; }
-    void set_bold(bool b) { m_bold = b; }
+    void set_bold(bool b) {
+        if (b == m_bold) return;
+        m_bold = b;
+        Looks::changed();
+    }
     [[nodiscard]] Align align() const { return m_align; }
-    void set_align(Align a) { m_align = a; }
+    void set_align(Align a) {
+        if (a == m_align) return;
+        m_align = a;
+        Looks::changed();
+    }
     /// Text outline (0 for none), in canvas units, drawn in outline_color.
     [[nodiscard]] float outline() const { return m_outline; }
     [[nodiscard]] Color outline_color() const { return m_outline_color; }
     void set_outline(float width, Color c) {
         m_outline = width;
         m_outline_color = c;
+        Looks::changed();
     }
     /// Changes whenever the text does, so a renderer can keep a cached texture while it stays
     /// the same. Revisions are drawn from one count for all labels, so a label made where an

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Looks.h"
+
 namespace engine {
 
 void ScrollView::set_vertical_position(float p) {
@@ -9,6 +11,7 @@ void ScrollView::set_vertical_position(float p) {
     const float moved = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p);
     if (moved == m_position) return;
     m_position = moved;
+    Looks::changed();
     tell_watchers();
 }
 

@@ -36,6 +36,21 @@ class FakeMeasurer : public TextMeasurer {
         ++calls;
         return fonts ? static_cast<int>(text.size()) * px / 2 : -1;
     }
+    // Text beginning with a Hebrew letter reads right to left; its stops run from the right.
+    Line line(const std::string& text, int px) override {
+        ++calls;
+        Line out;
+        if (!fonts) return out;
+        out.ok = true;
+        out.w = static_cast<int>(text.size()) * px / 2;
+        out.h = px;
+        out.rtl = !text.empty() && static_cast<unsigned char>(text[0]) == 0xd7;
+        for (std::size_t b = 0; b <= text.size(); ++b) {
+            const int x = static_cast<int>(b) * px / 2;
+            out.carets.emplace_back(b, out.rtl ? out.w - x : x);
+        }
+        return out;
+    }
     Block block(const std::string& text, int px, bool, int outline_px, int wrap_w, Align) override {
         ++calls;
         if (!fonts) return {};
