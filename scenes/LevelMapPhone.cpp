@@ -1,7 +1,7 @@
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LevelMap.h"
-#include "scenes/Mascot.h"
+#include "scenes/Sumi.h"
 
 namespace scenes {
 
@@ -29,7 +29,7 @@ void build_level_map_phone(engine::Scene& scene) {
     L.arrow_size = {140.0f, 260.0f};
     build_level_map(scene, root, L);
     // Sumi waits in the corner left of the last row, clear of the tier arrow above it.
-    mascot(scene, root, {-878, 410}, 150).show(Mascot::Pose::Waiting);
+    mascot(scene, root, {-878, 410}, 150, MascotPose::Waiting);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/Mascot.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -101,6 +102,11 @@ const char* Mascot::sprite(Pose pose) {
     return "mascot_wait";
 }
 
+void Mascot::declare(engine::Fields& f) {
+    f.add("pose", m_pose,
+          "the pose Sumi shows: 0 waiting, 1 happy, 2 oops, 3 cheering, 4 comforting");
+}
+
 void Mascot::when_shown(engine::Object& o, Pose p) {
     m_watch.push_back(Watch{&o, p, false});
     watch(o);
@@ -135,6 +141,13 @@ Mascot& mascot(engine::Scene& scene, engine::Object& parent, engine::Vec2 pos, f
     auto& m = o.add<Mascot>();
     m.image = o.get<engine::Image>();
     m.animator = &animator;
+    return m;
+}
+
+Mascot& mascot(engine::Scene& scene, engine::Object& parent, engine::Vec2 pos, float size,
+               MascotPose pose) {
+    Mascot& m = mascot(scene, parent, pos, size);
+    m.show(pose);
     return m;
 }
 

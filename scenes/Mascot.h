@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "scenes/Sumi.h"
 
 namespace engine {
 class Animator;
@@ -22,12 +23,13 @@ namespace scenes {
 /// draws nothing new.
 class Mascot : public engine::Component {
   public:
-    enum class Pose { Waiting, Happy, Oops, Cheering, Comforting };
+    using Pose = MascotPose;
 
     engine::Image* image = nullptr;
     engine::Animator* animator = nullptr;
 
     const char* type_name() const override { return "Mascot"; }
+    void declare(engine::Fields& fields) override;
     /// Start hook: notes which watched objects already show, and greets with a little hop.
     void start() override;
     /// Per-frame hook: a watched object that has just appeared brings its pose; woken when
@@ -53,18 +55,5 @@ class Mascot : public engine::Component {
     std::vector<Watch> m_watch;
     Pose m_pose = Pose::Waiting;
 };
-
-/// Sumi at pos (canvas units from the parent's centre), size units high, drawn over what the
-/// screen made before it. Returns its component.
-Mascot& mascot(engine::Scene& scene, engine::Object& parent, engine::Vec2 pos, float size);
-
-/// Watches the answer marks and result panels of a level run under root: happy on a tick,
-/// "oops" on a cross, cheering on the won panel, comforting on the lost one.
-void watch_run(Mascot& sumi, engine::Object& root);
-
-/// The band of scenery of a mode's world along the bottom of the screen (modus as stored;
-/// daily for the daily challenge's evening), behind everything else under root.
-engine::Object& scenery(engine::Scene& scene, engine::Object& root, std::int32_t modus,
-                        bool daily = false);
 
 }  // namespace scenes

@@ -15,12 +15,6 @@ namespace desktop {
 using engine::Color;
 using pixels::byte;
 
-namespace {
-
-constexpr int kMostThreads = 4;
-
-}  // namespace
-
 Surface rasterise_picture(const std::string& svg, int w, int h, Color tint) {
     if (svg.empty() || w <= 0 || h <= 0) return nullptr;
     // A see-through panel of one colour (a screen's dimming) is its one pixel, everywhere.
@@ -65,6 +59,7 @@ int PictureBatch::default_threads() {
 #if defined(__EMSCRIPTEN__)
     return 1;
 #else
+    constexpr int kMostThreads = 4;
     const unsigned cores = std::thread::hardware_concurrency();
     return std::clamp(static_cast<int>(cores), 1, kMostThreads);
 #endif

@@ -15,11 +15,6 @@ class PreferenceStore;
 
 namespace game {
 
-namespace keys {
-/// 1 when each new question is read aloud by itself; 0 or absent when not.
-inline constexpr const char* read_aloud = "read_aloud";
-}  // namespace keys
-
 /// Whether the store asks for every new question to be read aloud.
 [[nodiscard]] bool read_aloud_on(engine::PreferenceStore& prefs);
 

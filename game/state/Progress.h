@@ -75,6 +75,8 @@ inline constexpr const char* anfang3 = "anfang3";
 inline constexpr const char* sprache = "sprache";
 inline constexpr const char* volume = "volume";
 inline constexpr const char* musik = "musik";
+/// 1 when each new question is read aloud by itself; 0 or absent when not.
+inline constexpr const char* read_aloud = "read_aloud";
 inline constexpr const char* load2 = "load2";
 inline constexpr const char* laden = "laden";
 inline constexpr const char* ladebildschirm = "ladebildschirm";

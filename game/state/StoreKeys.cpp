@@ -63,7 +63,7 @@ constexpr StoreKey kKeys[] = {
     {"volume", "float", "the master volume, 0.0 to 1.0", kProgress},
     {"musik", "int", "the background track: 2 the second, any other value the first", kProgress},
     {"read_aloud", "int", "1 when every new question is read aloud by itself; 0 or absent when not",
-     "game/speech/ReadAloud.h"},
+     kProgress},
     {"pace_time", "int",
      "a grown-up's time setting: 2, 3, 5 or 10 times the designed time; -1 no time limit",
      "game/state/Pace.h"},

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
 #include "game/daily/dailyui.h"

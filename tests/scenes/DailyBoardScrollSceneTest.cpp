@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/ScrollView.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST_F(DailyBoardScroll, TheFootOfTheListShowsThereIsMoreUntilItIsScrolledDown) 
     load(scenes::kDailyChallenge);
     frames(2);
     ASSERT_TRUE(object("Canvas/Board").active_in_hierarchy());
-    auto& view = *object("Canvas/Board/Days").get<engine::ScrollView>();
+    auto& view = object("Canvas/Board/Days");
     const auto& more = object("Canvas/Board/More");
     EXPECT_TRUE(more.active_in_hierarchy());
     const struct {
@@ -26,7 +26,7 @@ TEST_F(DailyBoardScroll, TheFootOfTheListShowsThereIsMoreUntilItIsScrolledDown) 
         bool sign;
     } cases[] = {{0.5f, true}, {0.0f, false}, {1.0f, true}};
     for (const auto& c : cases) {
-        view.set_vertical_position(c.position);
+        ASSERT_TRUE(look::set_scroll_position(view, c.position));
         frames(1);
         EXPECT_EQ(more.active_in_hierarchy(), c.sign) << c.position;
     }

@@ -10,7 +10,8 @@
 #include "game/facts/DailyFacts.h"
 #include "game/facts/FactSet.h"
 #include "game/facts/Facts.h"
-#include "tests/scenes/support/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunScene.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct Asked {
     std::int32_t right;
 };
 
-class DailyFactSet : public LevelRunFixture {
+class DailyFactSet : public LevelRunScene {
   protected:
     /// A seeded mixed run (the daily's or a level's) won with right answers; every question
     /// as it was shown, with its four answers.
@@ -39,14 +40,14 @@ class DailyFactSet : public LevelRunFixture {
         run_countdown();
         for (int i = 0; i < 10; ++i) {
             wait_for_question(0.25f);
-            Asked a{multi->modus, multi->aufgabe->text(), {}, multi->h};
+            Asked a{run_int("modus"), look::text(*run_part("aufgabe")), {}, run_int("h")};
             for (int b = 1; b <= 4; ++b) a.answers.push_back(text(answer_path(b)));
             asked.push_back(a);
             answer_right();
             engine.frame(0.25f);
         }
         // The winning answer's row is written with the win, when its next question is made.
-        for (float t = 0.0f; multi->jjj == 0 && t < 2.0f; t += 0.25f) engine.frame(0.25f);
+        for (float t = 0.0f; run_int("jjj") == 0 && t < 2.0f; t += 0.25f) engine.frame(0.25f);
         return asked;
     }
     static std::string answer_path(int b) {

@@ -21,11 +21,10 @@
 #include "engine/platform/DateTime.h"
 #include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Label.h"
 #include "game/grown-ups/HistoryExport.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
-#include "scenes/Picker.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -87,8 +86,8 @@ struct Session {
     // The text of the label at path in the active scene.
     std::string text(const std::string& path) {
         engine::Object* o = engine.scenes().active()->find(path);
-        auto* label = o != nullptr ? o->get<engine::Label>() : nullptr;
-        return label != nullptr ? label->text() : std::string("<no label at ") + path + ">";
+        return o != nullptr && look::has_label(*o) ? look::text(*o)
+                                                   : std::string("<no label at ") + path + ">";
     }
     // Plays the open run to its end: right answers until it is won, or wrong ones until the
     // hearts are gone.

@@ -15,9 +15,9 @@
 #include "engine/prefs/Family.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/sync/ClassSync.h"
-#include "engine/ui/InputField.h"
 #include "game/state/Progress.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ class GrownUpsClassScene : public MenuScenes {
         prefs().set_int(game::keys::sprache, 2);
         prefs().set_string(game::keys::name, "Mia");
     }
-    engine::InputField& field(const std::string& path) {
-        return *object(path).get<engine::InputField>();
+    void type_into(const std::string& path, const std::string& text) {
+        ASSERT_TRUE(look::set_input_text(object(path), text)) << path;
     }
     std::shared_ptr<FakeClient> client = std::make_shared<FakeClient>();
 };
@@ -70,8 +70,8 @@ TEST_F(GrownUpsClassScene, AGrownUpJoinsTheShownChildSeesTheClassAndLeavesIt) {
     EXPECT_TRUE(object(card + "Join").active_in_hierarchy());
     EXPECT_EQ(text(card + "Child/Who"), "Joins: Mia");
     EXPECT_FALSE(object(card + "Child/Next").active_self()) << "one child: nothing to pick";
-    field(card + "Join/Address").set_text("127.0.0.1:18151");
-    field(card + "Join/Code").set_text("abcd2345");
+    type_into(card + "Join/Address", "127.0.0.1:18151");
+    type_into(card + "Join/Code", "abcd2345");
     press(card + "Join/JoinButton");
     frames(1);
     ASSERT_EQ(client->requests.size(), 1u);
@@ -137,8 +137,8 @@ class ClassPicker : public ::testing::Test {
         if (o == nullptr) throw std::runtime_error("no object " + path);
         return *o;
     }
-    std::string text(const std::string& path) { return object(path).get<engine::Label>()->text(); }
-    void press(const std::string& path) { object(path).get<engine::Button>()->press(); }
+    std::string text(const std::string& path) { return look::text(object(path)); }
+    void press(const std::string& path) { ASSERT_TRUE(look::press(object(path))) << path; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60.0f);
     }
@@ -161,8 +161,8 @@ TEST_F(ClassPicker, TheChildPickedJoinsAndEachChildKeepsItsOwnClass) {
     frames(1);
     EXPECT_EQ(text(card + "Child/Who"), "Joins: Ben");
     EXPECT_EQ(current(), "Ben") << "the child picked is the one who plays";
-    object(card + "Join/Address").get<engine::InputField>()->set_text("http://127.0.0.1:18151");
-    object(card + "Join/Code").get<engine::InputField>()->set_text("abcd2345");
+    ASSERT_TRUE(look::set_input_text(object(card + "Join/Address"), "http://127.0.0.1:18151"));
+    ASSERT_TRUE(look::set_input_text(object(card + "Join/Code"), "abcd2345"));
     press(card + "Join/JoinButton");
     frames(1);
     ASSERT_EQ(client->requests.size(), 1u);

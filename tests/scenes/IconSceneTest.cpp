@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Image.h"
 #include "scenes/Art.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST_F(Icons, TheWaysAroundCarryTheirPictures) {
         load(c.scene);
         engine::Object* icon = object(c.button).find("Icon");
         ASSERT_NE(icon, nullptr);
-        ASSERT_NE(icon->get<engine::Image>(), nullptr);
-        EXPECT_EQ(icon->get<engine::Image>()->sprite(), c.sprite);
+        ASSERT_TRUE(look::has_image(*icon));
+        EXPECT_EQ(look::sprite(*icon), c.sprite);
         // The word stays, beside the picture rather than under it.
         engine::Object* text = object(c.button).find("Text");
         ASSERT_NE(text, nullptr);

@@ -7,12 +7,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/FocusRing.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
-#include "game/run/mmultip.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -25,10 +22,10 @@ class KeyboardPlay : public MenuScenes {
         frames(1);
     }
     std::string focused() {
-        engine::FocusRing* ring = scene().first<engine::FocusRing>();
-        if (ring == nullptr || ring->focused() == nullptr) return "";
-        std::string path = ring->focused()->name();
-        for (engine::Object* a = ring->focused()->parent(); a != nullptr; a = a->parent()) {
+        engine::Object* on = look::focused(scene());
+        if (on == nullptr) return "";
+        std::string path = on->name();
+        for (engine::Object* a = on->parent(); a != nullptr; a = a->parent()) {
             path = a->name() + "/" + path;
         }
         return path;
@@ -77,11 +74,11 @@ TEST_F(KeyboardPlay, MenuModeMapRunWonAndNextLevelWithKeysAlone) {
     key(Key::Enter);
     ASSERT_EQ(active(), scenes::kLevelRun);
     frames(300);
-    auto* run = scene().first<game::mmultip>();
+    engine::Component* run = look::first(scene(), "mmultip");
     ASSERT_NE(run, nullptr);
     const Key digits[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
     for (int i = 0; i < 12 && !object("Canvas/geschafft").active_in_hierarchy(); ++i) {
-        key(digits[run->h - 1]);
+        key(digits[look::get_int(*run, "h") - 1]);
         frames(60);
     }
     ASSERT_TRUE(object("Canvas/geschafft").active_in_hierarchy());
@@ -90,7 +87,7 @@ TEST_F(KeyboardPlay, MenuModeMapRunWonAndNextLevelWithKeysAlone) {
     key(Key::Enter);
     frames(2);
     ASSERT_EQ(active(), scenes::kLevelRun);
-    EXPECT_EQ(scene().first<game::mmultip>()->level, 2);
+    EXPECT_EQ(look::get_int(*look::first(scene(), "mmultip"), "level"), 2);
 }
 
 // A press by pointer or touch takes the keyboard's focus away, so the two never fight.
@@ -120,21 +117,21 @@ TEST_F(KeyboardPlay, APointerPressTakesTheFocusAway) {
 TEST_F(KeyboardPlay, FirstStartNameAgeTermsAndDoneInTurn) {
     load(scenes::kMainMenu);
     frames(1);
-    auto& field = *object("Canvas/Onboarding/Card/NameInput").get<engine::InputField>();
-    EXPECT_TRUE(field.focused);
-    field.type("Ada");
+    engine::Object& field = object("Canvas/Onboarding/Card/NameInput");
+    EXPECT_TRUE(look::input_focused(field));
+    ASSERT_TRUE(look::type(field, "Ada"));
     const std::string card = "Canvas/Onboarding/Card/";
     key(Key::Tab);
     EXPECT_EQ(focused(), card + "AgeRow/Slider");
-    EXPECT_FALSE(field.focused);
-    auto& age = *object(card + "AgeRow/Slider").get<engine::Slider>();
+    EXPECT_FALSE(look::input_focused(field));
+    engine::Object& age = object(card + "AgeRow/Slider");
     key(Key::Right);
     key(Key::Right);
     key(Key::Up);
     key(Key::Left);
-    EXPECT_EQ(age.value(), 8.0f);
+    EXPECT_EQ(look::slider_value(age), 8.0f);
     key(Key::Enter);  // Enter on a slider changes nothing
-    EXPECT_EQ(age.value(), 8.0f);
+    EXPECT_EQ(look::slider_value(age), 8.0f);
     key(Key::Tab);
     EXPECT_EQ(focused(), card + "Nutz2");
     key(Key::Tab);
@@ -145,7 +142,7 @@ TEST_F(KeyboardPlay, FirstStartNameAgeTermsAndDoneInTurn) {
     EXPECT_EQ(focused(), card + "KarteVorlesen");
     key(Key::Tab);
     EXPECT_EQ(focused(), card + "NameInput");
-    EXPECT_TRUE(field.focused);
+    EXPECT_TRUE(look::input_focused(field));
     key(Key::BackTab);
     EXPECT_EQ(focused(), card + "KarteVorlesen");
     key(Key::BackTab);
@@ -211,7 +208,7 @@ TEST_F(KeyboardPlay, TheResetDialogNeverStartsOnYes) {
     frames(2);
     EXPECT_EQ(prefs().get_int("spalter"), 0);
     ASSERT_TRUE(object("Canvas/Onboarding").active_in_hierarchy());
-    EXPECT_TRUE(object("Canvas/Onboarding/Card/NameInput").get<engine::InputField>()->focused);
+    EXPECT_TRUE(look::input_focused(object("Canvas/Onboarding/Card/NameInput")));
     key(Key::Tab);
     EXPECT_EQ(focused(), "Canvas/Onboarding/Card/AgeRow/Slider");
 }
@@ -280,12 +277,12 @@ TEST_F(KeyboardPlay, ResultPanelsKeepTheFocusAndEscapeLeavesForTheMenu) {
         prefs().set_int("modus", 1);
         load(scenes::kLevelRun);
         frames(300);
-        auto* run = scene().first<game::mmultip>();
+        engine::Component* run = look::first(scene(), "mmultip");
         ASSERT_NE(run, nullptr);
         const char* panel = win ? "Canvas/geschafft" : "Canvas/lose";
         const Key digits[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
         for (int i = 0; i < 12 && !object(panel).active_in_hierarchy(); ++i) {
-            const int right = run->h - 1;
+            const int right = look::get_int(*run, "h") - 1;
             key(digits[win ? right : (right + 1) % 4]);
             frames(60);
         }

@@ -8,6 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/menus/lauswahlalter.h"
 #include "game/menus/schloss.h"
 #include "game/menus/switching.h"

@@ -3,9 +3,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Slider.h"
-#include "game/menus/level.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -17,7 +16,9 @@ class MainMenu : public MenuScenes {
         prefs().set_int("anfang3", 2);
         prefs().set_int("sprache", sprache);
     }
-    game::level& profile() { return *scene().first<game::level>(); }
+    engine::Component& profile() { return *look::first(scene(), "level"); }
+    // The main menu's experience bar.
+    engine::Object& levelxp() { return *look::get_object(profile(), "levelxp"); }
 };
 
 TEST_F(MainMenu, FreshStoreStartsAtLevelOneWithTheFirstLevelUpCost) {
@@ -30,9 +31,8 @@ TEST_F(MainMenu, FreshStoreStartsAtLevelOneWithTheFirstLevelUpCost) {
     EXPECT_EQ(text("Canvas/Profile/Next/Number"), "2");
     // No system language is known: the first start chose English.
     EXPECT_EQ(text("Canvas/Profile/Rank"), "Beginner");
-    auto* bar = profile().levelxp;
-    EXPECT_EQ(bar->max(), 1000.0f);
-    EXPECT_EQ(bar->value(), 0.0f);
+    EXPECT_EQ(look::slider_max(levelxp()), 1000.0f);
+    EXPECT_EQ(look::slider_value(levelxp()), 0.0f);
 }
 
 TEST_F(MainMenu, FloorsOfTheExperienceKeysAtSceneStart) {
@@ -56,7 +56,7 @@ TEST_F(MainMenu, FloorsOfTheExperienceKeysAtSceneStart) {
         EXPECT_EQ(prefs().get_int("level0"), c.level_after);
         EXPECT_EQ(prefs().get_int("max"), c.max_after);
         EXPECT_EQ(text("Canvas/Profile/Level"), "Level " + std::to_string(c.level_after));
-        EXPECT_EQ(profile().nlevel, c.level_after + 1);
+        EXPECT_EQ(look::get_int(profile(), "nlevel"), c.level_after + 1);
     }
 }
 
@@ -82,8 +82,8 @@ TEST_F(MainMenu, FullBarLevelsUpOncePerFrame) {
     EXPECT_EQ(prefs().get_int("max"), 2000);
     EXPECT_EQ(text("Canvas/Profile/Xp"), "1500/2000");
     EXPECT_EQ(text("Canvas/Profile/Rank"), "Experienced");
-    EXPECT_EQ(profile().levelxp->value(), 1500.0f);
-    EXPECT_EQ(profile().levelxp->max(), 2000.0f);
+    EXPECT_EQ(look::slider_value(levelxp()), 1500.0f);
+    EXPECT_EQ(look::slider_max(levelxp()), 2000.0f);
 }
 
 TEST_F(MainMenu, BarHoldingSeveralCostsTakesOneFramePerLevelUp) {
@@ -136,7 +136,7 @@ TEST_F(MainMenu, LanguageButtonStepsTheNumberWithoutWrapping) {
         press("Canvas/Menu/Sprache");
         EXPECT_EQ(prefs().get_int("sprache"), from + 1);
         // Marks the old scene, so a rebuilt one shows.
-        object("Canvas/Title").get<engine::Label>()->set_text("old");
+        ASSERT_TRUE(look::set_text(object("Canvas/Title"), "old"));
         frames(1);
         EXPECT_EQ(active(), scenes::kMainMenu);
         EXPECT_EQ(text("Canvas/Title"), "Starsums") << "the menu reloads in the new language";
@@ -191,7 +191,7 @@ TEST_F(MainMenu, BareWipeDeletesEveryKeyAndStaysOnTheMenu) {
     returning_player(1);
     prefs().set_int("xp0", 40);
     load(scenes::kMainMenu);
-    profile().vollreset();
+    ASSERT_TRUE(look::call(profile(), "vollreset"));
     EXPECT_EQ(prefs().size(), 0u);
     EXPECT_FALSE(engine.scenes().has_pending());
 }

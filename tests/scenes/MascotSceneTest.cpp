@@ -5,16 +5,15 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/ui/Image.h"
-#include "game/run/mmultip.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/Catalogue.h"
-#include "scenes/Mascot.h"
+#include "scenes/Sumi.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
-using Pose = scenes::Mascot::Pose;
+using Pose = scenes::MascotPose;
 
 class MascotScene : public MenuScenes {
   protected:
@@ -26,11 +25,18 @@ class MascotScene : public MenuScenes {
         ASSERT_EQ(active(), scenes::kLevelRun);
         frames(300);  // the second start behind the loading panel, then the countdown
     }
-    scenes::Mascot& sumi() { return *object("Canvas/Sumi").get<scenes::Mascot>(); }
-    std::string sprite() { return object("Canvas/Sumi").get<engine::Image>()->sprite(); }
-    game::mmultip& run() { return *scene().first<game::mmultip>(); }
+    // Sumi's pose, through the field its component declares.
+    Pose pose() {
+        engine::Component* sumi = look::on(object("Canvas/Sumi"), "Mascot");
+        if (sumi == nullptr) {
+            ADD_FAILURE() << "no Sumi at Canvas/Sumi";
+            return Pose::Waiting;
+        }
+        return static_cast<Pose>(look::get_enum(*sumi, "pose"));
+    }
+    std::string sprite() { return look::sprite(object("Canvas/Sumi")); }
     void answer(bool right) {
-        const int key = run().h;
+        const int key = look::get_int(*look::first(scene(), "mmultip"), "h");
         press("Canvas/Antworten/Answer" + std::to_string(right ? key : (key % 4) + 1));
         frames(60);
     }
@@ -38,14 +44,14 @@ class MascotScene : public MenuScenes {
 
 TEST_F(MascotScene, TakesAPoseForEveryTurnOfTheRun) {
     start_run();
-    EXPECT_EQ(sumi().pose(), Pose::Waiting);
+    EXPECT_EQ(pose(), Pose::Waiting);
     EXPECT_EQ(sprite(), "mascot_wait");
 
     answer(false);
-    EXPECT_EQ(sumi().pose(), Pose::Oops);
+    EXPECT_EQ(pose(), Pose::Oops);
     EXPECT_EQ(sprite(), "mascot_oops");
     answer(true);
-    EXPECT_EQ(sumi().pose(), Pose::Happy);
+    EXPECT_EQ(pose(), Pose::Happy);
     // Each move ends where it began: the pose stays still until the next turn.
     frames(60);
     const engine::Pose& still = object("Canvas/Sumi").pose();
@@ -56,13 +62,13 @@ TEST_F(MascotScene, TakesAPoseForEveryTurnOfTheRun) {
         answer(true);
     }
     ASSERT_TRUE(object("Canvas/geschafft").active_in_hierarchy());
-    EXPECT_EQ(sumi().pose(), Pose::Cheering);
+    EXPECT_EQ(pose(), Pose::Cheering);
     EXPECT_EQ(sprite(), "mascot_cheer");
 
     start_run();
     for (int i = 0; i < 3; ++i) answer(false);
     ASSERT_TRUE(object("Canvas/lose").active_in_hierarchy());
-    EXPECT_EQ(sumi().pose(), Pose::Comforting);
+    EXPECT_EQ(pose(), Pose::Comforting);
     EXPECT_EQ(sprite(), "mascot_comfort");
 }
 

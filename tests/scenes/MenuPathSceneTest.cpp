@@ -6,8 +6,8 @@
 #include "app/console/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "game/shell/load.h"
 #include "scenes/Catalogue.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -136,7 +136,9 @@ TEST_F(MenuPath, LevelStartFromTheMapShowsTheLoadingPanel) {
     ok("frame");
     ASSERT_EQ(scene(), scenes::kLevelRun);
     bool armed = false;
-    for (auto* l : engine.scenes().active()->all<game::load>()) armed = armed || l->laden == 2;
+    for (engine::Component* l : look::all(*engine.scenes().active(), "load")) {
+        armed = armed || look::get_int(*l, "laden") == 2;
+    }
     if (!armed) GTEST_SKIP() << "the level run carries no armed loader";
 
     ok("frame");

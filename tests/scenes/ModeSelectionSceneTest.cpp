@@ -2,9 +2,8 @@
 
 #include "engine/platform/Device.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/menus/modiauswahl.h"
-#include "game/shell/istablet.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -47,7 +46,8 @@ TEST_F(ModeSelection, AgeLineAndBackCaptionFollowTheLanguage) {
         load(scenes::kModeSelection);
         EXPECT_EQ(text("Canvas/Age"), c.age) << c.sprache;
         EXPECT_EQ(text("Canvas/Back/Text"), c.back) << c.sprache;
-        EXPECT_EQ(scene().first<game::modiauswahl>()->alter3, c.has_age ? 8 : -3);
+        EXPECT_EQ(look::get_int(*look::first(scene(), "modiauswahl"), "alter3"),
+                  c.has_age ? 8 : -3);
     }
 }
 
@@ -113,12 +113,12 @@ TEST_F(ModeSelection, ChoosingAModeStoresItAndOpensTheMapOfTheDeviceClass) {
 TEST_F(ModeSelection, TabletHidesTheEdgeDecoration) {
     engine.device().set(device("Android", "Tablet", 1920, 1200, 224.0f));
     load(scenes::kModeSelection);
-    EXPECT_EQ(scene().first<game::istablet>()->x, 2);
+    EXPECT_EQ(look::get_int(*look::first(scene(), "istablet"), "x"), 2);
     EXPECT_FALSE(object("Canvas/Decor").active_self());
 
     engine.device().set(device("Android", "Phone", 2400, 1080, 400.0f));
     load(scenes::kModeSelection);
-    EXPECT_EQ(scene().first<game::istablet>()->x, 0);
+    EXPECT_EQ(look::get_int(*look::first(scene(), "istablet"), "x"), 0);
     EXPECT_TRUE(object("Canvas/Decor").active_self());
 }
 

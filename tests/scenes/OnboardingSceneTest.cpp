@@ -1,14 +1,9 @@
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
-#include "game/onboarding/anfang.h"
-#include "game/onboarding/name.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -23,16 +18,15 @@ class Onboarding : public MenuScenes {
         prefs().set_int("anfang", 2);
         prefs().set_int("sprache", sprache);
     }
-    game::anfang& onboarding() { return *scene().first<game::anfang>(); }
-    engine::Slider& slider() {
-        return *object(std::string(kCard) + "AgeRow/Slider").get<engine::Slider>();
-    }
-    engine::InputField& field() {
-        return *object(std::string(kCard) + "NameInput").get<engine::InputField>();
-    }
-    engine::Animator& hint() {
-        return *object(std::string(kCard) + "AgeRow").get<engine::Animator>();
-    }
+    // The onboarding's component, read through its declared fields.
+    engine::Component& onboarding() { return *look::first(scene(), "anfang"); }
+    engine::Object& slider() { return object(std::string(kCard) + "AgeRow/Slider"); }
+    void set_age(float age) { ASSERT_TRUE(look::set_slider_value(slider(), age)); }
+    engine::Object& field() { return object(std::string(kCard) + "NameInput"); }
+    void type(const std::string& text) { ASSERT_TRUE(look::type(field(), text)); }
+    void set_name(const std::string& text) { ASSERT_TRUE(look::set_input_text(field(), text)); }
+    // The age row's animator, which nudges towards the age.
+    engine::Object& hint() { return object(std::string(kCard) + "AgeRow"); }
     bool panel_open() { return object(kPanel).active_self(); }
     void done() { press(std::string(kCard) + "Fertig"); }
 };
@@ -40,12 +34,12 @@ class Onboarding : public MenuScenes {
 TEST_F(Onboarding, FreshStoreOpensThePanelOverTheMenu) {
     load(scenes::kMainMenu);
     EXPECT_TRUE(panel_open());
-    EXPECT_EQ(onboarding().x, 1);
+    EXPECT_EQ(look::get_int(onboarding(), "x"), 1);
     EXPECT_FALSE(object("Canvas/NamePanel").active_self());
     frames(1);
     // The slider's starting value shows in the big label.
     EXPECT_EQ(text(std::string(kCard) + "AgeRow/Badge/Alter"), "6");
-    EXPECT_EQ(field().character_limit(), 10);
+    EXPECT_EQ(look::character_limit(field()), 10);
 }
 
 TEST_F(Onboarding, MovedSliderAndDoneStoreAgeNameAndCompletion) {
@@ -53,8 +47,8 @@ TEST_F(Onboarding, MovedSliderAndDoneStoreAgeNameAndCompletion) {
         prefs().clear();
         first_run(sprache);
         load(scenes::kMainMenu);
-        field().type("Mia");
-        slider().set_value(8.0f);
+        type("Mia");
+        set_age(8.0f);
         frames(1);
         EXPECT_EQ(text(std::string(kCard) + "AgeRow/Badge/Alter"), "8");
         done();
@@ -71,14 +65,14 @@ TEST_F(Onboarding, MovedSliderAndDoneStoreAgeNameAndCompletion) {
 TEST_F(Onboarding, DoneWithoutChoosingAnAgePlaysTheHintAndStoresNothing) {
     first_run(2);
     load(scenes::kMainMenu);
-    field().type("Ben");
+    type("Ben");
     frames(5);
-    EXPECT_EQ(hint().state(), "idle");
+    EXPECT_EQ(look::animator_state(hint()), "idle");
     const auto keys_before = prefs().keys();
     done();
-    EXPECT_EQ(hint().state(), "alter");
-    EXPECT_FLOAT_EQ(hint().state_time(), 0.0f);
-    EXPECT_TRUE(hint().boolean("fertig"));
+    EXPECT_EQ(look::animator_state(hint()), "alter");
+    EXPECT_FLOAT_EQ(look::animator_state_time(hint()), 0.0f);
+    EXPECT_TRUE(look::animator_bool(hint(), "fertig"));
     EXPECT_EQ(prefs().keys(), keys_before);
     EXPECT_FALSE(prefs().has("spalter"));
     EXPECT_FALSE(prefs().has("name"));
@@ -87,13 +81,13 @@ TEST_F(Onboarding, DoneWithoutChoosingAnAgePlaysTheHintAndStoresNothing) {
     // Pressing again after a while restarts the hint from its beginning.
     frames(10);
     done();
-    EXPECT_FLOAT_EQ(hint().state_time(), 0.0f);
+    EXPECT_FLOAT_EQ(look::animator_state_time(hint()), 0.0f);
 }
 
 TEST_F(Onboarding, EmptyNameIsStoredAsEmptyText) {
     first_run(2);
     load(scenes::kMainMenu);
-    slider().set_value(10.0f);
+    set_age(10.0f);
     frames(1);
     done();
     ASSERT_TRUE(prefs().has("name"));
@@ -109,10 +103,10 @@ TEST_F(Onboarding, HalfwayAgesRoundToTheEvenNeighbour) {
         first_run(2);
         load(scenes::kMainMenu);
         // The first-run slider moves in whole years; let it stop between them here.
-        slider().set_whole_numbers(false);
-        slider().set_value(age);
+        ASSERT_TRUE(look::set_whole_numbers(slider(), false));
+        set_age(age);
         frames(1);
-        EXPECT_FLOAT_EQ(onboarding().sliderr, age);
+        EXPECT_FLOAT_EQ(look::get_float(onboarding(), "sliderr"), age);
         done();
         EXPECT_EQ(prefs().get_int("spalter"), stored) << age;
     }
@@ -136,7 +130,7 @@ TEST_F(Onboarding, ChangeAgeCaptionShowsTheStoredAgeMinusThree) {
         load(scenes::kMainMenu);
         frames(1);
         EXPECT_EQ(text("Canvas/Profile/ChangeAge/Text"), c.caption);
-        EXPECT_EQ(onboarding().alter3, c.has ? c.spalter - 3 : -3);
+        EXPECT_EQ(look::get_int(onboarding(), "alter3"), c.has ? c.spalter - 3 : -3);
     }
 }
 
@@ -146,29 +140,29 @@ TEST_F(Onboarding, CounterCountsCharactersNotBytes) {
     const std::string counter = std::string(kCard) + "Vonzehn";
     frames(1);
     EXPECT_EQ(text(counter), "0/10");
-    field().type("Jonas1");
+    type("Jonas1");
     frames(1);
     EXPECT_EQ(text(counter), "6/10");
-    EXPECT_EQ(scene().first<game::name>()->Spielername, "Jonas1");
+    EXPECT_EQ(look::get_string(*look::first(scene(), "name"), "Spielername"), "Jonas1");
 
-    field().set_text("Jürgen");
+    set_name("Jürgen");
     frames(1);
     EXPECT_EQ(text(counter), "6/10");
-    field().set_text("Анастасия");
+    set_name("Анастасия");
     frames(1);
     EXPECT_EQ(text(counter), "9/10");
     // What a reader sees as one character counts one: an accent typed as a mark, a family
     // emoji of three joined people, a flag.
-    field().set_text(
+    set_name(
         "Zoe\xcc\x88 \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d"
         "\xf0\x9f\x91\xa7\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa");
     frames(1);
     EXPECT_EQ(text(counter), "6/10");
     // The field stops at ten characters.
-    field().set_text("Maximilianus");
+    set_name("Maximilianus");
     frames(1);
     EXPECT_EQ(text(counter), "10/10");
-    slider().set_value(9.0f);
+    set_age(9.0f);
     done();
     EXPECT_EQ(prefs().get_string("name"), "Maximilian");
 }
@@ -176,12 +170,12 @@ TEST_F(Onboarding, CounterCountsCharactersNotBytes) {
 TEST_F(Onboarding, CompletedOnboardingStaysClosedAtTheNextStart) {
     first_run(2);
     load(scenes::kMainMenu);
-    slider().set_value(7.0f);
+    set_age(7.0f);
     frames(1);
     done();
     load(scenes::kMainMenu);
     EXPECT_FALSE(panel_open());
-    EXPECT_EQ(onboarding().x, 0);
+    EXPECT_EQ(look::get_int(onboarding(), "x"), 0);
     frames(1);
     EXPECT_EQ(prefs().get_int("spalter"), 10);
     EXPECT_EQ(text("Canvas/Profile/ChangeAge/Text"), "Change Age (7)");
@@ -190,13 +184,13 @@ TEST_F(Onboarding, CompletedOnboardingStaysClosedAtTheNextStart) {
 TEST_F(Onboarding, LeavingBeforeDoneForgetsTheMovedSlider) {
     first_run(2);
     load(scenes::kMainMenu);
-    slider().set_value(12.0f);
+    set_age(12.0f);
     load(scenes::kMainMenu);
     EXPECT_TRUE(panel_open());
     frames(1);
     done();
     EXPECT_FALSE(prefs().has("anfang3"));
-    EXPECT_EQ(hint().state(), "alter");
+    EXPECT_EQ(look::animator_state(hint()), "alter");
 }
 
 TEST_F(Onboarding, EnglishCaptionsOutsideGerman) {
@@ -219,7 +213,7 @@ TEST_F(Onboarding, EnglishCaptionsOutsideGerman) {
         first_run(sprache);
         load(scenes::kMainMenu);
         // The other-language artwork goes onto the image every frame.
-        onboarding().sprite = "trophy";
+        look::set_string(onboarding(), "sprite", "trophy");
         frames(1);
         for (const auto& [path, caption] : captions) {
             // Russian has its own name captions; every other caption of the table is English.
@@ -233,7 +227,7 @@ TEST_F(Onboarding, EnglishCaptionsOutsideGerman) {
             }
             EXPECT_EQ(text(path), caption) << path << " sprache " << sprache;
         }
-        EXPECT_EQ(onboarding().image->sprite(), "trophy");
+        EXPECT_EQ(look::sprite(*look::get_object(onboarding(), "image")), "trophy");
     }
 }
 
@@ -255,10 +249,10 @@ TEST_F(Onboarding, GermanKeepsTheScenesCaptions) {
     };
     first_run(1);
     load(scenes::kMainMenu);
-    onboarding().sprite = "trophy";
+    look::set_string(onboarding(), "sprite", "trophy");
     frames(3);
     for (const auto& [path, caption] : captions) EXPECT_EQ(text(path), caption) << path;
-    EXPECT_EQ(onboarding().image->sprite(), "medal");
+    EXPECT_EQ(look::sprite(*look::get_object(onboarding(), "image")), "medal");
 }
 
 TEST_F(Onboarding, NamePanelStoresTheNameThenAsksForTheWholeAgeRange) {
@@ -267,14 +261,14 @@ TEST_F(Onboarding, NamePanelStoresTheNameThenAsksForTheWholeAgeRange) {
     load(scenes::kMainMenu);
     EXPECT_FALSE(panel_open());
     object("Canvas/NamePanel").set_active(true);
-    field().type("Lea");
+    type("Lea");
     frames(1);
     press("Canvas/NamePanel/Card/Weiter");
     EXPECT_EQ(prefs().get_string("name"), "Lea");
     EXPECT_FALSE(object("Canvas/NamePanel").active_self());
     EXPECT_TRUE(panel_open());
-    EXPECT_EQ(slider().max(), 99.0f);
-    EXPECT_EQ(onboarding().x, 1);
+    EXPECT_EQ(look::slider_max(slider()), 99.0f);
+    EXPECT_EQ(look::get_int(onboarding(), "x"), 1);
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "app/console/StoreOpening.h"
+#include "engine/anim/Animator.h"
 #include "engine/history/AnswerHistory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/grown-ups/PacePanel.h"
 #include "game/practice/Drill.h"
 #include "game/practice/DrillTimer.h"

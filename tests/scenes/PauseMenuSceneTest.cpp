@@ -5,16 +5,14 @@
 
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
-#include "engine/ui/Slider.h"
-#include "game/run/pause.h"
-#include "tests/scenes/support/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunScene.h"
+#include "tests/support/Look.h"
 
 namespace {
 
-class PauseMenu : public LevelRunFixture {
+class PauseMenu : public LevelRunScene {
   protected:
     void SetUp() override {
         select(2, 4, 0);
@@ -22,8 +20,10 @@ class PauseMenu : public LevelRunFixture {
     }
     void begin() {
         start();
-        menu = scene().first<game::pause>();
+        menu = look::first(scene(), "pause");
         ASSERT_NE(menu, nullptr);
+        clock = look::first(scene(), "timer");
+        ASSERT_NE(clock, nullptr);
         run_countdown();
     }
     bool paused() { return engine.game_paused(); }
@@ -31,10 +31,12 @@ class PauseMenu : public LevelRunFixture {
         engine.input().queue_key(k);
         engine.frame(1.0f / 60.0f);
     }
-    engine::Slider& volume_slider() { return *menu->slider; }
-    engine::AudioSource& music() { return *menu->hintergrund; }
+    // The pause menu's volume slider and the run's music, as the menu's fields point at them.
+    engine::Object& volume_slider() { return *look::get_object(*menu, "slider"); }
+    float music_volume() { return look::audio_volume(*look::get_object(*menu, "hintergrund")); }
 
-    game::pause* menu = nullptr;
+    engine::Component* menu = nullptr;
+    engine::Component* clock = nullptr;
 };
 
 TEST_F(PauseMenu, ThePauseButtonStopsTimeHidesTheAnswersAndShowsTheStoredVolume) {
@@ -46,8 +48,8 @@ TEST_F(PauseMenu, ThePauseButtonStopsTimeHidesTheAnswersAndShowsTheStoredVolume)
     EXPECT_EQ(engine.time().time_scale(), 0.0f);
     EXPECT_FALSE(shown("Canvas/Antworten"));
     EXPECT_TRUE(shown("Canvas/Pause/PauseMenuUi"));
-    EXPECT_FLOAT_EQ(volume_slider().value(), 0.7f);
-    EXPECT_FLOAT_EQ(volume_slider().max(), 1.0f);
+    EXPECT_FLOAT_EQ(look::slider_value(volume_slider()), 0.7f);
+    EXPECT_FLOAT_EQ(look::slider_max(volume_slider()), 1.0f);
 
     press("Canvas/Pause/PauseMenuUi/Card/Weiter");
     EXPECT_FALSE(paused());
@@ -62,13 +64,13 @@ TEST_F(PauseMenu, TenPausedMinutesKeepTheClockTheQuestionAndTheHearts) {
     frames(30, 1.0f / 60.0f);
     key(engine::Key::Escape);
     ASSERT_TRUE(paused());
-    const float elapsed = clock->timerd;
+    const float elapsed = look::get_float(*clock, "timerd");
     const std::string clock_text = text("Canvas/Oben/timertext");
     const std::string question = text("Canvas/Aufgabenkarte/aufgabe");
-    const std::int32_t hearts = multi->herz;
-    const std::int32_t right_button = multi->h;
+    const std::int32_t hearts = look::get_int(*run, "herz");
+    const std::int32_t right_button = look::get_int(*run, "h");
     const std::string progress = text("Canvas/Oben/vonx");
-    const float points = multi->punkte;
+    const float points = look::get_float(*run, "punkte");
 
     for (int i = 0; i < 10 * 60 * 60; ++i) {
         // Keys and presses on the hidden answer buttons do nothing while paused.
@@ -79,33 +81,33 @@ TEST_F(PauseMenu, TenPausedMinutesKeepTheClockTheQuestionAndTheHearts) {
         }
         engine.frame(1.0f / 60.0f);
     }
-    EXPECT_EQ(clock->timerd, elapsed);
+    EXPECT_EQ(look::get_float(*clock, "timerd"), elapsed);
     EXPECT_EQ(text("Canvas/Oben/timertext"), clock_text);
     EXPECT_EQ(text("Canvas/Aufgabenkarte/aufgabe"), question);
     EXPECT_EQ(text("Canvas/Oben/vonx"), progress);
-    EXPECT_EQ(multi->herz, hearts);
-    EXPECT_EQ(multi->h, right_button);
-    EXPECT_EQ(multi->punkte, points);
+    EXPECT_EQ(look::get_int(*run, "herz"), hearts);
+    EXPECT_EQ(look::get_int(*run, "h"), right_button);
+    EXPECT_EQ(look::get_float(*run, "punkte"), points);
     EXPECT_EQ(active_scene(), scenes::kLevelRun);
 
     // Escape again: the run goes on from where it stood, and the keys answer again.
     key(engine::Key::Escape);
     EXPECT_FALSE(paused());
     frames(60, 1.0f / 60.0f);
-    EXPECT_GT(clock->timerd, elapsed);
+    EXPECT_GT(look::get_float(*clock, "timerd"), elapsed);
     wait_for_question(1.0f / 60.0f);
-    engine.input().queue_key(
-        static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + multi->h - 1));
+    engine.input().queue_key(static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) +
+                                                      look::get_int(*run, "h") - 1));
     frames(2, 1.0f / 60.0f);
-    EXPECT_GT(multi->punkte, points);
+    EXPECT_GT(look::get_float(*run, "punkte"), points);
 }
 
 TEST_F(PauseMenu, TheSliderChangesTheMusicAtOnceAndOnlyResumeStoresIt) {
     begin();
     press("Canvas/Oben/PauseButton");
-    volume_slider().set_value(0.3f);
+    ASSERT_TRUE(look::set_slider_value(volume_slider(), 0.3f));
     engine.frame(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(music().volume(), 0.3f);
+    EXPECT_FLOAT_EQ(music_volume(), 0.3f);
     // The stored volume is what the run applies as the global volume, until Resume.
     EXPECT_FLOAT_EQ(prefs().get_float(game::keys::volume), 0.7f);
     EXPECT_FLOAT_EQ(engine.audio().volume(), 0.7f);
@@ -114,24 +116,24 @@ TEST_F(PauseMenu, TheSliderChangesTheMusicAtOnceAndOnlyResumeStoresIt) {
     // from the next frame.
     press("Canvas/Pause/PauseMenuUi/Card/Leise");
     engine.frame(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(music().volume(), 0.0f);
-    menu->Resume();
+    EXPECT_FLOAT_EQ(music_volume(), 0.0f);
+    ASSERT_TRUE(look::call(*menu, "Resume"));
     EXPECT_FLOAT_EQ(prefs().get_float(game::keys::volume), 0.0f);
     engine.frame(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(music().volume(), 0.0f);
+    EXPECT_FLOAT_EQ(music_volume(), 0.0f);
     EXPECT_FLOAT_EQ(engine.audio().volume(), 0.0f);
 
-    menu->pausel();
+    ASSERT_TRUE(look::call(*menu, "pausel"));
     press("Canvas/Pause/PauseMenuUi/Card/Laut");
-    EXPECT_FLOAT_EQ(volume_slider().value(), 1.0f);
+    EXPECT_FLOAT_EQ(look::slider_value(volume_slider()), 1.0f);
 }
 
 TEST_F(PauseMenu, LeavingForTheMenuKeepsTheOldVolumeAndLosesADailyAttempt) {
     begin();
     prefs().set_int(game::keys::daily, 2);
     prefs().set_int(game::keys::verlorentimer, 1);
-    menu->pausel();
-    volume_slider().set_value(0.3f);
+    ASSERT_TRUE(look::call(*menu, "pausel"));
+    ASSERT_TRUE(look::set_slider_value(volume_slider(), 0.3f));
     press("Canvas/Pause/PauseMenuUi/Card/Menue");
     EXPECT_FALSE(paused());
     EXPECT_EQ(engine.time().time_scale(), 1.0f);
@@ -150,10 +152,10 @@ TEST_F(PauseMenu, TheAppGoingAwayPausesARunningLevelOnly) {
     // Coming back, the menu waits for the child.
     engine.application_pause(false);
     EXPECT_TRUE(paused());
-    menu->Resume();
+    ASSERT_TRUE(look::call(*menu, "Resume"));
 
     // Once the run is over there is nothing to keep: the result panels stay as they are.
-    multi->verloren();
+    ASSERT_TRUE(look::call(*run, "verloren"));
     engine.frame(1.0f / 60.0f);
     ASSERT_TRUE(shown("Canvas/lose"));
     engine.application_pause(true);
@@ -188,13 +190,15 @@ TEST_F(PauseMenu, NoPauseBehindTheLoadingPanel) {
 
 TEST_F(PauseMenu, ThePausedFlagOutlivesTheSceneAndANewRunShowsItsMenu) {
     begin();
-    menu->pausel();
+    ASSERT_TRUE(look::call(*menu, "pausel"));
     // A run started while the app is paused (the console's `load 1`, say).
     start();
     EXPECT_TRUE(paused());
     EXPECT_TRUE(shown("Canvas/Pause/PauseMenuUi"));
     EXPECT_FALSE(shown("Canvas/Antworten"));
-    scene().first<game::pause>()->Resume();
+    engine::Component* new_menu = look::first(scene(), "pause");
+    ASSERT_NE(new_menu, nullptr);
+    ASSERT_TRUE(look::call(*new_menu, "Resume"));
     EXPECT_EQ(engine.time().time_scale(), 1.0f);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Input.h"
 #include "engine/history/AnswerHistory.h"
 #include "engine/platform/Random.h"

@@ -6,8 +6,9 @@
 
 #include "engine/history/AnswerHistory.h"
 #include "engine/platform/Random.h"
-#include "game/run/addierenmm.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/scenes/support/PracticeScenes.h"
+#include "tests/support/Look.h"
 
 // The practice scenes record every answer they accept in the answer history, as the level
 // run does: the question as shown, the chosen button's text and the seconds on the question.
@@ -157,20 +158,26 @@ class RunHistory : public PracticeScenes {
         prefs().set_int(game::keys::s1(""), 2);
         prefs().set_int(game::keys::s2(""), 10);
         load(scenes::kMultiplicationRun);
-        run = &the<game::addierenmm>();
+        run = &named("addierenmm");
     }
     void countdown(const std::vector<std::int32_t>& draws) {
-        for (int i = 0; i < 400 && run->fragezeichen != 2; ++i) engine.frame(0.25f);
-        ASSERT_EQ(run->fragezeichen, 2);
+        for (int i = 0; i < 400 && field("fragezeichen") != 2; ++i) engine.frame(0.25f);
+        ASSERT_EQ(field("fragezeichen"), 2);
         engine.random().queue(draws);
         frames(1);
-        ASSERT_EQ(run->o, 2);
+        ASSERT_EQ(field("o"), 2);
+    }
+    std::int32_t field(const char* name) { return look::get_int(*run, name); }
+    // The controller's own answer calls (the console's "call addierenmm.eins").
+    void call_eins_and_vier() {
+        ASSERT_TRUE(look::call(*run, "eins"));
+        ASSERT_TRUE(look::call(*run, "vier"));
     }
     void expect(const std::vector<Row>& rows) {
         expect_rows(engine.history(), rows, engine::RunKind::Level, "", 1, 1, 5);
     }
 
-    game::addierenmm* run = nullptr;
+    engine::Component* run = nullptr;
 };
 
 TEST_F(RunHistory, RecordsTheRunsAnswersButNotPressesDuringThePauseOrAfterTheEnd) {
@@ -193,8 +200,7 @@ TEST_F(RunHistory, RecordsTheRunsAnswersButNotPressesDuringThePauseOrAfterTheEnd
     press_answer(2);  // the third wrong answer loses the run
     ASSERT_TRUE(shown("Canvas/lose"));
     // Only the controller's own calls reach it behind the result panel.
-    run->eins();
-    run->vier();
+    call_eins_and_vier();
     expect({{"3 * 4 = ?", "2", false, 0.5f},
             {"3 * 4 = ?", "12", true, 1.0f},
             {"12 = ?", "8*6", false, 0.25f},
@@ -205,13 +211,12 @@ TEST_F(RunHistory, AWonRunRecordsItsTenAnswersAndNothingBehindTheWonPanel) {
     start();
     countdown({1, 3, 4, 5, 1, 1, 2, 3, 4});
     for (int i = 0; i < 10; ++i) {
-        for (int f = 0; f < 200 && run->o != 2; ++f) frames(1);
-        press_answer(run->h);
+        for (int f = 0; f < 200 && field("o") != 2; ++f) frames(1);
+        press_answer(field("h"));
     }
     seconds(1.0f);
-    ASSERT_NE(run->jjj, 0);
-    run->eins();
-    run->vier();
+    ASSERT_NE(field("jjj"), 0);
+    call_eins_and_vier();
     ASSERT_EQ(engine.history().size(), 10u);
     for (std::size_t i = 0; i < 10; ++i) EXPECT_TRUE(engine.history().entry(i).correct) << i;
 }

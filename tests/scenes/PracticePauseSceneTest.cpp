@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/practice/DrillTimer.h"
 #include "game/practice/addieren.h"
 #include "game/practice/addierenl.h"

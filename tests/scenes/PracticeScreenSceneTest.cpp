@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
-#include "game/practice/uebung.h"
 #include "tests/scenes/support/PracticeScenes.h"
 
 namespace {

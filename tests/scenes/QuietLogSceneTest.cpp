@@ -12,9 +12,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "game/run/mmultip.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -48,9 +48,10 @@ class QuietLog : public MenuScenes {
         const engine::Key digits[] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3,
                                       engine::Key::Digit4};
         for (int i = 0; i < 12; ++i) {
-            auto* run = scene().first<game::mmultip>();
-            if (run == nullptr || run->h < 1 || run->h > 4) break;
-            key(digits[win ? run->h - 1 : run->h % 4]);
+            engine::Component* run = look::first(scene(), "mmultip");
+            const std::int32_t h = run != nullptr ? look::get_int(*run, "h") : 0;
+            if (h < 1 || h > 4) break;
+            key(digits[win ? h - 1 : h % 4]);
             play(1.5f);
         }
         play(12.0f);  // the result panel rolls its counters up

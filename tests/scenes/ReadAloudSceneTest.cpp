@@ -6,8 +6,10 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Speech.h"
+#include "engine/ui/Button.h"
 #include "game/speech/ReadAloud.h"
 #include "game/speech/SpokenQuestion.h"
+#include "game/state/Progress.h"
 #include "support/LevelRunFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Slider.h"
-#include "game/speech/ReadAloud.h"
+#include "game/state/Progress.h"
 #include "support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(ReadAloudSettings, TheFirstRunCardOffersItToYoungChildrenAndReadsItself) 
     prefs().set_int("sprache", 2);
     load(scenes::kMainMenu);
     const std::string card = "Canvas/Onboarding/Card";
-    auto& age = *object(card + "/AgeRow/Slider").get<engine::Slider>();
+    engine::Object& age = object(card + "/AgeRow/Slider");
     struct Case {
         float age;
         bool offered;
@@ -89,12 +89,12 @@ TEST_F(ReadAloudSettings, TheFirstRunCardOffersItToYoungChildrenAndReadsItself) 
     for (const Case c :
          {Case{6, true, 340}, Case{7, false, 0}, Case{3, true, 340}, Case{16, false, 0}}) {
         SCOPED_TRACE(c.age);
-        age.set_value(c.age);
+        ASSERT_TRUE(look::set_slider_value(age, c.age));
         frames(1);
         EXPECT_EQ(object(card + "/Vorlesen/Schalter").active_self(), c.offered);
         EXPECT_FLOAT_EQ(object(card + "/Fertig").local_position().x, c.done_x);
     }
-    age.set_value(5);
+    ASSERT_TRUE(look::set_slider_value(age, 5));
     frames(1);
     press(card + "/Vorlesen/Schalter");
     EXPECT_EQ(prefs().get_int(game::keys::read_aloud), 1);

@@ -12,16 +12,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
-#include "game/settings/changeage.h"
-#include "game/settings/changelanguage.h"
-#include "game/settings/menueui.h"
-#include "game/settings/musik.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -32,7 +26,10 @@ class Settings : public MenuScenes {
         prefs().set_int("anfang3", 2);
         prefs().set_int("sprache", sprache);
     }
-    engine::Slider& slider(const std::string& path) { return *object(path).get<engine::Slider>(); }
+    float slider_value(const std::string& path) { return look::slider_value(object(path)); }
+    void set_slider(const std::string& path, float v) {
+        ASSERT_TRUE(look::set_slider_value(object(path), v)) << path;
+    }
     // Every key with its type and value as text (the bits of a float, so NaN equals itself).
     std::vector<std::string> snapshot() {
         std::vector<std::string> out;
@@ -80,7 +77,7 @@ TEST_F(Settings, TheAgeButtonOpensTheDialogWhichStoresTheRoundedAgePlusThree) {
         EXPECT_FALSE(object("Canvas/AgeDialog").active_self());
         press("Canvas/Profile/ChangeAge");
         EXPECT_TRUE(object("Canvas/AgeDialog").active_self());
-        slider("Canvas/AgeDialog/Card/Slider").set_value(c.slider);
+        set_slider("Canvas/AgeDialog/Card/Slider", c.slider);
         frames(1);
         EXPECT_EQ(text("Canvas/AgeDialog/Card/Badge/Alter"), std::to_string(c.shown));
         EXPECT_EQ(prefs().get_int("spalter"), 20) << "nothing stored before done";
@@ -99,11 +96,11 @@ TEST_F(Settings, TheAgeDialogSpeaksGermanOrEnglishAndKeepsItsPosition) {
     load(scenes::kMainMenu);
     EXPECT_EQ(text("Canvas/AgeDialog/Card/Aendern"), "Alter ändern");
     press("Canvas/Profile/ChangeAge");
-    slider("Canvas/AgeDialog/Card/Slider").set_value(14.0f);
+    set_slider("Canvas/AgeDialog/Card/Slider", 14.0f);
     press("Canvas/AgeDialog/Card/Close");  // closed without storing
     EXPECT_EQ(prefs().get_int("spalter"), 11);
     press("Canvas/Profile/ChangeAge");
-    EXPECT_EQ(slider("Canvas/AgeDialog/Card/Slider").value(), 14.0f);
+    EXPECT_EQ(slider_value("Canvas/AgeDialog/Card/Slider"), 14.0f);
     frames(1);
     press("Canvas/AgeDialog/Card/Fertig");
     frames(1);
@@ -127,7 +124,7 @@ TEST_F(Settings, AStrangeStoredAgeIsClampedOnTheSliderAndNotWritten) {
         load(scenes::kMainMenu);
         press("Canvas/Profile/ChangeAge");
         frames(3);
-        const float v = slider("Canvas/AgeDialog/Card/Slider").value();
+        const float v = slider_value("Canvas/AgeDialog/Card/Slider");
         EXPECT_GE(v, 6.0f);
         EXPECT_LE(v, 60.0f);
         EXPECT_EQ(prefs().has("spalter"), has);
@@ -142,13 +139,13 @@ TEST_F(Settings, TheMusicStartsWithTheChosenTrackAndTheButtonSwitchesFromTheStar
     load(scenes::kMainMenu);
     EXPECT_EQ(plays(), std::vector<std::string>{"play music1"}) << "musik absent: audio1";
     EXPECT_EQ(text("Canvas/Musik/Text"), "Change music");
-    auto* source = object("Canvas/Musik").get<engine::AudioSource>();
-    ASSERT_NE(source, nullptr);
-    EXPECT_TRUE(source->loop());
+    const engine::Object& source = object("Canvas/Musik");
+    ASSERT_TRUE(look::has_audio_source(source));
+    EXPECT_TRUE(look::audio_loops(source));
 
     press("Canvas/Musik");
     EXPECT_EQ(prefs().get_int("musik"), 2);
-    EXPECT_EQ(source->clip(), engine::clips::music(2));
+    EXPECT_EQ(look::audio_clip(source), engine::clips::music(2));
     EXPECT_EQ(plays(), std::vector<std::string>{"play music2"});
     press("Canvas/Musik");
     EXPECT_EQ(prefs().get_int("musik"), 1);
@@ -174,8 +171,8 @@ TEST_F(Settings, TheVolumePanelStoresItsSliderAndTheNextRunPlaysAtIt) {
     EXPECT_FALSE(object("Canvas/Volume").active_self());
     press("Canvas/Lautstaerke");
     EXPECT_TRUE(object("Canvas/Volume").active_self());
-    EXPECT_FLOAT_EQ(slider("Canvas/Volume/Card/Slider").value(), 0.7f);
-    slider("Canvas/Volume/Card/Slider").set_value(0.2f);
+    EXPECT_FLOAT_EQ(slider_value("Canvas/Volume/Card/Slider"), 0.7f);
+    set_slider("Canvas/Volume/Card/Slider", 0.2f);
     frames(2);
     EXPECT_FLOAT_EQ(prefs().get_float("volume"), 0.7f);
     press("Canvas/Volume/Card/Fertig");
@@ -211,7 +208,7 @@ TEST_F(Settings, AStrangeStoredVolumeIsClampedOnTheSliderAndNotWritten) {
         const auto before = snapshot();
         press("Canvas/Lautstaerke");
         frames(3);
-        EXPECT_FLOAT_EQ(slider("Canvas/Volume/Card/Slider").value(), c.shown);
+        EXPECT_FLOAT_EQ(slider_value("Canvas/Volume/Card/Slider"), c.shown);
         EXPECT_GE(engine.audio().volume(), 0.0f);
         EXPECT_LE(engine.audio().volume(), 1.0f);
         EXPECT_EQ(snapshot(), before);
@@ -267,7 +264,7 @@ TEST_F(Settings, DeveloperToolsShowOnlyWithTheDeveloperOption) {
     EXPECT_EQ(scene().find("Canvas/Profile/Wipe"), nullptr);
     // No press on the child's screen wipes the store (the reset asks first).
     std::vector<std::string> paths;
-    for (engine::Button* b : scene().all<engine::Button>()) paths.push_back(b->object().path());
+    for (const engine::Object* b : look::buttons(scene())) paths.push_back(b->path());
     for (const std::string& path : paths) {
         load(scenes::kMainMenu);
         press(path);
@@ -286,9 +283,9 @@ TEST_F(Settings, TheFirstRunCardTakesTypingAndHintsAtTheSliderInThePlayersLangua
     prefs().set_int("anfang", 2);
     prefs().set_int("sprache", 5);
     load(scenes::kMainMenu);
-    auto* field = object("Canvas/Onboarding/Card/NameInput").get<engine::InputField>();
-    ASSERT_NE(field, nullptr);
-    EXPECT_TRUE(field->focused) << "typing goes into the name at once";
+    const engine::Object& field = object("Canvas/Onboarding/Card/NameInput");
+    ASSERT_TRUE(look::has_input(field));
+    EXPECT_TRUE(look::input_focused(field)) << "typing goes into the name at once";
     EXPECT_FALSE(object("Canvas/Onboarding/Card/AlterHinweis").active_self());
 
     const auto before = prefs().keys();
@@ -300,7 +297,7 @@ TEST_F(Settings, TheFirstRunCardTakesTypingAndHintsAtTheSliderInThePlayersLangua
     EXPECT_TRUE(object("Canvas/Onboarding").active_self());
 
     // Moving the slider answers the hint.
-    slider("Canvas/Onboarding/Card/AgeRow/Slider").set_value(9.0f);
+    set_slider("Canvas/Onboarding/Card/AgeRow/Slider", 9.0f);
     frames(1);
     EXPECT_FALSE(object("Canvas/Onboarding/Card/AlterHinweis").active_self());
     press("Canvas/Onboarding/Card/Fertig");

@@ -1,10 +1,14 @@
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/shell/StoreBanner.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -58,7 +62,7 @@ TEST_F(StoreBannerScene, EveryScreenHasTheBannerHiddenWhileProgressIsSaved) {
         load(index);
         frames(2);
         EXPECT_FALSE(banner_shown()) << index;
-        EXPECT_NE(scene().first<game::StoreBanner>(), nullptr) << index;
+        EXPECT_NE(look::first(scene(), "StoreBanner"), nullptr) << index;
     }
 }
 

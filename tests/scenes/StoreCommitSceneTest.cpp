@@ -1,13 +1,14 @@
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
-#include "game/onboarding/anfang.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "scenes/Catalogue.h"
 #include "tests/scenes/support/MenuScenes.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -71,15 +72,16 @@ TEST_F(MenuCommits, NameAgeAndCompletionOfTheOnboardingLandTogether) {
     load(scenes::kMainMenu);
     frames(1);
     const std::size_t before = saves.size();
-    auto& onboarding = *scene().first<game::anfang>();
-    object("Canvas/Onboarding/Card/NameInput").get<engine::InputField>()->type("Mia");
+    engine::Component* onboarding = look::first(scene(), "anfang");
+    ASSERT_NE(onboarding, nullptr);
+    ASSERT_TRUE(look::type(object("Canvas/Onboarding/Card/NameInput"), "Mia"));
     frames(1);
     // The separate name panel's done button stores the name first, then asks for the age.
-    onboarding.namefertig();
+    ASSERT_TRUE(look::call(*onboarding, "namefertig"));
     frames(30);
     EXPECT_EQ(prefs().get_string("name"), "Mia");
     EXPECT_EQ(saves.size(), before);
-    object("Canvas/Onboarding/Card/AgeRow/Slider").get<engine::Slider>()->set_value(8.0f);
+    ASSERT_TRUE(look::set_slider_value(object("Canvas/Onboarding/Card/AgeRow/Slider"), 8.0f));
     frames(1);
     press("Canvas/Onboarding/Card/Fertig");
     frames(1);

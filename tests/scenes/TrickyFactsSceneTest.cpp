@@ -5,8 +5,8 @@
 #include "engine/history/AnswerHistory.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/facts/FactSet.h"
-#include "game/facts/TrickyFacts.h"
 #include "tests/scenes/support/PracticeScenes.h"
+#include "tests/support/Look.h"
 
 // "My tricky facts" as a child plays it: the scheduler's facts on the four buttons, every
 // answer in the history, a missed fact again a few questions later, and the end of the
@@ -18,7 +18,6 @@ class Tricky : public PracticeScenes {
   protected:
     std::string question_now() { return text("Canvas/Aufgabenkarte/aufgabe"); }
 };
-using game::fluency::TrickyFacts;
 
 engine::DateTime evening(int day) {
     return *engine::DateTime::from_fields(2027, 1, day, 18, 0, 0, 0, 60);
@@ -45,34 +44,36 @@ TEST_F(Tricky, ASessionAsksRecordsBringsAMissBackAndEndsWithWhatTurnedFluent) {
     engine.history().record_at(evening(3), times_answer("7 × 8 = ?", true, 1.5f));
     load(scenes::kTrickyFacts);
     frames(2);
-    TrickyFacts& drill = the<TrickyFacts>();
+    engine::Component& drill = named("TrickyFacts");
+    auto right = [&drill] { return look::get_int(drill, "h"); };
+    auto done = [&drill] { return look::get_bool(drill, "done"); };
     EXPECT_EQ(text("Canvas/Oben/vonx"), "1/40");
     EXPECT_FALSE(shown("Canvas/Geschafft"));
 
     // The first question answered wrong: cross, "try again", the question stays.
     const std::string first = question_now();
-    const std::int32_t wrong = drill.h == 1 ? 2 : 1;
+    const std::int32_t wrong = right() == 1 ? 2 : 1;
     seconds(2.0f);
     press_answer(wrong);
     EXPECT_TRUE(wrong_mark(wrong));
     EXPECT_TRUE(shown("Canvas/Nochmal"));
     EXPECT_EQ(question_now(), first);
-    press_answer(drill.h);
-    EXPECT_TRUE(right_mark(drill.h));
+    press_answer(right());
+    EXPECT_TRUE(right_mark(right()));
     // While the tick shows, presses answer nothing.
     const std::size_t recorded = engine.history().size();
-    press_answer(drill.h);
+    press_answer(right());
     EXPECT_EQ(engine.history().size(), recorded);
 
     std::vector<std::string> asked = {first};
     int guard = 0;
-    while (!drill.done && ++guard < 200) {
+    while (!done() && ++guard < 200) {
         seconds(0.75f);
-        if (drill.done) break;
+        if (done()) break;
         asked.push_back(question_now());
-        press_answer(drill.h);
+        press_answer(right());
     }
-    ASSERT_TRUE(drill.done);
+    ASSERT_TRUE(done());
     ASSERT_EQ(asked.size(), 40u);
     // The missed fact came back after three others.
     EXPECT_EQ(asked[4], first);
@@ -120,7 +121,7 @@ TEST_F(Tricky, WithoutAUsableSetTheAgeChoosesAndTheEndCanComeEarly) {
         frames(2);
         EXPECT_NE(question_now().find(c.sign), std::string::npos) << question_now();
         // Ending at once: nothing turned fluent, and the panel says the facts are growing.
-        the<TrickyFacts>().ende();
+        ASSERT_TRUE(look::call(named("TrickyFacts"), "ende"));
         frames(1);
         EXPECT_TRUE(shown("Canvas/Geschafft/Growing"));
         EXPECT_FALSE(shown("Canvas/Geschafft/Fluent"));

@@ -17,11 +17,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Button.h"
-#include "game/run/mmultip.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -183,30 +183,34 @@ class ColourVisionPictures : public ::testing::Test {
         p.set_int(game::keys::nalter, 9);
         engine.random().seed(5);
         ASSERT_TRUE(engine.scenes().load_now(scenes::kLevelRun));
-        multi = engine.scenes().active()->first<game::mmultip>();
+        multi = look::first(*engine.scenes().active(), "mmultip");
         ASSERT_NE(multi, nullptr);
-        for (float t = 0.0f; multi->o != 2 && t < 10.0f; t += kDt) engine.frame(kDt);
-        ASSERT_EQ(multi->o, 2);
+        for (float t = 0.0f; run("o") != 2 && t < 10.0f; t += kDt) engine.frame(kDt);
+        ASSERT_EQ(run("o"), 2);
     }
     void frames(float seconds) {
         for (float t = 0.0f; t < seconds; t += kDt) engine.frame(kDt);
     }
     engine::Scene& scene() { return *engine.scenes().active(); }
     void press(int k) {
-        scene().find("Canvas/Antworten/Answer" + std::to_string(k))->get<engine::Button>()->press();
+        ASSERT_TRUE(look::press(*scene().find("Canvas/Antworten/Answer" + std::to_string(k))));
     }
     void wait_for_question() {
-        for (float t = 0.0f; multi->o != 2 && t < 5.0f; t += kDt) engine.frame(kDt);
-        ASSERT_EQ(multi->o, 2);
+        for (float t = 0.0f; run("o") != 2 && t < 5.0f; t += kDt) engine.frame(kDt);
+        ASSERT_EQ(run("o"), 2);
     }
 
+    // The run controller's declared fields: a number, and an object it points at.
+    std::int32_t run(const char* field) { return look::get_int(*multi, field); }
+    engine::Object* part(const char* field) { return look::get_object(*multi, field); }
+
     engine::Engine engine;
-    game::mmultip* multi = nullptr;
+    engine::Component* multi = nullptr;
 };
 
 TEST_F(ColourVisionPictures, TheMarksDifferByTheirSymbolAndItStandsOutOfItsDiscInEveryVision) {
     start_level();
-    const int right = multi->h;
+    const int right = run("h");
     const int wrong = right == 1 ? 2 : 1;
     press(wrong);
     press(right);
@@ -214,8 +218,10 @@ TEST_F(ColourVisionPictures, TheMarksDifferByTheirSymbolAndItStandsOutOfItsDiscI
     pictures::Canvas c(1920, 1080);
     c.draw(scene());
     c.save("colour_vision_marks");
-    const std::array<engine::Object*, 4> right_marks = {multi->r1, multi->r2, multi->r3, multi->r4};
-    const std::array<engine::Object*, 4> wrong_marks = {multi->i1, multi->i2, multi->i3, multi->i4};
+    const std::array<engine::Object*, 4> right_marks = {part("r1"), part("r2"), part("r3"),
+                                                        part("r4")};
+    const std::array<engine::Object*, 4> wrong_marks = {part("i1"), part("i2"), part("i3"),
+                                                        part("i4")};
     const Patch tick = patch(c, right_marks[static_cast<std::size_t>(right - 1)]);
     const Patch cross = patch(c, wrong_marks[static_cast<std::size_t>(wrong - 1)]);
     ASSERT_GT(tick.w, 60);
@@ -247,7 +253,7 @@ TEST_F(ColourVisionPictures, TheMarksDifferByTheirSymbolAndItStandsOutOfItsDiscI
 
 TEST_F(ColourVisionPictures, TheHeartsLeftAreCountedByTheirOutlineInEveryVision) {
     start_level();
-    const int right = multi->h;
+    const int right = run("h");
     press(right == 1 ? 2 : 1);
     frames(1.5f);
     pictures::Canvas c(1920, 1080);
@@ -295,11 +301,11 @@ TEST_F(ColourVisionPictures, TheWonAndTheLostPanelDifferByShapeAndTheirHeadingsR
     start_level();
     for (int i = 0; i < 3; ++i) {
         wait_for_question();
-        press(multi->h == 1 ? 2 : 1);
+        press(run("h") == 1 ? 2 : 1);
         engine.frame(kDt);
     }
     frames(1.0f);
-    ASSERT_TRUE(multi->lose->active_in_hierarchy());
+    ASSERT_TRUE(part("lose")->active_in_hierarchy());
     pictures::Canvas lost(1920, 1080);
     lost.draw(scene());
     lost.save("colour_vision_lost");
@@ -310,11 +316,11 @@ TEST_F(ColourVisionPictures, TheWonAndTheLostPanelDifferByShapeAndTheirHeadingsR
     start_level();
     for (int i = 0; i < 10; ++i) {
         wait_for_question();
-        press(multi->h);
+        press(run("h"));
         engine.frame(kDt);
     }
-    for (float t = 0.0f; multi->jjj == 0 && t < 2.0f; t += kDt) engine.frame(kDt);
-    ASSERT_TRUE(multi->geschafft->active_in_hierarchy());
+    for (float t = 0.0f; run("jjj") == 0 && t < 2.0f; t += kDt) engine.frame(kDt);
+    ASSERT_TRUE(part("geschafft")->active_in_hierarchy());
     frames(4.0f);
     pictures::Canvas won(1920, 1080);
     won.draw(scene());

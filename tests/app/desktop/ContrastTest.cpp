@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Label.h"
 #include "tests/app/desktop/Pictures.h"
 #include "tests/app/desktop/ScreenWalk.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -44,10 +44,10 @@ struct Finding {
 /// The contrast of the label against what lies behind the part of the picture it covers:
 /// the tenth-worst percent of its glyph pixels (so a speck of decoration does not decide),
 /// or a negative value when the label draws nothing.
-double label_contrast(pictures::Canvas& canvas, const engine::Scene& scene, engine::Label& label,
+double label_contrast(pictures::Canvas& canvas, const engine::Scene& scene, engine::Object& label,
                       const std::vector<std::uint32_t>& with) {
-    const engine::Color color = label.color();
-    engine::Pose& pose = label.object().pose();
+    const engine::Color color = look::label_color(label);
+    engine::Pose& pose = label.pose();
     const bool was_visible = pose.visible;
     pose.visible = false;
     canvas.draw(scene);
@@ -109,17 +109,16 @@ TEST(Contrast, EveryTextOnEveryScreenIsReadableInGermanAndRussian) {
         canvas.draw(*s.scene);
         const std::vector<std::uint32_t> with = pixels(canvas);
         for (engine::Object* o : walk::objects(*s.scene)) {
-            auto* label = o->get<engine::Label>();
-            if (label == nullptr || !s.covers(*o) || !o->active_in_hierarchy() ||
-                label->text().empty() || label->color().a <= 0.0f) {
+            if (!look::has_label(*o) || !s.covers(*o) || !o->active_in_hierarchy() ||
+                look::text(*o).empty() || look::label_color(*o).a <= 0.0f) {
                 continue;
             }
-            const double c = label_contrast(canvas, *s.scene, *label, with);
+            const double c = label_contrast(canvas, *s.scene, *o, with);
             if (c < 0.0) continue;
             const std::string key = std::to_string(s.index) + ": " + walk::path_of(*o);
             Finding& f = worst[key];
             if (c < f.contrast) {
-                f = Finding{c, s.name, label->text(), label->font_size()};
+                f = Finding{c, s.name, look::text(*o), look::font_size(*o)};
             }
         }
     });

@@ -11,11 +11,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DateTime.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Label.h"
-#include "game/daily/ChallengeBoard.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -111,8 +111,7 @@ TEST_F(DailyPictures, ClaimedTodayAfterAWin) {
     // Today is done: the play control is dimmed, not green.
     EXPECT_LT(share("Canvas/Stage/Play", green), 0.05f);
     EXPECT_GT(share("Canvas/Stage/Play", dull), 0.3f);
-    EXPECT_EQ(object("Canvas/Stage/TimeDue").get<engine::Label>()->text(),
-              "Nächstes Level in 22:29:59");
+    EXPECT_EQ(look::text(object("Canvas/Stage/TimeDue")), "Nächstes Level in 22:29:59");
     EXPECT_GT(share("Canvas/Streak/p4/Won3", pictures::gold), 0.15f);
     EXPECT_GT(share("Canvas/Prizes", pictures::gold), 0.2f);
 }
@@ -123,15 +122,14 @@ TEST_F(DailyPictures, RetryWaitingAfterALostAttempt) {
     // The retry lock is gone at once, and the play control is bright green again.
     EXPECT_EQ(engine.prefs().get_int("verlorentimer"), 1);
     EXPECT_GT(share("Canvas/Stage/Play", green), 0.45f);
-    EXPECT_EQ(object("Canvas/Stage/TimeDue").get<engine::Label>()->text(),
-              "Restliche Zeit: 22:29:59");
+    EXPECT_EQ(look::text(object("Canvas/Stage/TimeDue")), "Restliche Zeit: 22:29:59");
     EXPECT_GT(share("Canvas/Stage/Play/Text", pictures::whitish), 0.05f);
 }
 
 TEST_F(DailyPictures, AStreakOfSixGoesPastTheTrack) {
     claimed(6, true, 6);
     show("daily_streak_6");
-    EXPECT_EQ(object("Canvas/Streak/Past/Day").get<engine::Label>()->text(), "7");
+    EXPECT_EQ(look::text(object("Canvas/Streak/Past/Day")), "7");
     EXPECT_GT(share("Canvas/Streak/Past/Day", pictures::gold), 0.05f);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_GT(share("Canvas/Streak/p6/Won" + std::to_string(i), pictures::gold), 0.15f) << i;

@@ -12,10 +12,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "tests/app/desktop/Pictures.h"
 #include "tests/app/desktop/ScreenWalk.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -73,9 +72,9 @@ TEST(FullWindow, DimmersAndFullScreenPanelsReachEveryEdgeOnEveryDevice) {
         walk::every_state({1}, {device}, [&](const walk::State& s) {
             canvas.renderer().scene_started();
             for (engine::Object* o : walk::objects(*s.scene)) {
-                const auto* image = o->get<engine::Image>();
-                if (image == nullptr || !o->active_in_hierarchy() || !s.covers(*o) ||
-                    o->size().x < 1920.0f || o->size().y < 1080.0f || image->color().a < 0.1f) {
+                if (!look::has_image(*o) || !o->active_in_hierarchy() || !s.covers(*o) ||
+                    o->size().x < 1920.0f || o->size().y < 1080.0f ||
+                    look::image_color(*o).a < 0.1f) {
                     continue;
                 }
                 Alone alone(*o);
@@ -120,8 +119,7 @@ TEST(FullWindow, TheLayoutStaysInsideTheNotchedPhonesSafeArea) {
         canvas.renderer().scene_started();
         canvas.draw(*st.scene);
         for (engine::Object* o : walk::objects(*st.scene)) {
-            if (!st.covers(*o) || !o->active_in_hierarchy() ||
-                o->get<engine::Button>() == nullptr) {
+            if (!st.covers(*o) || !o->active_in_hierarchy() || !look::has_button(*o)) {
                 continue;
             }
             SDL_FRect r;
@@ -151,7 +149,7 @@ TEST(FullWindow, ALevelStartFromTheMapShowsTheLoadingPanelOnItsFirstFrame) {
     engine.frame(1.0f / 60.0f);
     engine::Object* level = engine.scenes().active()->find("Canvas/Tiers/Easy/Levels/1");
     ASSERT_NE(level, nullptr);
-    level->get<engine::Button>()->press();
+    ASSERT_TRUE(look::press(*level));
     engine.frame(1.0f / 60.0f);
     ASSERT_EQ(engine.scenes().active_index(), scenes::kLevelRun);
 
@@ -192,11 +190,11 @@ TEST(FocusRingPicture, TheFocusedButtonWearsADarkAndWhiteRing) {
     const pictures::Rgba before = c.pixel(x, y);
     EXPECT_FALSE(pictures::inky(before));
 
-    for (int i = 0; i < 40 && !start->get<engine::Button>()->focused; ++i) {
+    for (int i = 0; i < 40 && !look::button_focused(*start); ++i) {
         engine.input().queue_key(engine::Key::Tab);
         engine.frame(1.0f / 60.0f);
     }
-    ASSERT_TRUE(start->get<engine::Button>()->focused);
+    ASSERT_TRUE(look::button_focused(*start));
     c.draw(*engine.scenes().active());
     c.save("focus_ring_main_menu");
     EXPECT_TRUE(pictures::inky(c.pixel(x, y)));

@@ -25,9 +25,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Button.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ class WindowLoop : public ::testing::Test {
 
     // The active button object of that name, drawn in the last frame.
     engine::Object* drawn_button(const std::string& name, SDL_FRect& rect) {
-        for (engine::Button* b : engine.scenes().active()->all<engine::Button>()) {
-            engine::Object& o = b->object();
+        for (engine::Object* button : look::buttons(*engine.scenes().active())) {
+            engine::Object& o = *button;
             if (o.name() == name && o.active_in_hierarchy() && renderer->drawn_rect(&o, rect)) {
                 return &o;
             }
@@ -132,7 +132,7 @@ TEST_F(WindowLoop, AnIdleMenuSleepsBetweenEventsAndAPressIsAnsweredAtOnce) {
         if (engine::Object* o = drawn_button("LanguagePanel", r)) {
             at_x = r.x, at_y = r.y, at_w = r.w, at_h = r.h;
             ready = true;
-            glowed = glowed || o->get<engine::Button>()->pressed_glow > 0.0f;
+            glowed = glowed || look::pressed_glow(*o) > 0.0f;
         }
         if (opened == Clock::time_point{} && panel_open("Canvas/Language")) opened = Clock::now();
     });

@@ -11,11 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/history/AnswerHistory.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
 #include "tests/scenes/support/ScriptedWeek.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST_F(GrownUpsPictures, AnswersAtAChangedPaceAddALineUnderTheRows) {
     c.save("grown_ups_changed_pace");
     const std::string line_path = "Canvas/Content/Operations/ChangedPace";
     ASSERT_TRUE(object(line_path).active_in_hierarchy());
-    EXPECT_EQ(object(line_path).get<engine::Label>()->text(),
+    EXPECT_EQ(look::text(object(line_path)),
               "12 von 58 Antworten in 30 Tagen mit geändertem Tempo · wie vorgesehen: 46 · 72 % · "
               "1,0 s");
     // Its two lines are drawn between the last row's bars and the card's edge, and nothing
@@ -136,7 +135,7 @@ TEST_F(GrownUpsPictures, TheSavedFileLineFitsItsNote) {
     engine.settings().data_dir = dir;
     engine.prefs().set_int("sprache", 5);
     ASSERT_TRUE(engine.scenes().load_now(scenes::kGrownUps));
-    object("Canvas/Export").get<engine::Button>()->press();
+    ASSERT_TRUE(look::press(object("Canvas/Export")));
     engine.frame(1.0f / 60.0f);
     ASSERT_TRUE(object("Canvas/ExportNote").active_in_hierarchy());
     pictures::Canvas c(1280, 720);
@@ -157,12 +156,12 @@ TEST_F(GrownUpsPictures, TheGateCoversTheMenuWithABigNumberPad) {
     c.draw(*engine.scenes().active());
     c.save("grown_ups_entry");
     EXPECT_TRUE(inside(c, "Canvas/GrownUps"));
-    object("Canvas/GrownUps").get<engine::Button>()->press();
+    ASSERT_TRUE(look::press(object("Canvas/GrownUps")));
     engine.frame(1.0f / 60);
     c.draw(*engine.scenes().active());
     c.save("grown_ups_gate");
     EXPECT_TRUE(inside(c, "Canvas/Gate/Card"));
-    EXPECT_EQ(object("Canvas/Gate/Card/Title").get<engine::Label>()->text(), "Grown-ups only");
+    EXPECT_EQ(look::text(object("Canvas/Gate/Card/Title")), "Grown-ups only");
     // Every control is at least 48 dp on the phone profiles: 135 canvas units, the most a
     // notched phone (458 dpi, 1.04 pixels a unit) needs.
     for (const char* path :

@@ -9,12 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "game/run/mmultip.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ class LevelRunPictures : public ::testing::Test {
         p.set_int(game::keys::sschw(s), 0);
         p.set_int(game::keys::nalter, 9);
         ASSERT_TRUE(engine.scenes().load_now(scenes::kLevelRun));
-        multi = engine.scenes().active()->first<game::mmultip>();
+        multi = look::first(*engine.scenes().active(), "mmultip");
         ASSERT_NE(multi, nullptr);
     }
     void frames(float seconds) {
@@ -67,8 +66,12 @@ class LevelRunPictures : public ::testing::Test {
         return n;
     }
 
+    // The run controller's declared fields: a number, and an object it points at.
+    std::int32_t run(const char* field) { return look::get_int(*multi, field); }
+    engine::Object* part(const char* field) { return look::get_object(*multi, field); }
+
     engine::Engine engine;
-    game::mmultip* multi = nullptr;
+    engine::Component* multi = nullptr;
 };
 
 TEST_F(LevelRunPictures, QuestionWrongAnswerAndWonPanel) {
@@ -82,10 +85,10 @@ TEST_F(LevelRunPictures, QuestionWrongAnswerAndWonPanel) {
 
     // The first question: "11 - 8 = ?" with the answers 1, 3, 4, 12.
     frames(2.0f - kDt * 2);
-    while (multi->fragezeichen != 2) engine.frame(kDt);
+    while (run("fragezeichen") != 2) engine.frame(kDt);
     engine.random().queue({1, 3, 8, 2, 2, 1, 3, 1, 4, 2});
     engine.frame(kDt);
-    ASSERT_EQ(multi->aufgabe->text(), "11 - 8 = ?");
+    ASSERT_EQ(look::text(*part("aufgabe")), "11 - 8 = ?");
     frames(0.5f);
     c.draw(scene());
     c.save("level_run_question");
@@ -101,7 +104,7 @@ TEST_F(LevelRunPictures, QuestionWrongAnswerAndWonPanel) {
     EXPECT_GT(count_in(c, question_card, pictures::inky), 3000);
 
     // A wrong answer: the red cross pops up on the pressed button and a heart breaks.
-    answer(1)->get<engine::Button>()->press();
+    ASSERT_TRUE(look::press(*answer(1)));
     frames(0.35f);
     c.draw(scene());
     c.save("level_run_wrong_answer");
@@ -111,19 +114,19 @@ TEST_F(LevelRunPictures, QuestionWrongAnswerAndWonPanel) {
 
     // Ten right answers win the run; the won panel shows its stars after they pop in.
     for (int i = 0; i < 10; ++i) {
-        for (float t = 0.0f; multi->o != 2 && t < 5.0f; t += kDt) engine.frame(kDt);
-        ASSERT_EQ(multi->o, 2);
-        answer(multi->h)->get<engine::Button>()->press();
+        for (float t = 0.0f; run("o") != 2 && t < 5.0f; t += kDt) engine.frame(kDt);
+        ASSERT_EQ(run("o"), 2);
+        ASSERT_TRUE(look::press(*answer(run("h"))));
         engine.frame(kDt);
     }
-    for (float t = 0.0f; multi->jjj == 0 && t < 2.0f; t += kDt) engine.frame(kDt);
-    ASSERT_NE(multi->jjj, 0);
-    ASSERT_TRUE(multi->geschafft->active_in_hierarchy());
+    for (float t = 0.0f; run("jjj") == 0 && t < 2.0f; t += kDt) engine.frame(kDt);
+    ASSERT_NE(run("jjj"), 0);
+    ASSERT_TRUE(part("geschafft")->active_in_hierarchy());
     frames(4.0f);
     c.draw(scene());
     c.save("level_run_won");
     int gold_stars = 0;
-    for (engine::Object* star : {multi->st1, multi->st2, multi->st3}) {
+    for (engine::Object* star : {part("st1"), part("st2"), part("st3")}) {
         if (star && star->active_in_hierarchy()) {
             ++gold_stars;
             EXPECT_GT(count_in(c, star, pictures::gold), 1500);

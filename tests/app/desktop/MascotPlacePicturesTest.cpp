@@ -9,12 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "scenes/Catalogue.h"
-#include "scenes/Mascot.h"
+#include "scenes/Sumi.h"
 #include "tests/app/desktop/Pictures.h"
 #include "tests/app/desktop/ScreenWalk.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -25,16 +24,16 @@ bool meet(const SDL_FRect& a, const SDL_FRect& b) {
 TEST(MascotPlace, SumiIsOnEveryChildrensScreenAndOnNoControl) {
     struct Screen {
         int index;
-        scenes::Mascot::Pose pose;
+        scenes::MascotPose pose;
         bool tablet = false;  // shown on tablets only
     };
     const Screen screens[] = {
-        {scenes::kMainMenu, scenes::Mascot::Pose::Waiting},
-        {scenes::kModeSelection, scenes::Mascot::Pose::Happy},
-        {scenes::kLevelMapPhone, scenes::Mascot::Pose::Waiting},
-        {scenes::kLevelMapTablet, scenes::Mascot::Pose::Waiting, true},
-        {scenes::kPractice, scenes::Mascot::Pose::Cheering},
-        {scenes::kDailyChallenge, scenes::Mascot::Pose::Cheering},
+        {scenes::kMainMenu, scenes::MascotPose::Waiting},
+        {scenes::kModeSelection, scenes::MascotPose::Happy},
+        {scenes::kLevelMapPhone, scenes::MascotPose::Waiting},
+        {scenes::kLevelMapTablet, scenes::MascotPose::Waiting, true},
+        {scenes::kPractice, scenes::MascotPose::Cheering},
+        {scenes::kDailyChallenge, scenes::MascotPose::Cheering},
     };
     const std::vector<const desktop::DeviceProfile*> devices = {
         nullptr, desktop::find_profile("android-phone"), desktop::find_profile("notched-phone"),
@@ -56,9 +55,10 @@ TEST(MascotPlace, SumiIsOnEveryChildrensScreenAndOnNoControl) {
                 ASSERT_TRUE(engine.scenes().load_now(screen.index));
                 engine.frame(1.0f / 60.0f);
                 engine::Scene& scene = *engine.scenes().active();
-                scenes::Mascot* sumi = scene.first<scenes::Mascot>();
+                engine::Component* sumi = look::first(scene, "Mascot");
                 ASSERT_NE(sumi, nullptr);
-                EXPECT_EQ(sumi->pose(), screen.pose);
+                EXPECT_EQ(static_cast<scenes::MascotPose>(look::get_enum(*sumi, "pose")),
+                          screen.pose);
 
                 pictures::Canvas canvas(device ? device->width / 2 : 1280,
                                         device ? device->height / 2 : 720);
@@ -69,7 +69,7 @@ TEST(MascotPlace, SumiIsOnEveryChildrensScreenAndOnNoControl) {
                 }
                 canvas.draw(scene);
                 SDL_FRect at;
-                ASSERT_TRUE(canvas.renderer().drawn_rect(&sumi->object(), at));
+                ASSERT_TRUE(canvas.renderer().drawn_rect(&look::object_of(*sumi), at));
                 // Wholly in the picture...
                 EXPECT_GE(at.x, 0.0f);
                 EXPECT_GE(at.y, 0.0f);
@@ -77,8 +77,7 @@ TEST(MascotPlace, SumiIsOnEveryChildrensScreenAndOnNoControl) {
                 EXPECT_LE(at.y + at.h, static_cast<float>(canvas.height()));
                 // ...and on none of the screen's controls.
                 for (engine::Object* o : walk::objects(scene)) {
-                    const auto* b = o->get<engine::Button>();
-                    if (b == nullptr || !b->has_handlers() || !o->active_in_hierarchy()) continue;
+                    if (!look::has_handlers(*o) || !o->active_in_hierarchy()) continue;
                     SDL_FRect r;
                     if (!canvas.renderer().drawn_rect(o, r)) continue;
                     EXPECT_FALSE(meet(at, r)) << walk::path_of(*o);

@@ -12,7 +12,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Button.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
 

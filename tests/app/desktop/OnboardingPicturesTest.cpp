@@ -10,9 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/InputField.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -89,15 +89,17 @@ TEST(OnboardingPictures, TheNameFieldStartsEachNameOnItsOwnSideAndTheCaretFollow
         engine::Object* field_object =
             engine.scenes().active()->find("Canvas/Onboarding/Card/NameInput");
         ASSERT_NE(field_object, nullptr);
-        auto* field = field_object->get<engine::InputField>();
-        ASSERT_TRUE(field->focused);
+        ASSERT_TRUE(look::has_input(*field_object));
+        ASSERT_TRUE(look::input_focused(*field_object));
         pictures::Canvas c(1600, 900);
         c.renderer().set_clock(0.1);  // the caret's visible half of the second
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.what) + (sprache == 1 ? " in German" : " in Russian"));
-            field->set_text(k.name);
+            ASSERT_TRUE(look::set_input_text(*field_object, k.name));
             for (bool at_start : {false, true}) {
-                if (at_start) field->cursor_to(false);
+                if (at_start) {
+                    ASSERT_TRUE(look::cursor_to(*field_object, false));
+                }
                 engine.frame(1.0f / 60.0f);
                 c.draw(*engine.scenes().active());
                 SDL_FRect box;

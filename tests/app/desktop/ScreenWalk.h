@@ -15,9 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "scenes/Catalogue.h"
+#include "tests/support/Look.h"
 
 namespace walk {
 
@@ -43,7 +42,7 @@ inline std::string path_of(const engine::Object& o) {
 
 /// Whether the subtree holds a text or a button: something to read or press.
 inline bool holds_something(engine::Object& o) {
-    if (o.get<engine::Label>() != nullptr || o.get<engine::Button>() != nullptr) return true;
+    if (look::has_label(o) || look::has_button(o)) return true;
     for (engine::Object* c : o.children()) {
         if (holds_something(*c)) return true;
     }

@@ -11,10 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "scenes/Catalogue.h"
 #include "tests/app/desktop/Pictures.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -36,8 +35,8 @@ class SettingsPictures : public ::testing::TestWithParam<int> {
         if (o == nullptr) throw std::runtime_error("no object " + path);
         return *o;
     }
-    void press(const std::string& path) { object(path).get<engine::Button>()->press(); }
-    std::string text(const std::string& path) { return object(path).get<engine::Label>()->text(); }
+    void press(const std::string& path) { ASSERT_TRUE(look::press(object(path))) << path; }
+    std::string text(const std::string& path) { return look::text(object(path)); }
     std::string language() const { return GetParam() == 1 ? "de" : "ru"; }
     // Draws the scene, saves it, and checks that the card at card_path is a big white card
     // and that the buttons below buttons_under are drawn at least 48 dp tall and wide on every
@@ -53,8 +52,8 @@ class SettingsPictures : public ::testing::TestWithParam<int> {
         EXPECT_GT(card.w, 1600 * 0.45f);
         int white = c.count(0, 0, 1920, 1080, pictures::whitish);
         EXPECT_GT(white, static_cast<int>(card.w * card.h * 0.3f));
-        for (engine::Button* b : scene().all<engine::Button>()) {
-            const engine::Object& o = b->object();
+        for (const engine::Object* button : look::buttons(scene())) {
+            const engine::Object& o = *button;
             if (!o.active_in_hierarchy() || o.path().rfind(buttons_under, 0) != 0) continue;
             SDL_FRect r;
             ASSERT_TRUE(c.renderer().drawn_rect(&o, r)) << o.path();

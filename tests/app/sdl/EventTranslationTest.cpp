@@ -7,7 +7,6 @@
 
 #include "app/sdl/InputRouter.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/Button.h"
 #include "scenes/Kit.h"
 #include "tests/app/desktop/Pictures.h"
 

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/history/AnswerHistory.h"
 #include "engine/platform/DateTime.h"
+#include "engine/ui/Button.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Numbers.h"
+#include "engine/ui/Label.h"
 #include "game/run/zahlenanimation.h"
 #include "game/run/zahlenanimation1.h"
 #include "game/run/zahlenanimation2.h"

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/Label.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {

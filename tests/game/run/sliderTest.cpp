@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Slider.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {

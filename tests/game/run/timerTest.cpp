@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Numbers.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "tests/scenes/support/LevelRunFixture.h"
 
 namespace {

@@ -10,9 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "scenes/Catalogue.h"
+#include "tests/support/Look.h"
 
 // A headless engine with the game's real scenes, for the scene tests of the menus.
 class MenuScenes : public ::testing::Test {
@@ -39,14 +38,9 @@ class MenuScenes : public ::testing::Test {
     }
     /// Presses the button at path as the player would.
     void press(const std::string& path) {
-        auto* b = object(path).get<engine::Button>();
-        ASSERT_NE(b, nullptr) << path << " is no button";
-        b->press();
+        ASSERT_TRUE(look::press(object(path))) << path << " is no button";
     }
-    std::string text(const std::string& path) {
-        auto* l = object(path).get<engine::Label>();
-        return l != nullptr ? l->text() : std::string("<no label>");
-    }
+    std::string text(const std::string& path) { return look::text(object(path)); }
     void frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) engine.frame(dt);
     }

@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
+#include "tests/support/Look.h"
 
 // The practice scenes in a headless engine: load a scene with queued draws, press answer
 // buttons as the player would, read labels and marks by their paths.
@@ -44,6 +41,13 @@ class PracticeScenes : public ::testing::Test {
         return *c;
     }
 
+    /// The first component of the scene whose type name is type (read through its fields).
+    engine::Component& named(const char* type) {
+        engine::Component* c = look::first(scene(), type);
+        if (c == nullptr) throw std::runtime_error(std::string("no component ") + type);
+        return *c;
+    }
+
     engine::Object& object(const std::string& path) {
         engine::Object* o = scene().find(path);
         if (o == nullptr) {
@@ -52,16 +56,9 @@ class PracticeScenes : public ::testing::Test {
         }
         return *o;
     }
-    std::string text(const std::string& path) {
-        auto* l = object(path).get<engine::Label>();
-        return l != nullptr ? l->text() : std::string("<no label>");
-    }
+    std::string text(const std::string& path) { return look::text(object(path)); }
     bool shown(const std::string& path) { return object(path).active_in_hierarchy(); }
-    void press(const std::string& path) {
-        auto* b = object(path).get<engine::Button>();
-        ASSERT_NE(b, nullptr) << path;
-        b->press();
-    }
+    void press(const std::string& path) { ASSERT_TRUE(look::press(object(path))) << path; }
     void press_answer(std::int32_t k) { press("Canvas/Antworten/Answer" + std::to_string(k)); }
     std::string answer_text(std::int32_t k) {
         return text("Canvas/Antworten/Answer" + std::to_string(k) + "/Text");
@@ -78,9 +75,7 @@ class PracticeScenes : public ::testing::Test {
         return shown("Canvas/Antworten/Answer" + n + "/r" + n);
     }
     std::int32_t heart(int k) {
-        return object("Canvas/Oben/Herz" + std::to_string(k))
-            .get<engine::Animator>()
-            ->integer("los");
+        return look::animator_int(object("Canvas/Oben/Herz" + std::to_string(k)), "los");
     }
     void frames(int count, float dt = 1.0f / 64.0f) {
         for (int i = 0; i < count; ++i) engine.frame(dt);

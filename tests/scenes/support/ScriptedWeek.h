@@ -18,11 +18,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/history/AnswerHistory.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "game/run/mmultip.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
+#include "tests/support/Look.h"
 
 namespace scripted {
 
@@ -66,28 +65,30 @@ inline void queue_question(engine::Engine& e, bool mixed, const Question& q) {
 /// Plays one run of the questions from the level-run scene's start to its end.
 inline void play_run(engine::Engine& e, bool mixed, const std::vector<Question>& questions) {
     ASSERT_TRUE(e.scenes().load_now(scenes::kLevelRun));
-    game::mmultip* run = e.scenes().active()->first<game::mmultip>();
+    engine::Component* run = look::first(*e.scenes().active(), "mmultip");
     ASSERT_NE(run, nullptr);
+    auto field = [run](const char* name) { return look::get_int(*run, name); };
     queue_question(e, mixed, questions.front());
-    for (int i = 0; i < 400 && run->lol != 3; ++i) e.frame(kDt);
-    ASSERT_EQ(run->o, 2);
+    for (int i = 0; i < 400 && field("lol") != 3; ++i) e.frame(kDt);
+    ASSERT_EQ(field("o"), 2);
     for (std::size_t n = 0; n < questions.size(); ++n) {
         for (const Press& p : questions[n].presses) {
             for (int i = 0; i < p.quarters; ++i) e.frame(kDt);
-            ASSERT_EQ(run->o, 2) << "no question open";
-            const std::int32_t k = p.right ? run->h : (run->h == 1 ? 2 : 1);
+            ASSERT_EQ(field("o"), 2) << "no question open";
+            const std::int32_t h = field("h");
+            const std::int32_t k = p.right ? h : (h == 1 ? 2 : 1);
             engine::Object* button =
                 e.scenes().active()->find("Canvas/Antworten/Answer" + std::to_string(k));
             ASSERT_NE(button, nullptr);
             if (!p.right) {
-                wrong_texts().push_back(
-                    button->find("Text") ? button->find("Text")->get<engine::Label>()->text() : "");
+                wrong_texts().push_back(button->find("Text") ? look::text(*button->find("Text"))
+                                                             : "");
             }
             if (p.right && n + 1 < questions.size()) queue_question(e, mixed, questions[n + 1]);
-            button->get<engine::Button>()->press();
+            ASSERT_TRUE(look::press(*button));
         }
         // The next question comes 0.7 s after a right answer.
-        for (int i = 0; i < 8 && run->o != 2 && run->uuu != 2; ++i) e.frame(kDt);
+        for (int i = 0; i < 8 && field("o") != 2 && field("uuu") != 2; ++i) e.frame(kDt);
     }
     // The end of the run: its panels, counters and bar.
     for (int i = 0; i < 40; ++i) e.frame(kDt);
@@ -115,7 +116,7 @@ inline void play_drill(engine::Engine& e, const std::vector<DrillQuestion>& ques
                                                                std::to_string(p.right ? 4 : 1));
             ASSERT_NE(button, nullptr);
             if (p.right && n + 1 < questions.size()) queue(questions[n + 1]);
-            button->get<engine::Button>()->press();
+            ASSERT_TRUE(look::press(*button));
         }
         // The next question comes 0.7 s after a right answer.
         for (int i = 0; i < 3; ++i) e.frame(kDt);
