@@ -344,7 +344,7 @@ void DrawWalk::draw_input(const engine::render::FieldShape& field) {
 void DrawWalk::draw_label(const DrawItem& item) {
     const engine::render::LabelFit& fit = item.text;
     const Xform& x = item.self;
-    TextureCache::Text* entry = m_cache->label_text(*item.label, fit);
+    TextureCache::Text* entry = m_cache->label_text(item.label, item.words, fit);
     if (!entry || !entry->fill) return;
     const float psx = item.text_stretch.x, psy = item.text_stretch.y;
     const float dw = entry->w * psx;

@@ -17,7 +17,6 @@
 #include "app/sdl/PixelMath.h"
 #include "app/sdl/TextRuns.h"
 #include "engine/text/Graphemes.h"
-#include "engine/ui/Label.h"
 
 namespace desktop {
 
@@ -224,22 +223,22 @@ TextureCache::Text* TextureCache::plain_text(const std::string& text, int px, bo
     return out;
 }
 
-TextureCache::Text* TextureCache::label_text(const engine::Label& label,
+TextureCache::Text* TextureCache::label_text(const void* owner,
+                                             const engine::render::LabelLook& label,
                                              const engine::render::LabelFit& fit) {
     if (!fit.fit.ok) return nullptr;
-    auto memo = m_label_memo.find(&label);
+    auto memo = m_label_memo.find(owner);
     if (memo != m_label_memo.end()) {
         const LabelMemo& m = memo->second;
-        if (m.revision == label.revision() && m.fit.fit == fit.fit && m.fit.box_w == fit.box_w &&
-            m.fit.outline_px == fit.outline_px && m.bold == label.bold() &&
-            m.align == label.align() && m.color == label.color() &&
-            m.outline_color == label.outline_color()) {
+        if (m.revision == label.revision && m.fit.fit == fit.fit && m.fit.box_w == fit.box_w &&
+            m.fit.outline_px == fit.outline_px && m.bold == label.bold && m.align == label.align &&
+            m.color == label.color && m.outline_color == label.outline_color) {
             if (m.entry) m.entry->last_used = m_frame;
             return m.entry;
         }
     }
 
-    const std::string& text = label.text();
+    const std::string text(label.text);
     const int size = fit.fit.size;
     const bool wrapped = fit.fit.wrapped;
     const int outline_px = fit.outline_px;
@@ -247,30 +246,30 @@ TextureCache::Text* TextureCache::label_text(const engine::Label& label,
     std::string key = "l\x1f" + text + "\x1f" + std::to_string(size) + ":" +
                       std::to_string(outline_px) + ":" +
                       (wrapped ? std::to_string(wrap_w) : std::string("-")) + ":" +
-                      std::to_string(static_cast<int>(label.align())) + (label.bold() ? "b" : "r") +
-                      hex_key(label.color()) + hex_key(label.outline_color());
+                      std::to_string(static_cast<int>(label.align)) + (label.bold ? "b" : "r") +
+                      hex_key(label.color) + hex_key(label.outline_color);
     Text* out = nullptr;
     auto found = m_texts.find(key);
     if (found != m_texts.end()) {
         out = found->second.get();
     } else if (!text.empty()) {
         // The colours go into the texture, so drawing it needs no colour modulation.
-        const SDL_Color ink = sdl_color(label.color());
-        Color oc = label.outline_color();
-        oc.a *= label.color().a;
+        const SDL_Color ink = sdl_color(label.color);
+        Color oc = label.outline_color;
+        oc.a *= label.color.a;
         const SDL_Color edge = sdl_color(oc);
-        const bool shaped = m_shaped.needed(text, label.bold());
+        const bool shaped = m_shaped.needed(text, label.bold);
         SDL_Surface* fill = nullptr;
         TTF_Font* font = nullptr;
         if (shaped) {
             // Text in other scripts, right to left or with fallback faces: laid out run by
             // run, the outline drawn with it.
-            fill = wrapped ? m_shaped.block(text, size, label.bold(), outline_px, ink, edge, wrap_w,
-                                            static_cast<int>(label.align()))
-                           : m_shaped.line(text, size, label.bold(), outline_px, ink, edge);
-        } else if ((font = m_fonts->get(size, label.bold(), 0))) {
+            fill = wrapped ? m_shaped.block(text, size, label.bold, outline_px, ink, edge, wrap_w,
+                                            static_cast<int>(label.align))
+                           : m_shaped.line(text, size, label.bold, outline_px, ink, edge);
+        } else if ((font = m_fonts->get(size, label.bold, 0))) {
             if (wrapped) {
-                TTF_SetFontWrappedAlign(font, ttf_wrapped_align(label.align()));
+                TTF_SetFontWrappedAlign(font, ttf_wrapped_align(label.align));
                 fill = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink,
                                                       static_cast<Uint32>(wrap_w));
             } else {
@@ -284,10 +283,10 @@ TextureCache::Text* TextureCache::label_text(const engine::Label& label,
             // same picture, so drawing the label is a single copy.
             SDL_Surface* picture = fill;
             if (!shaped && outline_px > 0 && edge.a > 0) {
-                TTF_Font* of = m_fonts->get(size, label.bold(), outline_px);
+                TTF_Font* of = m_fonts->get(size, label.bold, outline_px);
                 SDL_Surface* os = nullptr;
                 if (of && wrapped) {
-                    TTF_SetFontWrappedAlign(of, ttf_wrapped_align(label.align()));
+                    TTF_SetFontWrappedAlign(of, ttf_wrapped_align(label.align));
                     os = TTF_RenderUTF8_Blended_Wrapped(
                         of, text.c_str(), edge, static_cast<Uint32>(wrap_w + 2 * outline_px));
                 } else if (of) {
@@ -311,9 +310,8 @@ TextureCache::Text* TextureCache::label_text(const engine::Label& label,
         }
     }
     if (out) out->last_used = m_frame;
-    m_label_memo[&label] =
-        LabelMemo{label.revision(),      fit, label.bold(), label.align(), label.color(),
-                  label.outline_color(), out};
+    m_label_memo[owner] = LabelMemo{label.revision,      fit, label.bold, label.align, label.color,
+                                    label.outline_color, out};
     return out;
 }
 

@@ -14,11 +14,8 @@
 #include "app/sdl/PictureBatch.h"
 #include "app/sdl/ShapedText.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/TextFit.h"
-
-namespace engine {
-class Label;
-}
 
 namespace desktop {
 
@@ -75,9 +72,11 @@ class TextureCache {
     /// pixels square, the corners with a two-pixel plain band between them.
     SDL_Texture* mask(int radius);
 
-    /// The label's text drawn as the layout fitted it: at the fitted size, on one line or
+    /// A label's text drawn as the layout fitted it: at the fitted size, on one line or
     /// wrapped at the box's width, with the outline; nullptr when there is nothing to show.
-    Text* label_text(const engine::Label& label, const engine::render::LabelFit& fit);
+    /// owner is the label the text belongs to: a steady label costs one lookup.
+    Text* label_text(const void* owner, const engine::render::LabelLook& look,
+                     const engine::render::LabelFit& fit);
     /// One line of text at px pixels in the colour, with its caret stops.
     Text* plain_text(const std::string& text, int px, bool bold, engine::Color color);
     /// Whether any text can be drawn at all (a font was found).
@@ -128,7 +127,7 @@ class TextureCache {
     std::vector<std::string> m_gathered;  // the keys gathered, in the batch's order
     std::unordered_set<std::string> m_gathered_keys;
     std::unordered_map<std::string, std::unique_ptr<Text>> m_texts;
-    std::map<const engine::Label*, LabelMemo> m_label_memo;
+    std::map<const void*, LabelMemo> m_label_memo;
 };
 
 }  // namespace desktop

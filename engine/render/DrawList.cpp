@@ -277,9 +277,9 @@ void DrawList::lay_out(const Object& object, const Transform& self, const Transf
                       image->fills_window()};
     }
     if (const Label* label = item.label) {
-        item.words = LabelLook{label->revision(),      label->text().size(), label->color(),
-                               label->outline_color(), label->font_size(),   label->outline(),
-                               label->bold(),          label->align()};
+        item.words = LabelLook{label->revision(), label->text().size(),   label->text(),
+                               label->color(),    label->outline_color(), label->font_size(),
+                               label->outline(),  label->bold(),          label->align()};
     }
     if (slider) item.bar = slider_shape(*slider, object.size(), self);
     if (item.field) {

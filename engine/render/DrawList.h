@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -55,11 +56,12 @@ struct ImageLook {
     bool fills_window = false;
 };
 
-/// How a label's text looks besides its fitting: which text (its revision), its colour,
-/// size, weight, alignment and outline.
+/// How a label's text looks besides its fitting: which text (its revision, and the text itself,
+/// valid while the frame is drawn), its colour, size, weight, alignment and outline.
 struct LabelLook {
     unsigned revision = 0;
     std::size_t length = 0;
+    std::string_view text;
     Color color, outline_color;
     float font_size = 0.0f, outline = 0.0f;
     bool bold = false;

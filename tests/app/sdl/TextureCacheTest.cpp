@@ -45,7 +45,15 @@ class TextureCacheTest : public ::testing::Test {
                                    int box_h) {
         const engine::render::TextFit fit = engine::render::fit_text(
             m_measurer, label.text(), label.bold(), px, outline_px, box_w, box_h, label.align());
-        return cache->label_text(label, {px, outline_px, box_w, box_h, fit});
+        engine::render::LabelLook look;
+        look.revision = label.revision();
+        look.length = label.text().size();
+        look.text = label.text();
+        look.color = label.color();
+        look.outline_color = label.outline_color();
+        look.bold = label.bold();
+        look.align = label.align();
+        return cache->label_text(&label, look, {px, outline_px, box_w, box_h, fit});
     }
 
     std::unique_ptr<TextureCache> cache;
