@@ -285,10 +285,14 @@ TEST_F(SdlAudio, AChimeIsMixedFromItsFirstSampleIntoTheNextPieceOfItsDevice) {
     const long opened = tap.pieces.load();
     ASSERT_TRUE(frames_until([&] { return tap.pieces.load() >= opened + 3; }));
     tap.heard_in = -1;
-    const long before = tap.pieces.load();
+    // The device mixes a piece and hands it to the tap under its lock, which play() takes:
+    // the first piece counted after play() returned is the first mixed after the press. (A
+    // count taken before the call would also count pieces mixed while a loaded machine kept
+    // this thread waiting.)
     backend->play(2, engine::clips::correct(), 1.0f, false);
+    const long after = tap.pieces.load();
     ASSERT_TRUE(frames_until([&] { return tap.heard_in.load() >= 0; }, 2000));
-    EXPECT_LE(tap.heard_in.load(), before + 1);
+    EXPECT_LE(tap.heard_in.load(), after);
     EXPECT_LE(tap.heard_at.load(), 2);
     EXPECT_TRUE(backend->playing(1));  // the tune plays on
 }
