@@ -78,6 +78,9 @@ std::int32_t animator_int(const engine::Object& o, const std::string& name);
 bool animator_bool(const engine::Object& o, const std::string& name);
 std::string animator_state(const engine::Object& o);
 float animator_state_time(const engine::Object& o);
+/// The state of an animator component and the seconds it has been in it ("", 0 for any other).
+std::string animator_state(const engine::Component& animator);
+float animator_state_time(const engine::Component& animator);
 
 /// Whether the object has an audio source; its clip (empty when it has none), and whether it
 /// loops.
@@ -106,6 +109,8 @@ std::string get_string(const engine::Component& c, std::string_view field);
 bool call(engine::Component& c, std::string_view operation);
 /// Writes a declared string field straight into the component, as scene code would.
 void set_string(engine::Component& c, std::string_view field, std::string value);
+/// Writes a declared integer field straight into the component, as scene code would.
+void set_int(engine::Component& c, std::string_view field, std::int32_t value);
 /// A declared enumeration field, as its number.
 std::int32_t get_enum(const engine::Component& c, std::string_view field);
 /// The object a reference field points at (a component reference: its component's object).
