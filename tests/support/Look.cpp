@@ -96,6 +96,20 @@ bool press(engine::Object& o) {
     return true;
 }
 
+bool hold(engine::Object& o) {
+    auto* b = o.get<engine::Button>();
+    if (b == nullptr) return false;
+    b->hold();
+    return true;
+}
+
+bool set_focused(engine::Object& o, bool focused) {
+    auto* b = o.get<engine::Button>();
+    if (b == nullptr) return false;
+    b->focused = focused;
+    return true;
+}
+
 bool has_input(const engine::Object& o) {
     return o.get<engine::InputField>() != nullptr;
 }
@@ -289,6 +303,14 @@ bool call(engine::Component& c, std::string_view operation) {
     const engine::OperationInfo* op = fields.operation(std::string(operation));
     if (op == nullptr || op->arity != 0) return false;
     return op->call({});
+}
+
+bool call(engine::Component& c, std::string_view operation, std::int32_t argument) {
+    engine::Fields fields;
+    c.declare(fields);
+    const engine::OperationInfo* op = fields.operation(std::string(operation));
+    if (op == nullptr || op->arity != 1) return false;
+    return op->call({std::to_string(argument)});
 }
 
 void set_string(engine::Component& c, std::string_view field, std::string value) {

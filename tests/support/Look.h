@@ -38,6 +38,10 @@ bool button_focused(const engine::Object& o);
 float pressed_glow(const engine::Object& o);
 /// Presses the object's button as the player would; false when it has none.
 bool press(engine::Object& o);
+/// Holds the object's button down long, as the player would; false when it has none.
+bool hold(engine::Object& o);
+/// Gives (or takes) the keyboard's focus to the object's button; false when it has none.
+bool set_focused(engine::Object& o, bool focused);
 /// Whether the object has an input field; whether it has the keyboard's focus.
 bool has_input(const engine::Object& o);
 bool input_focused(const engine::Object& o);
@@ -107,6 +111,8 @@ bool get_bool(const engine::Component& c, std::string_view field);
 std::string get_string(const engine::Component& c, std::string_view field);
 /// Calls a declared operation without arguments; false when the component has none of that name.
 bool call(engine::Component& c, std::string_view operation);
+/// Calls a declared operation with one integer argument; false when it has none of that name.
+bool call(engine::Component& c, std::string_view operation, std::int32_t argument);
 /// Writes a declared string field straight into the component, as scene code would.
 void set_string(engine::Component& c, std::string_view field, std::string value);
 /// Writes a declared integer field straight into the component, as scene code would.
