@@ -1,9 +1,8 @@
-#include "engine/core/Object.h"
-#include "game/shell/ipad3.h"
+#include "game/shell/TabletCanvas.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LevelMap.h"
-#include "scenes/Mascot.h"
+#include "scenes/Sumi.h"
 
 namespace scenes {
 
@@ -13,8 +12,7 @@ namespace scenes {
 // winding road, row after row, as on a map.
 void build_level_map_tablet(engine::Scene& scene) {
     auto& root = kit::canvas(scene);
-    auto& device = root.add<game::ipad3>();
-    device.canvas = &root;
+    game::tablet_canvas(root);
 
     LevelMapLayout L;
     L.area = {1024.0f, 768.0f};
@@ -35,7 +33,7 @@ void build_level_map_tablet(engine::Scene& scene) {
     L.arrow_size = {62.0f, 180.0f};
     build_level_map(scene, root, L);
     // Sumi waits in the corner below the next-tier arrow, clear of the road of levels.
-    mascot(scene, root, {469, 322}, 82).show(Mascot::Pose::Waiting);
+    mascot(scene, root, {469, 322}, 82, MascotPose::Waiting);
 }
 
 }  // namespace scenes

@@ -7,8 +7,13 @@
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Canvas.h"
 #include "game/shell/DeviceClass.h"
+#include "game/shell/TabletCanvas.h"
 
 namespace game {
+
+void tablet_canvas(engine::Object& root) {
+    root.add<ipad3>().canvas = &root;
+}
 
 void ipad3::declare(engine::Fields& fields) {
     fields.add("canvas", canvas, "the canvas that gets the tablet reference resolution");

@@ -6,12 +6,10 @@
 #include <map>
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/Label.h"
-#include "game/daily/dailyui.h"
+#include "engine/history/AnswerHistory.h"
 #include "game/state/Pace.h"
-#include "tests/scenes/support/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunScene.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ struct Motion {
     int fades = 0;  // an alpha changed
 };
 
-class CalmMotionScene : public LevelRunFixture {
+class CalmMotionScene : public LevelRunScene {
   protected:
     struct Seen {
         std::string state;
@@ -34,11 +32,12 @@ class CalmMotionScene : public LevelRunFixture {
         engine::Scene* now = engine.scenes().active();
         if (now != m_scene) m_seen.clear();
         m_scene = now;
-        for (engine::Animator* a : now->all<engine::Animator>()) {
-            const engine::Pose& p = a->object().pose();
+        for (engine::Component* a : look::all(*now, "Animator")) {
+            const engine::Pose& p = look::object_of(*a).pose();
+            const std::string state = look::animator_state(*a);
+            const float state_time = look::animator_state_time(*a);
             auto it = m_seen.find(a);
-            if (it != m_seen.end() && it->second.state == a->state() &&
-                a->state_time() > it->second.time) {
+            if (it != m_seen.end() && it->second.state == state && state_time > it->second.time) {
                 const engine::Pose& q = it->second.pose;
                 if (p.offset.x != q.offset.x || p.offset.y != q.offset.y ||
                     p.scale.x != q.scale.x || p.scale.y != q.scale.y || p.rotation != q.rotation) {
@@ -46,12 +45,12 @@ class CalmMotionScene : public LevelRunFixture {
                 }
                 if (p.alpha != q.alpha) ++motion.fades;
             }
-            m_seen[a] = Seen{a->state(), a->state_time(), p};
+            m_seen[a] = Seen{state, state_time, p};
         }
     }
     void step_until_question() {
-        for (int i = 0; multi->o != 2 && i < 200; ++i) step(0.05f);
-        ASSERT_EQ(multi->o, 2);
+        for (int i = 0; run_int("o") != 2 && i < 200; ++i) step(0.05f);
+        ASSERT_EQ(run_int("o"), 2);
     }
 
     // The countdown, two wrong answers (the card's shake, a heart that breaks), then ten right
@@ -71,13 +70,13 @@ class CalmMotionScene : public LevelRunFixture {
             step(0.05f);
         }
         for (int i = 0; i < 80; ++i) step(0.05f);
-        ASSERT_NE(multi->jjj, 0) << "the run was won";
+        ASSERT_NE(run_int("jjj"), 0) << "the run was won";
     }
 
     Motion motion;
 
   private:
-    std::map<engine::Animator*, Seen> m_seen;
+    std::map<engine::Component*, Seen> m_seen;
     engine::Scene* m_scene = nullptr;
 };
 
@@ -111,16 +110,18 @@ TEST_F(CalmMotionScene, TheDailyWarningReddensWithoutGrowing) {
         SCOPED_TRACE(calm);
         engine.set_system_calm_motion(calm);
         ASSERT_TRUE(engine.scenes().load_now(scenes::kDailyChallenge));
-        auto* ui = engine.scenes().active()->first<game::dailyui>();
+        engine::Component* ui = look::first(*engine.scenes().active(), "dailyui");
         ASSERT_NE(ui, nullptr);
-        ASSERT_NE(ui->text, nullptr);
-        ui->x = 2;
+        engine::Object* text = look::get_object(*ui, "text");
+        ASSERT_NE(text, nullptr);
+        ASSERT_TRUE(look::has_label(*text));
+        look::set_int(*ui, "x", 2);
         float largest = 1.0f;
         bool red = false;
         for (int i = 0; i < 10; ++i) {
             engine.frame(0.02f);
-            largest = std::max(largest, ui->text->object().local_scale().x);
-            red = red || ui->text->color().g < 0.5f;
+            largest = std::max(largest, text->local_scale().x);
+            red = red || look::label_color(*text).g < 0.5f;
         }
         EXPECT_TRUE(red);
         EXPECT_EQ(largest > 1.0f, !calm) << largest;

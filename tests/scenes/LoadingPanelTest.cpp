@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
-#include "game/shell/load.h"
 #include "game/state/Progress.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Kit.h"
 #include "scenes/LoadingPanel.h"
+#include "tests/support/Look.h"
 
 namespace {
 
@@ -37,18 +36,17 @@ struct LoadingPanelScene : ::testing::Test {
         });
         ASSERT_TRUE(engine.scenes().load_now(3));
     }
-    game::load& component() { return *loader->get<game::load>(); }
-    std::string caption() {
-        return loader->find("LoadingPanel/Caption")->get<engine::Label>()->text();
-    }
+    engine::Component& component() { return *look::on(*loader, "load"); }
+    std::string caption() { return look::text(*loader->find("LoadingPanel/Caption")); }
+    Object* part(std::string_view field) { return look::get_object(component(), field); }
 };
 
 TEST_F(LoadingPanelScene, ArmedPanelTakesALevelStartAndShowsItsProgress) {
     engine.prefs().set_int(game::keys::sprache, 2);
     engine.scenes().set_background_frames(2);
     start(2);
-    ASSERT_NE(loader->get<game::load>(), nullptr);
-    Object* panel = component().loadingscreen;
+    ASSERT_NE(look::on(*loader, "load"), nullptr);
+    Object* panel = part("loadingscreen");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->active_self());
     // The caption is translated at scene start, before the panel ever shows.
@@ -58,10 +56,10 @@ TEST_F(LoadingPanelScene, ArmedPanelTakesALevelStartAndShowsItsProgress) {
     engine.frame(0.1f);
     EXPECT_TRUE(panel->active_self());
     EXPECT_EQ(engine.prefs().get_int(game::keys::load2), 1);
-    EXPECT_EQ(component().progresstext->text(), "0 %");
+    EXPECT_EQ(look::text(*part("progresstext")), "0 %");
     engine.frame(0.1f);
-    EXPECT_EQ(component().progresstext->text(), "50 %");
-    EXPECT_FLOAT_EQ(component().slider->value(), 0.5f);
+    EXPECT_EQ(look::text(*part("progresstext")), "50 %");
+    EXPECT_FLOAT_EQ(look::slider_value(*part("slider")), 0.5f);
     for (int i = 0; i < 5 && engine.scenes().active_index() != 1; ++i) engine.frame(0.1f);
     EXPECT_EQ(engine.scenes().active_index(), 1);
 }
@@ -72,7 +70,7 @@ TEST_F(LoadingPanelScene, UnarmedPanelStaysHiddenAndGermanCaptionStays) {
     EXPECT_EQ(caption(), "LADEN");
     engine.prefs().set_int(game::keys::load2, 2);
     for (int i = 0; i < 5; ++i) engine.frame(0.1f);
-    EXPECT_FALSE(component().loadingscreen->active_self());
+    EXPECT_FALSE(part("loadingscreen")->active_self());
     EXPECT_EQ(engine.prefs().get_int(game::keys::load2), 2);
     EXPECT_EQ(engine.scenes().active_index(), 3);
 }
@@ -89,7 +87,7 @@ TEST(LoadingPanelLevelStart, TheRunsFirstFrameIsCoveredByTheLoadingPanel) {
     ASSERT_TRUE(engine.scenes().load_now(scenes::kLevelMapPhone));
     Object* level = engine.scenes().active()->find("Canvas/Tiers/Easy/Levels/1");
     ASSERT_NE(level, nullptr);
-    level->get<engine::Button>()->press();
+    ASSERT_TRUE(look::press(*level));
     // The switch happens in the frame; what that frame draws is the run as it started.
     engine.frame(1.0f / 60.0f);
     ASSERT_EQ(engine.scenes().active_index(), scenes::kLevelRun);

@@ -6,16 +6,14 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Speech.h"
-#include "engine/ui/Button.h"
-#include "game/speech/ReadAloud.h"
 #include "game/speech/SpokenQuestion.h"
 #include "game/state/Progress.h"
-#include "support/LevelRunFixture.h"
+#include "tests/scenes/support/LevelRunScene.h"
 
 namespace {
 
 // A level run with a voice whose sentences last until the test ends them.
-class ReadAloudRun : public LevelRunFixture {
+class ReadAloudRun : public LevelRunScene {
   protected:
     ReadAloudRun() {
         auto backend = std::make_unique<engine::RecordingSpeechBackend>();
@@ -41,7 +39,8 @@ class ReadAloudRun : public LevelRunFixture {
                                      text("Canvas/Antworten/Answer1/Text")) +
                "\"";
     }
-    game::ReadAloud& reader() { return *scene().first<game::ReadAloud>(); }
+    engine::Component& reader() { return *look::first(scene(), "ReadAloud"); }
+    float timerd() { return look::get_float(*look::first(scene(), "timer"), "timerd"); }
 
     engine::RecordingSpeechBackend* voice = nullptr;
 };
@@ -95,19 +94,19 @@ TEST_F(ReadAloudRun, TheClockWaitsForTheQuestionOnlyWhileReadingIsOn) {
         voice->finish();
         start();
         run_countdown();
-        const float before = clock->timerd;
+        const float before = timerd();
         frames(20, 0.05f);
         if (on == 1) {
-            EXPECT_FLOAT_EQ(clock->timerd, before);
+            EXPECT_FLOAT_EQ(timerd(), before);
             voice->finish();
             frames(20, 0.05f);
         }
-        EXPECT_NEAR(clock->timerd - before, 1.0f, 0.01f);
+        EXPECT_NEAR(timerd() - before, 1.0f, 0.01f);
         // A sentence asked for by a press does not hold the clock.
         press("Canvas/Aufgabenkarte/Vorlesen");
-        const float pressed = clock->timerd;
+        const float pressed = timerd();
         frames(20, 0.05f);
-        EXPECT_NEAR(clock->timerd - pressed, 1.0f, 0.01f);
+        EXPECT_NEAR(timerd() - pressed, 1.0f, 0.01f);
     }
 }
 
@@ -124,7 +123,7 @@ TEST_F(ReadAloudRun, TheVolumeAndThePauseMenuSilenceTheVoice) {
     EXPECT_EQ(said(), std::vector<std::string>{"stop speaking"});
     press("Canvas/Aufgabenkarte/Vorlesen");
     EXPECT_TRUE(said().empty());
-    reader().read_answer(1);
+    ASSERT_TRUE(look::call(reader(), "read_answer", 1));
     EXPECT_TRUE(said().empty());
     engine.game_paused() = false;
     engine.time().set_time_scale(1.0f);
@@ -146,8 +145,7 @@ TEST_F(ReadAloudRun, TheVolumeAndThePauseMenuSilenceTheVoice) {
 TEST_F(ReadAloudRun, AFocusedAnswerIsReadAndTheSpeakerShowsOnlyWithAVoice) {
     start();
     run_countdown();
-    auto* second = object("Canvas/Antworten/Answer2").get<engine::Button>();
-    second->focused = true;
+    ASSERT_TRUE(look::set_focused(object("Canvas/Antworten/Answer2"), true));
     engine.frame(0.05f);
     EXPECT_EQ(said(), std::vector<std::string>{
                           "speak de \"" +
@@ -156,18 +154,18 @@ TEST_F(ReadAloudRun, AFocusedAnswerIsReadAndTheSpeakerShowsOnlyWithAVoice) {
     frames(3, 0.05f);
     EXPECT_TRUE(said().empty());
     // A long press on an answer reads it and does not answer.
-    const std::int32_t open = multi->o;
-    const float points = multi->punkte;
-    object("Canvas/Antworten/Answer" + std::to_string(multi->h)).get<engine::Button>()->hold();
+    const std::int32_t open = run_int("o");
+    const float points = look::get_float(*run, "punkte");
+    ASSERT_TRUE(look::hold(object("Canvas/Antworten/Answer" + std::to_string(run_int("h")))));
     EXPECT_EQ(said(), std::vector<std::string>{
                           "speak de \"" +
                           game::spoken_answer(1, text("Canvas/Antworten/Answer" +
-                                                      std::to_string(multi->h) + "/Text")) +
+                                                      std::to_string(run_int("h")) + "/Text")) +
                           "\""});
     engine.frame(0.05f);
-    EXPECT_EQ(multi->o, open);
-    EXPECT_EQ(multi->punkte, points);
-    EXPECT_EQ(multi->z, 0);
+    EXPECT_EQ(run_int("o"), open);
+    EXPECT_EQ(look::get_float(*run, "punkte"), points);
+    EXPECT_EQ(run_int("z"), 0);
     EXPECT_TRUE(shown("Canvas/Aufgabenkarte/Vorlesen"));
 
     voice->finish();

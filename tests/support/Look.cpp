@@ -96,6 +96,20 @@ bool press(engine::Object& o) {
     return true;
 }
 
+bool hold(engine::Object& o) {
+    auto* b = o.get<engine::Button>();
+    if (b == nullptr) return false;
+    b->hold();
+    return true;
+}
+
+bool set_focused(engine::Object& o, bool focused) {
+    auto* b = o.get<engine::Button>();
+    if (b == nullptr) return false;
+    b->focused = focused;
+    return true;
+}
+
 bool has_input(const engine::Object& o) {
     return o.get<engine::InputField>() != nullptr;
 }
@@ -231,6 +245,16 @@ float animator_state_time(const engine::Object& o) {
     return a != nullptr ? a->state_time() : 0.0f;
 }
 
+std::string animator_state(const engine::Component& animator) {
+    auto* a = dynamic_cast<const engine::Animator*>(&animator);
+    return a != nullptr ? std::string(a->state()) : std::string();
+}
+
+float animator_state_time(const engine::Component& animator) {
+    auto* a = dynamic_cast<const engine::Animator*>(&animator);
+    return a != nullptr ? a->state_time() : 0.0f;
+}
+
 engine::Component* first(const engine::Scene& scene, std::string_view type) {
     for (engine::Component* c : scene.components()) {
         if (type == c->type_name()) return c;
@@ -281,9 +305,22 @@ bool call(engine::Component& c, std::string_view operation) {
     return op->call({});
 }
 
+bool call(engine::Component& c, std::string_view operation, std::int32_t argument) {
+    engine::Fields fields;
+    c.declare(fields);
+    const engine::OperationInfo* op = fields.operation(std::string(operation));
+    if (op == nullptr || op->arity != 1) return false;
+    return op->call({std::to_string(argument)});
+}
+
 void set_string(engine::Component& c, std::string_view field, std::string value) {
     void* address = field_address(c, field, engine::FieldKind::String);
     if (address != nullptr) *static_cast<std::string*>(address) = std::move(value);
+}
+
+void set_int(engine::Component& c, std::string_view field, std::int32_t value) {
+    void* address = field_address(c, field, engine::FieldKind::Int);
+    if (address != nullptr) *static_cast<std::int32_t*>(address) = value;
 }
 
 std::int32_t get_enum(const engine::Component& c, std::string_view field) {

@@ -38,6 +38,10 @@ bool button_focused(const engine::Object& o);
 float pressed_glow(const engine::Object& o);
 /// Presses the object's button as the player would; false when it has none.
 bool press(engine::Object& o);
+/// Holds the object's button down long, as the player would; false when it has none.
+bool hold(engine::Object& o);
+/// Gives (or takes) the keyboard's focus to the object's button; false when it has none.
+bool set_focused(engine::Object& o, bool focused);
 /// Whether the object has an input field; whether it has the keyboard's focus.
 bool has_input(const engine::Object& o);
 bool input_focused(const engine::Object& o);
@@ -78,6 +82,9 @@ std::int32_t animator_int(const engine::Object& o, const std::string& name);
 bool animator_bool(const engine::Object& o, const std::string& name);
 std::string animator_state(const engine::Object& o);
 float animator_state_time(const engine::Object& o);
+/// The state of an animator component and the seconds it has been in it ("", 0 for any other).
+std::string animator_state(const engine::Component& animator);
+float animator_state_time(const engine::Component& animator);
 
 /// Whether the object has an audio source; its clip (empty when it has none), and whether it
 /// loops.
@@ -104,8 +111,12 @@ bool get_bool(const engine::Component& c, std::string_view field);
 std::string get_string(const engine::Component& c, std::string_view field);
 /// Calls a declared operation without arguments; false when the component has none of that name.
 bool call(engine::Component& c, std::string_view operation);
+/// Calls a declared operation with one integer argument; false when it has none of that name.
+bool call(engine::Component& c, std::string_view operation, std::int32_t argument);
 /// Writes a declared string field straight into the component, as scene code would.
 void set_string(engine::Component& c, std::string_view field, std::string value);
+/// Writes a declared integer field straight into the component, as scene code would.
+void set_int(engine::Component& c, std::string_view field, std::int32_t value);
 /// A declared enumeration field, as its number.
 std::int32_t get_enum(const engine::Component& c, std::string_view field);
 /// The object a reference field points at (a component reference: its component's object).
