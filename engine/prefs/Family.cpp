@@ -13,7 +13,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/prefs/SqliteBackend.h"
 #include "engine/text/Graphemes.h"
-#include "engine/ui/InputField.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 

@@ -5,8 +5,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/TextFit.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
 
 namespace engine::render {
 
@@ -29,7 +27,7 @@ bool same_box(const RoundedBox& a, const RoundedBox& b) {
 
 }  // namespace
 
-SliderShape slider_shape(const Slider& slider, Vec2 size, const Transform& x) {
+SliderShape slider_shape(const SliderState& slider, Vec2 size, const Transform& x) {
     SliderShape s;
     const float w = size.x * std::fabs(x.sx);
     const float h = size.y * std::fabs(x.sy);
@@ -41,7 +39,7 @@ SliderShape slider_shape(const Slider& slider, Vec2 size, const Transform& x) {
     s.back =
         RoundedBox{x.cx, x.cy, w, h, radius, x.rotation, with_alpha(slider.back_color, x.alpha)};
 
-    float t = slider.normalized();
+    float t = slider.value;
     if (!std::isfinite(t)) t = 0.0f;
     t = std::clamp(t, 0.0f, 1.0f);
     const Color fill = with_alpha(slider.fill_color, x.alpha);
@@ -84,7 +82,7 @@ SliderShape slider_shape(const Slider& slider, Vec2 size, const Transform& x) {
         float ox = vertical ? 0.0f : along;
         float oy = vertical ? -along : 0.0f;
         rotate(ox, oy, x.rotation);
-        const float d = thick * Slider::kKnobScale;
+        const float d = thick * slider.knob_scale;
         const float kx = x.cx + ox, ky = x.cy + oy;
         s.has_knob = true;
         s.knob_shadow = RoundedBox{
@@ -107,7 +105,7 @@ double next_blink(double clock) {
     return phase < kCaretShown ? kCaretShown - phase : kCaretPeriod - phase;
 }
 
-FieldShape field_shape(const InputField& field, bool framed, Vec2 size, const Transform& x,
+FieldShape field_shape(const FieldState& field, bool framed, Vec2 size, const Transform& x,
                        TextFitter* fitter) {
     FieldShape f;
     const float w = size.x * std::fabs(x.sx);
@@ -129,8 +127,8 @@ FieldShape field_shape(const InputField& field, bool framed, Vec2 size, const Tr
                               x.rotation,
                               Color{1.0f, 1.0f, 1.0f, x.alpha}};
     }
-    const bool empty = field.text().empty();
-    const std::string& shown = empty ? field.placeholder : field.text();
+    const bool empty = field.text.empty();
+    const std::string shown(empty ? field.placeholder : field.text);
     const int px = clamp_px(size.y * std::fabs(x.by) * 0.5f);
     const float scale = std::fabs(x.sy / (x.by != 0.0f ? x.by : 1.0f));
     const float pad = h * 0.3f;
@@ -151,7 +149,7 @@ FieldShape field_shape(const InputField& field, bool framed, Vec2 size, const Tr
             start = left + inner - text_w - std::max(4.0f, static_cast<float>(px) * scale * 0.15f);
         if (!empty) {
             // Long text scrolls so the caret, where typing happens, stays in view.
-            const float at = static_cast<float>(caret_x(*line, field.cursor())) * scale;
+            const float at = static_cast<float>(caret_x(*line, field.cursor)) * scale;
             if (start + at > left + inner) start = left + inner - at;
             if (start + at < left) start = left - at;
             caret = start + at;

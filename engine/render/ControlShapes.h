@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/render/Pixels.h"
@@ -41,8 +44,22 @@ struct SliderShape {
     RoundedBox knob_shadow, knob_ring, knob_face;
 };
 
-/// The bar of slider on an object of size canvas units placed by x.
-SliderShape slider_shape(const Slider& slider, Vec2 size, const Transform& x);
+/// What a slider's bar is drawn from.
+struct SliderState {
+    bool vertical = false;
+    /// A bar the player drags has a knob.
+    bool interactive = false;
+    /// How full it is, 0 to 1 (beyond is clamped; not a number is empty).
+    float value = 0.0f;
+    Color back_color, fill_color;
+    /// The knob's size against the bar's thickness.
+    float knob_scale = 1.0f;
+};
+/// The slider as its bar is drawn.
+SliderState slider_state(const Slider& slider);
+
+/// The bar of a slider on an object of size canvas units placed by x.
+SliderShape slider_shape(const SliderState& slider, Vec2 size, const Transform& x);
 
 /// An input field as it is drawn, in window pixels: its own frame (unless a picture on its
 /// object is its look), the text (or the placeholder while it is empty) on one line, clipped
@@ -73,9 +90,19 @@ bool caret_shown(double clock);
 /// Seconds from clock until the caret next appears or goes.
 double next_blink(double clock);
 
+/// What an input field is drawn from: its text (valid while the frame is laid out), the
+/// placeholder shown while it is empty, the cursor (a byte offset into the text) and focus.
+struct FieldState {
+    std::string_view text, placeholder;
+    std::size_t cursor = 0;
+    bool focused = false;
+};
+/// The field as it is drawn.
+FieldState field_state(const InputField& field);
+
 /// The field on an object of size canvas units placed by x, framed by itself or not, its text
 /// measured through fitter (none: no text is drawn).
-FieldShape field_shape(const InputField& field, bool framed, Vec2 size, const Transform& x,
+FieldShape field_shape(const FieldState& field, bool framed, Vec2 size, const Transform& x,
                        TextFitter* fitter);
 
 /// Whether a and b fill the same whole pixels in the same colours: a bar whose value moved

@@ -49,6 +49,15 @@ ControlLook control_look(const DrawItem& item) {
 
 }  // namespace
 
+SliderState slider_state(const Slider& slider) {
+    return SliderState{slider.vertical,   slider.interactive, slider.normalized(),
+                       slider.back_color, slider.fill_color,  Slider::kKnobScale};
+}
+
+FieldState field_state(const InputField& field) {
+    return FieldState{field.text(), field.placeholder, field.cursor(), field.focused};
+}
+
 void DrawList::build(const Scene& scene, const FrameArea& area, TextFitter* fitter,
                      HitAreas& hits) {
     m_items.clear();
@@ -219,8 +228,8 @@ bool DrawList::controls_current() const {
     for (const DrawItem& item : m_items) {
         if (!item.button && !item.slider && !item.field) continue;
         if (!(control_look(item) == item.control)) return false;
-        if (item.slider &&
-            !same_pixels(item.bar, slider_shape(*item.slider, item.object->size(), item.self))) {
+        if (item.slider && !same_pixels(item.bar, slider_shape(slider_state(*item.slider),
+                                                               item.object->size(), item.self))) {
             return false;
         }
     }
@@ -264,9 +273,14 @@ void DrawList::lay_out(const Object& object, const Transform& self, const Transf
         item.image_size = snap_swell(w, h, object.size().x * std::fabs(own.bx),
                                      object.size().y * std::fabs(own.by));
     }
+    if (const Label* label = item.label) {
+        item.words = LabelLook{label->revision(), label->text().size(),   label->text(),
+                               label->color(),    label->outline_color(), label->font_size(),
+                               label->outline(),  label->bold(),          label->align()};
+    }
     if (item.label && m_fitter) {
         const float abx = std::fabs(self.bx), aby = std::fabs(self.by);
-        item.text = m_fitter->fit(*item.label, abx, aby);
+        item.text = m_fitter->fit(item.label, item.words, object.size(), abx, aby);
         item.text_stretch = {abx > 0.0f ? std::fabs(self.sx) / abx : 1.0f,
                              aby > 0.0f ? std::fabs(self.sy) / aby : 1.0f};
     }
@@ -276,15 +290,10 @@ void DrawList::lay_out(const Object& object, const Transform& self, const Transf
                       image->has_gradient(), image->corner_radius(), image->shadow(),
                       image->fills_window()};
     }
-    if (const Label* label = item.label) {
-        item.words = LabelLook{label->revision(), label->text().size(),   label->text(),
-                               label->color(),    label->outline_color(), label->font_size(),
-                               label->outline(),  label->bold(),          label->align()};
-    }
-    if (slider) item.bar = slider_shape(*slider, object.size(), self);
+    if (slider) item.bar = slider_shape(slider_state(*slider), object.size(), self);
     if (item.field) {
-        item.input =
-            field_shape(*item.field, object.get<Image>() == nullptr, object.size(), self, m_fitter);
+        item.input = field_shape(field_state(*item.field), object.get<Image>() == nullptr,
+                                 object.size(), self, m_fitter);
     }
     if (item.field && item.field->focused) m_caret = true;
     if (item.button || slider || item.field) item.control = control_look(item);

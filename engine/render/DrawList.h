@@ -56,18 +56,6 @@ struct ImageLook {
     bool fills_window = false;
 };
 
-/// How a label's text looks besides its fitting: which text (its revision, and the text itself,
-/// valid while the frame is drawn), its colour, size, weight, alignment and outline.
-struct LabelLook {
-    unsigned revision = 0;
-    std::size_t length = 0;
-    std::string_view text;
-    Color color, outline_color;
-    float font_size = 0.0f, outline = 0.0f;
-    bool bold = false;
-    Align align = Align::Center;
-};
-
 /// One step of a frame's drawing: an object to draw, or a clip (a scroll view's) that holds
 /// for the items up to its matching LeaveClip.
 struct DrawItem {

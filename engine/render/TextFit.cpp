@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/ui/Label.h"
-
 namespace engine::render {
 
 namespace {
@@ -40,42 +37,43 @@ TextFit fit_text(TextMeasurer& measurer, const std::string& text, bool bold, int
     }
 }
 
-LabelFit TextFitter::fit(const Label& label, float scale_x, float scale_y) {
+LabelFit TextFitter::fit(const void* owner, const LabelLook& label, Vec2 box, float scale_x,
+                         float scale_y) {
     LabelFit out;
-    if (label.text().empty() || !m_measurer->available()) return out;
-    out.px = static_cast<int>(std::lround(label.font_size() * scale_y));
+    if (label.text.empty() || !m_measurer->available()) return out;
+    out.px = static_cast<int>(std::lround(label.font_size * scale_y));
     if (out.px < 2 || out.px > 2000) return out;
-    const Object& object = label.object();
-    out.box_w = static_cast<int>(std::lround(object.size().x * scale_x));
-    out.box_h = static_cast<int>(std::lround(object.size().y * scale_y));
-    out.outline_px = label.outline() > 0.0f
-                         ? std::max(1, static_cast<int>(std::lround(label.outline() * scale_y)))
+    out.box_w = static_cast<int>(std::lround(box.x * scale_x));
+    out.box_h = static_cast<int>(std::lround(box.y * scale_y));
+    out.outline_px = label.outline > 0.0f
+                         ? std::max(1, static_cast<int>(std::lround(label.outline * scale_y)))
                          : 0;
 
-    auto memo = m_labels.find(&label);
+    auto memo = m_labels.find(owner);
     if (memo != m_labels.end()) {
         const Memo& m = memo->second;
-        if (m.revision == label.revision() && m.bold == label.bold() && m.align == label.align() &&
+        if (m.revision == label.revision && m.bold == label.bold && m.align == label.align &&
             m.fit.px == out.px && m.fit.outline_px == out.outline_px && m.fit.box_w == out.box_w &&
             m.fit.box_h == out.box_h) {
             return m.fit;
         }
     }
-    const std::string key =
-        label.text() + '\x1f' + std::to_string(out.px) + ':' + std::to_string(out.outline_px) +
-        ':' + std::to_string(out.box_w) + 'x' + std::to_string(out.box_h) + ':' +
-        std::to_string(static_cast<int>(label.align())) + (label.bold() ? 'b' : 'r');
+    const std::string key = std::string(label.text) + '\x1f' + std::to_string(out.px) + ':' +
+                            std::to_string(out.outline_px) + ':' + std::to_string(out.box_w) + 'x' +
+                            std::to_string(out.box_h) + ':' +
+                            std::to_string(static_cast<int>(label.align)) +
+                            (label.bold ? 'b' : 'r');
     auto known = m_texts.find(key);
     if (known != m_texts.end()) {
         out.fit = known->second;
     } else {
-        out.fit = fit_text(*m_measurer, label.text(), label.bold(), out.px, out.outline_px,
-                           out.box_w, out.box_h, label.align());
+        out.fit = fit_text(*m_measurer, std::string(label.text), label.bold, out.px, out.outline_px,
+                           out.box_w, out.box_h, label.align);
         ++m_measured;
         if (m_texts.size() >= kMostTexts) m_texts.clear();
         m_texts.emplace(key, out.fit);
     }
-    m_labels[&label] = Memo{label.revision(), label.bold(), label.align(), out};
+    m_labels[owner] = Memo{label.revision, label.bold, label.align, out};
     return out;
 }
 

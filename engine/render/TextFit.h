@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/ui/Align.h"
 
-namespace engine {
-class Label;
-}
+namespace engine {}
 
 namespace engine::render {
 
@@ -70,6 +71,18 @@ TextFit fit_text(TextMeasurer& measurer, const std::string& text, bool bold, int
 
 /// A label's text as a frame draws it, in window pixels: the size asked for and the box
 /// (its object's size at the frame's scale, before animator poses), and how it fits.
+/// How a label's text looks besides its fitting: which text (its revision, and the text itself,
+/// valid while the frame is drawn), its colour, size, weight, alignment and outline.
+struct LabelLook {
+    unsigned revision = 0;
+    std::size_t length = 0;
+    std::string_view text;
+    Color color, outline_color;
+    float font_size = 0.0f, outline = 0.0f;
+    bool bold = false;
+    Align align = Align::Center;
+};
+
 struct LabelFit {
     int px = 0;
     int outline_px = 0;
@@ -85,7 +98,7 @@ class TextFitter {
 
     /// The label at scale_x x scale_y pixels per unit of its object's size; fit.ok is false
     /// when the label shows nothing (no text, no font, or a size beyond 2 to 2000 pixels).
-    LabelFit fit(const Label& label, float scale_x, float scale_y);
+    LabelFit fit(const void* owner, const LabelLook& label, Vec2 box, float scale_x, float scale_y);
     /// An input field's line of text at px pixels (measured once while it stays the same).
     const TextMeasurer::Line& line(const std::string& text, int px);
     /// Forgets the labels (a new scene's labels may sit at the old ones' addresses).
@@ -108,7 +121,7 @@ class TextFitter {
     };
 
     TextMeasurer* m_measurer;
-    std::map<const Label*, Memo> m_labels;
+    std::map<const void*, Memo> m_labels;
     std::unordered_map<std::string, TextFit> m_texts;
     std::unordered_map<std::string, TextMeasurer::Line> m_lines;
     long m_measured = 0;

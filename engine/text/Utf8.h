@@ -13,4 +13,8 @@ void append_utf8(std::string& out, std::uint32_t cp);
 /// control codes to a terminal.
 std::string printable_bytes(const std::string& text);
 
+/// text without the bytes that are not valid UTF-8 and without control characters (U+0000 to
+/// U+001F, U+007F, U+0080 to U+009F); every other character stays as it is.
+std::string clean_text(const std::string& text);
+
 }  // namespace engine

@@ -9,9 +9,9 @@
 namespace engine {
 
 /// A text entry. Its text is valid UTF-8 without control characters, whatever is typed or set
-/// (see clean_text). The character limit counts the characters a reader sees (grapheme
-/// clusters: an accented letter typed as letter and accent, a flag, a family emoji count one
-/// each), not bytes or code points; 0 means no limit. The cursor sits between two such
+/// (see clean_text in engine/text/Utf8.h). The character limit counts the characters a reader sees
+/// (grapheme clusters: an accented letter typed as letter and accent, a flag, a family emoji count
+/// one each), not bytes or code points; 0 means no limit. The cursor sits between two such
 /// characters; typing goes in there and backspace removes the one before it. Value-changed
 /// handlers run whenever the text changes.
 class InputField : public Component {
@@ -55,9 +55,5 @@ class InputField : public Component {
     int m_limit = 0;
     std::vector<std::function<void(const std::string&)>> m_handlers;
 };
-
-/// text without the bytes that are not valid UTF-8 and without control characters (U+0000 to
-/// U+001F, U+007F, U+0080 to U+009F); every other character stays as it is.
-std::string clean_text(const std::string& text);
 
 }  // namespace engine

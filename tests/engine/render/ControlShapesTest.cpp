@@ -15,9 +15,11 @@ namespace {
 using engine::Slider;
 using engine::Vec2;
 using engine::render::field_shape;
+using engine::render::field_state;
 using engine::render::FieldShape;
 using engine::render::PixelRect;
 using engine::render::slider_shape;
+using engine::render::slider_state;
 using engine::render::SliderShape;
 using engine::render::Transform;
 
@@ -55,7 +57,7 @@ TEST(SliderShape, TheKnobSitsAtTheBarsEndsAndTheFillFollowsTheValue) {
         slider.vertical = c.vertical;
         slider.set_value(c.value);
         const Vec2 size = c.vertical ? Vec2{20.0f, 200.0f} : Vec2{200.0f, 20.0f};
-        const SliderShape s = slider_shape(slider, size, at_300_100());
+        const SliderShape s = slider_shape(slider_state(slider), size, at_300_100());
         ASSERT_TRUE(s.shown);
         ASSERT_TRUE(s.has_knob);
         EXPECT_FLOAT_EQ(s.knob_ring.cx, c.knob_x);
@@ -74,11 +76,11 @@ TEST(SliderShape, TheKnobSitsAtTheBarsEndsAndTheFillFollowsTheValue) {
 TEST(SliderShape, ABarThatOnlyShowsAValueHasNoKnobAndATooSmallOneNothing) {
     Slider shown;
     shown.set_value(std::numeric_limits<float>::quiet_NaN());
-    const SliderShape s = slider_shape(shown, {200.0f, 20.0f}, at_300_100());
+    const SliderShape s = slider_shape(slider_state(shown), {200.0f, 20.0f}, at_300_100());
     EXPECT_TRUE(s.shown);
     EXPECT_FALSE(s.has_knob);
     EXPECT_FALSE(s.has_fill);
-    EXPECT_FALSE(slider_shape(shown, {200.0f, 0.5f}, at_300_100()).shown);
+    EXPECT_FALSE(slider_shape(slider_state(shown), {200.0f, 0.5f}, at_300_100()).shown);
 }
 
 TEST(SliderShape, SamePixelsOnlyWhileNoEdgeMovesByAWholePixel) {
@@ -87,14 +89,18 @@ TEST(SliderShape, SamePixelsOnlyWhileNoEdgeMovesByAWholePixel) {
     b.set_value(0.5f);
     const Transform x = at_300_100();
     const Vec2 size{200.0f, 20.0f};
-    EXPECT_TRUE(same_pixels(slider_shape(a, size, x), slider_shape(b, size, x)));
+    EXPECT_TRUE(same_pixels(slider_shape(slider_state(a), size, x),
+                            slider_shape(slider_state(b), size, x)));
     b.set_value(0.5001f);  // a fiftieth of a pixel
-    EXPECT_TRUE(same_pixels(slider_shape(a, size, x), slider_shape(b, size, x)));
+    EXPECT_TRUE(same_pixels(slider_shape(slider_state(a), size, x),
+                            slider_shape(slider_state(b), size, x)));
     b.set_value(0.51f);  // two pixels
-    EXPECT_FALSE(same_pixels(slider_shape(a, size, x), slider_shape(b, size, x)));
+    EXPECT_FALSE(same_pixels(slider_shape(slider_state(a), size, x),
+                             slider_shape(slider_state(b), size, x)));
     b.set_value(0.5f);
     b.fill_color = engine::Color::rgb(10, 20, 30);
-    EXPECT_FALSE(same_pixels(slider_shape(a, size, x), slider_shape(b, size, x)));
+    EXPECT_FALSE(same_pixels(slider_shape(slider_state(a), size, x),
+                             slider_shape(slider_state(b), size, x)));
 }
 
 // Letters half as wide as the size; text beginning with a Hebrew letter reads right to left,
@@ -156,7 +162,8 @@ TEST(FieldShape, TheTextScrollsToKeepTheCaretInViewAndRightToLeftTextStandsRight
             field.cursor_to(false);
             field.move_cursor(c.cursor);
         }
-        const FieldShape f = field_shape(field, true, {400.0f, 100.0f}, at_300_100(), &fitter);
+        const FieldShape f =
+            field_shape(field_state(field), true, {400.0f, 100.0f}, at_300_100(), &fitter);
         ASSERT_TRUE(f.shown);
         EXPECT_EQ(f.text, c.text.empty() ? c.placeholder : c.text);
         EXPECT_EQ(f.px, 50);
@@ -171,13 +178,16 @@ TEST(FieldShape, TheTextScrollsToKeepTheCaretInViewAndRightToLeftTextStandsRight
 TEST(FieldShape, WithoutFontsOrRoomOnlyTheFrameAndCaretOrNothingIsDrawn) {
     engine::InputField field;
     field.set_text("Mia");
-    const FieldShape unmeasured = field_shape(field, true, {400.0f, 100.0f}, at_300_100(), nullptr);
+    const FieldShape unmeasured =
+        field_shape(field_state(field), true, {400.0f, 100.0f}, at_300_100(), nullptr);
     EXPECT_TRUE(unmeasured.shown);
     EXPECT_TRUE(unmeasured.framed);
     EXPECT_TRUE(unmeasured.text.empty());
-    EXPECT_FALSE(field_shape(field, true, {400.0f, 1.0f}, at_300_100(), nullptr).shown);
+    EXPECT_FALSE(
+        field_shape(field_state(field), true, {400.0f, 1.0f}, at_300_100(), nullptr).shown);
     // A picture on the field's object is its look: no frame of its own.
-    EXPECT_FALSE(field_shape(field, false, {400.0f, 100.0f}, at_300_100(), nullptr).framed);
+    EXPECT_FALSE(
+        field_shape(field_state(field), false, {400.0f, 100.0f}, at_300_100(), nullptr).framed);
 }
 
 }  // namespace
