@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/facts/FactColors.h"
 #include "game/facts/FluencyModel.h"
 
 namespace engine {
@@ -27,10 +28,10 @@ namespace game::fluency {
 /// in pages. It reads the history each time it opens.
 class FactMap : public engine::Component {
   public:
-    static constexpr engine::Color kUnknown = engine::Color::rgb(222, 228, 242);
-    static constexpr engine::Color kLearning = engine::Color::rgb(255, 176, 72);
-    static constexpr engine::Color kKnown = engine::Color::rgb(140, 214, 120);
-    static constexpr engine::Color kFluent = engine::Color::rgb(255, 210, 40);
+    static constexpr engine::Color kUnknown = fact_colors::kUnknown;
+    static constexpr engine::Color kLearning = fact_colors::kLearning;
+    static constexpr engine::Color kKnown = fact_colors::kKnown;
+    static constexpr engine::Color kFluent = fact_colors::kFluent;
 
     /// The overlay that holds the map.
     engine::Object* panel = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/facts/FactColors.h"
 #include "game/facts/FactSet.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ namespace game::fluency {
 /// that is on shows a tick ("Tick") as well as its colour.
 class FactSetChooser : public engine::Component {
   public:
-    static constexpr engine::Color kOn = engine::Color::rgb(0, 106, 176);
-    static constexpr engine::Color kOff = engine::Color::rgb(92, 100, 118);
+    static constexpr engine::Color kOn = fact_colors::kChipOn;
+    static constexpr engine::Color kOff = fact_colors::kChipOff;
 
     /// The chips and the family (FactSet::Family) each one stands for.
     std::vector<engine::Object*> chips;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/history/AnswerHistory.h"
+#include "engine/platform/Numbers.h"
 
 namespace game {
 
@@ -167,6 +168,53 @@ HistorySummary HistorySummary::of(const engine::AnswerHistory& history, engine::
         s.weekdays[static_cast<std::size_t>(d)] = static_cast<std::int32_t>(((day % 7) + 7) % 7);
     }
     return s;
+}
+
+std::string HistorySummary::fill(std::string text, std::initializer_list<std::string> args) {
+    // One pass over the text, so that braces inside an argument (a file name) stay as they are.
+    const std::vector<std::string> values(args);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t close = text.find('}', i);
+        if (text[i] == '{' && close != std::string::npos && close - i == 2 && text[i + 1] >= '0' &&
+            text[i + 1] <= '9' && static_cast<std::size_t>(text[i + 1] - '0') < values.size()) {
+            out += values[static_cast<std::size_t>(text[i + 1] - '0')];
+            i = close;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string HistorySummary::one_decimal(float value, const std::string& separator) {
+    const std::int32_t tenths = engine::round_half_away(value * 10.0f);
+    const std::int32_t whole = tenths / 10;
+    const std::int32_t rest = tenths % 10 < 0 ? -(tenths % 10) : tenths % 10;
+    const std::string sign = tenths < 0 && whole == 0 ? "-" : "";
+    return sign + std::to_string(whole) + separator + std::to_string(rest);
+}
+
+std::string HistorySummary::fact_text(const std::string& question) {
+    // The drills write "*" for times; grown-ups read the sign the level runs show.
+    std::string text;
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        if (question[i] != '*') {
+            text += question[i];
+            continue;
+        }
+        if (!text.empty() && text.back() != ' ') text += ' ';
+        text += "×";
+        if (i + 1 < question.size() && question[i + 1] != ' ') text += ' ';
+    }
+    for (const char* end : {" = ?", "=?"}) {
+        const std::string tail = end;
+        if (text.size() > tail.size() &&
+            text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+            return text.substr(0, text.size() - tail.size());
+        }
+    }
+    return text;
 }
 
 }  // namespace game

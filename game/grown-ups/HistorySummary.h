@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,15 @@ class HistorySummary {
     static std::string fact_key(const std::string& question);
     /// The local calendar day number of a date-time (days since 0001-01-01).
     static std::int64_t day_of(const engine::DateTime& when);
+
+    /// Puts the arguments into the places {0}, {1}, ... of a text.
+    [[nodiscard]] static std::string fill(std::string text,
+                                          std::initializer_list<std::string> args);
+    /// A number with one decimal, with the given separator (3.25 -> "3,3" with ",").
+    [[nodiscard]] static std::string one_decimal(float value, const std::string& separator);
+    /// A question as a fact: the answer place at its end goes and "*" reads "×"
+    /// ("7 × 8 = ?" and "7 * 8 = ?" -> "7 × 8").
+    [[nodiscard]] static std::string fact_text(const std::string& question);
 };
 
 }  // namespace game

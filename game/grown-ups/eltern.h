@@ -106,15 +106,6 @@ class eltern : public engine::Component {
     /// Writes the history as CSV into the data folder ("starsums-history-<date>.csv").
     void exportieren();
 
-    /// Puts the arguments into the places {0}, {1}, ... of a text.
-    [[nodiscard]] static std::string fill(std::string text,
-                                          std::initializer_list<std::string> args);
-    /// A number with one decimal, with the given separator (3.25 -> "3,3" with ",").
-    [[nodiscard]] static std::string one_decimal(float value, const std::string& separator);
-    /// A question as a fact: the answer place at its end goes and "*" reads "×"
-    /// ("7 × 8 = ?" and "7 * 8 = ?" -> "7 × 8").
-    [[nodiscard]] static std::string fact_text(const std::string& question);
-
   private:
     void show_operations();
     void show_pace(const std::string& share, const std::string& secs, const std::string& comma);

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/practice/DrillAnswer.h"
 #include "game/practice/DrillTimer.h"
-#include "game/run/AnswerPlacement.h"
+#include "game/run/AnswerLabels.h"
 #include "game/state/Pace.h"
 #include "game/state/SceneRefs.h"
 
@@ -92,8 +92,12 @@ void Drill::answer(std::int32_t k) {
     // button shows the same number.
     const bool right = k == h;
     if (counts_press()) {
-        record_drill_answer(engine(), type_name(), operation(), question(), {t1, t2, t3, t4}, k,
-                            right, m_answer_seconds, clock_pace());
+        const std::array<engine::Label*, 4> labels{t1, t2, t3, t4};
+        const engine::Label* chosen =
+            k >= 1 && k <= 4 ? labels[static_cast<std::size_t>(k - 1)] : nullptr;
+        record_drill_answer(engine(), type_name(), operation(), question(),
+                            chosen ? chosen->text() : std::string(), right, m_answer_seconds,
+                            clock_pace());
         // A wrong answer keeps the question open; the next answer's time counts from this one.
         m_answer_seconds = 0.0f;
     }

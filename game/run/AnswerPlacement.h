@@ -1,11 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 namespace engine {
-class Label;
 class Random;
 }  // namespace engine
 
@@ -19,12 +16,10 @@ struct AnswerSlots {
     std::int32_t h = 0;
 };
 
-/// Places four answers on the four buttons, the way every quiz of the game does: the first
+/// Where four answers go on the four buttons, the way every quiz of the game does: the first
 /// on a button drawn as R(1, 5), the second on one redrawn until it differs, the third on one
 /// redrawn until it differs from both, and the fourth (the correct one) on the button left,
-/// also found by redrawing. Each answer is written into the label of its button (labels may be
-/// missing). The result is a uniformly random arrangement.
-AnswerSlots place_answers(engine::Random& random, const std::array<std::string, 4>& answers,
-                          const std::array<engine::Label*, 4>& labels);
+/// also found by redrawing. The result is a uniformly random arrangement.
+AnswerSlots draw_answer_slots(engine::Random& random);
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/platform/Numbers.h"
 #include "engine/ui/Label.h"
-#include "game/run/AnswerPlacement.h"
+#include "game/run/AnswerLabels.h"
 #include "game/state/Progress.h"
 #include "game/state/SceneRefs.h"
 

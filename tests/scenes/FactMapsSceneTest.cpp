@@ -4,21 +4,19 @@
 
 #include "engine/history/AnswerHistory.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "game/facts/DailyFacts.h"
-#include "game/facts/FactMap.h"
+#include "game/facts/FactColors.h"
 #include "game/facts/FactSet.h"
-#include "game/facts/FactSetChooser.h"
 #include "scenes/Texts.h"
 #include "tests/scenes/support/PracticeScenes.h"
+#include "tests/support/Look.h"
 
 // The fact maps as a child and a grown-up see them, and the grown-ups' practice set with its
 // code.
 
 namespace {
 
-using game::fluency::FactMap;
+namespace colors = game::fluency::fact_colors;
 using game::fluency::FactSet;
 
 engine::DateTime evening(int day) {
@@ -51,7 +49,9 @@ class FactMaps : public PracticeScenes {
                                                   .seconds = s});
     }
     engine::Color color(const std::string& path) {
-        return object(path).get<engine::Image>()->color();
+        const engine::Object& o = object(path);
+        EXPECT_TRUE(look::has_image(o)) << path;
+        return look::image_color(o);
     }
     static bool same(engine::Color a, engine::Color b) {
         return a.r == b.r && a.g == b.g && a.b == b.b;
@@ -67,17 +67,17 @@ TEST_F(FactMaps, TheChildsMapColoursEveryFactByItsState) {
     ASSERT_TRUE(shown("Canvas/FaktenKarte"));
     const std::string grid = "Canvas/FaktenKarte/Card/Grid/Cell";
     const auto cell = [&](int a, int b) { return grid + std::to_string((a - 1) * 12 + b - 1); };
-    EXPECT_TRUE(same(color(cell(7, 8)), FactMap::kFluent));
+    EXPECT_TRUE(same(color(cell(7, 8)), colors::kFluent));
     EXPECT_TRUE(shown(cell(7, 8) + "/Star"));
-    EXPECT_TRUE(same(color(cell(3, 4)), FactMap::kLearning));
+    EXPECT_TRUE(same(color(cell(3, 4)), colors::kLearning));
     EXPECT_FALSE(shown(cell(3, 4) + "/Star"));
-    EXPECT_TRUE(same(color(cell(2, 5)), FactMap::kKnown));
-    EXPECT_TRUE(same(color(cell(5, 2)), FactMap::kUnknown));
+    EXPECT_TRUE(same(color(cell(2, 5)), colors::kKnown));
+    EXPECT_TRUE(same(color(cell(5, 2)), colors::kUnknown));
     EXPECT_EQ(text("Canvas/FaktenKarte/Card/Summary"), "1 / 144");
 
     // The + table: ten by ten, its fact right once is being learnt.
     press("Canvas/FaktenKarte/Card/Plus");
-    EXPECT_TRUE(same(color(grid + std::to_string(3 * 12 + 4)), FactMap::kLearning));
+    EXPECT_TRUE(same(color(grid + std::to_string(3 * 12 + 4)), colors::kLearning));
     EXPECT_TRUE(shown(grid + "9"));
     EXPECT_FALSE(shown(grid + "10"));   // row 1, column 11
     EXPECT_FALSE(shown(grid + "120"));  // row 11
@@ -131,8 +131,8 @@ TEST_F(FactMaps, APracticeSetIsChosenSharedAsACodeAndTakenFromOne) {
     seven_eight.set(FactSet::kTimes + 7, true);
     EXPECT_EQ(prefs().get_string(FactSet::kKey), seven_eight.code());
     EXPECT_EQ(text(view + "Code"), seven_eight.code());
-    EXPECT_TRUE(same(color(view + "Chip6"), game::fluency::FactSetChooser::kOn));
-    EXPECT_TRUE(same(color(view + "Chip8"), game::fluency::FactSetChooser::kOff));
+    EXPECT_TRUE(same(color(view + "Chip6"), colors::kChipOn));
+    EXPECT_TRUE(same(color(view + "Chip8"), colors::kChipOff));
 
     // Another device: a fresh store takes the code typed in by hand.
     prefs().remove(FactSet::kKey);
@@ -140,26 +140,26 @@ TEST_F(FactMaps, APracticeSetIsChosenSharedAsACodeAndTakenFromOne) {
     frames(1);
     press("Canvas/Fakten-Knopf");
     press("Canvas/Fakten/Card/Karte/ZurAuswahl");
-    auto* field = object(view + "CodeInput").get<engine::InputField>();
-    field->type("a7b2-x");
+    engine::Object& field = object(view + "CodeInput");
+    ASSERT_TRUE(look::type(field, "a7b2-x"));
     press(view + "Nehmen");
     EXPECT_EQ(text(view + "Message"), scenes::texts::bad_code.en);
     EXPECT_FALSE(prefs().has(FactSet::kKey));
-    field->set_text("");
+    ASSERT_TRUE(look::set_input_text(field, ""));
     std::string typed = seven_eight.code();
     for (char& ch : typed) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    field->type(typed);
+    ASSERT_TRUE(look::type(field, typed));
     press(view + "Nehmen");
     EXPECT_EQ(text(view + "Message"), scenes::texts::code_taken.en);
     EXPECT_EQ(prefs().get_string(FactSet::kKey), seven_eight.code());
-    EXPECT_TRUE(same(color(view + "Chip7"), game::fluency::FactSetChooser::kOn));
-    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(same(color(view + "Chip7"), colors::kChipOn));
+    EXPECT_EQ(look::input_text(field), "");
 
     // No set: the key goes, and the practice picks by age again.
     press(view + "Keine");
     EXPECT_FALSE(prefs().has(FactSet::kKey));
     EXPECT_EQ(text(view + "Message"), scenes::texts::picks_by_age.en);
-    EXPECT_TRUE(same(color(view + "Chip7"), game::fluency::FactSetChooser::kOff));
+    EXPECT_TRUE(same(color(view + "Chip7"), colors::kChipOff));
 }
 
 TEST_F(FactMaps, TheGrownUpsMapWritesSecondsWithTheLanguagesDecimalSeparator) {
@@ -204,7 +204,7 @@ TEST_F(FactMaps, TheDailyChallengeMayAskTheSetAndEveryChipShowsOnByATick) {
     press(view + "Taeglich");
     EXPECT_EQ(prefs().get_int(game::fluency::kDailyFactsKey), 1);
     EXPECT_TRUE(shown(view + "Taeglich/Tick"));
-    EXPECT_TRUE(same(color(view + "Taeglich"), game::fluency::FactSetChooser::kOn));
+    EXPECT_TRUE(same(color(view + "Taeglich"), colors::kChipOn));
     // The choice is there when the screen opens again; a second press takes it back.
     load(scenes::kGrownUps);
     frames(1);
@@ -215,7 +215,7 @@ TEST_F(FactMaps, TheDailyChallengeMayAskTheSetAndEveryChipShowsOnByATick) {
     press(view + "Taeglich");
     EXPECT_FALSE(prefs().has(game::fluency::kDailyFactsKey));
     EXPECT_FALSE(shown(view + "Taeglich/Tick"));
-    EXPECT_TRUE(same(color(view + "Taeglich"), game::fluency::FactSetChooser::kOff));
+    EXPECT_TRUE(same(color(view + "Taeglich"), colors::kChipOff));
 }
 
 }  // namespace

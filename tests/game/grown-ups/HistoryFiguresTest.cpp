@@ -6,7 +6,6 @@
 #include "engine/history/AnswerHistory.h"
 #include "game/grown-ups/HistoryExport.h"
 #include "game/grown-ups/HistorySummary.h"
-#include "game/grown-ups/eltern.h"
 #include "game/state/Pace.h"
 
 namespace {
@@ -169,7 +168,7 @@ TEST(HistorySummary, TheDrillsAndTheLevelRunsWaysOfWritingAFactAreOneFact) {
     EXPECT_EQ(s.hardest[0].wrong, 3);
     EXPECT_EQ(s.hardest[0].answers, 4);
     EXPECT_EQ(s.hardest[0].last_wrong.format_o(), at(12, 21, 11).format_o());
-    EXPECT_EQ(game::eltern::fact_text(s.hardest[0].question), "7 × 8");
+    EXPECT_EQ(game::HistorySummary::fact_text(s.hardest[0].question), "7 × 8");
     // One of one wrong on 5³ is a larger share than one of two on 5² (both ways of writing it).
     EXPECT_EQ(s.hardest[1].question, "5³");
     EXPECT_EQ(s.hardest[2].question, "5² = ?");
@@ -177,18 +176,18 @@ TEST(HistorySummary, TheDrillsAndTheLevelRunsWaysOfWritingAFactAreOneFact) {
 }
 
 TEST(GrownUpsTexts, PlacesDecimalsAndFacts) {
-    EXPECT_EQ(game::eltern::fill("{0}: {1} of {2}", {"7 × 8", "5", "9"}), "7 × 8: 5 of 9");
-    EXPECT_EQ(game::eltern::fill("{0} · %{1}", {"{1}", "50"}), "{1} · %50");
-    EXPECT_EQ(game::eltern::one_decimal(3.25f, ","), "3,3");
-    EXPECT_EQ(game::eltern::one_decimal(0.04f, "."), "0.0");
-    EXPECT_EQ(game::eltern::one_decimal(12.0f, "."), "12.0");
-    EXPECT_EQ(game::eltern::fact_text("7 × 8 = ?"), "7 × 8");
-    EXPECT_EQ(game::eltern::fact_text("√49=?"), "√49");
-    EXPECT_EQ(game::eltern::fact_text("7 × ? =56"), "7 × ? =56");
-    EXPECT_EQ(game::eltern::fact_text("7 * 8 = ?"), "7 × 8");
-    EXPECT_EQ(game::eltern::fact_text("7* ? =56"), "7 × ? =56");
-    EXPECT_EQ(game::eltern::fact_text("5³"), "5³");
-    EXPECT_EQ(game::eltern::fact_text("*"), "×");
+    EXPECT_EQ(game::HistorySummary::fill("{0}: {1} of {2}", {"7 × 8", "5", "9"}), "7 × 8: 5 of 9");
+    EXPECT_EQ(game::HistorySummary::fill("{0} · %{1}", {"{1}", "50"}), "{1} · %50");
+    EXPECT_EQ(game::HistorySummary::one_decimal(3.25f, ","), "3,3");
+    EXPECT_EQ(game::HistorySummary::one_decimal(0.04f, "."), "0.0");
+    EXPECT_EQ(game::HistorySummary::one_decimal(12.0f, "."), "12.0");
+    EXPECT_EQ(game::HistorySummary::fact_text("7 × 8 = ?"), "7 × 8");
+    EXPECT_EQ(game::HistorySummary::fact_text("√49=?"), "√49");
+    EXPECT_EQ(game::HistorySummary::fact_text("7 × ? =56"), "7 × ? =56");
+    EXPECT_EQ(game::HistorySummary::fact_text("7 * 8 = ?"), "7 × 8");
+    EXPECT_EQ(game::HistorySummary::fact_text("7* ? =56"), "7 × ? =56");
+    EXPECT_EQ(game::HistorySummary::fact_text("5³"), "5³");
+    EXPECT_EQ(game::HistorySummary::fact_text("*"), "×");
 }
 
 TEST(HistoryCsv, CellsAreQuotedAndFormulasDefused) {
