@@ -77,9 +77,13 @@ TEST_F(SdlAudio, SourcesPlayOnTheirOwnChannelsUntilTheirSoundEnds) {
     EXPECT_TRUE(backend->playing(1));
     EXPECT_TRUE(backend->playing(2));
     EXPECT_FALSE(backend->playing(3));
-    wait_ms(600);
-    EXPECT_FALSE(backend->playing(1));  // the click is over
-    EXPECT_TRUE(backend->playing(2));   // the loop goes on
+    const auto started = std::chrono::steady_clock::now();
+    // The click is over once the device has taken its 50 ms (a loaded machine may take longer
+    // to mix them, so this waits for it rather than a fixed time).
+    ASSERT_TRUE(frames_until([&] { return !backend->playing(1); }));
+    // Past the loop's length, the loop goes on.
+    std::this_thread::sleep_until(started + std::chrono::milliseconds(600));
+    EXPECT_TRUE(backend->playing(2));
     backend->stop(2);
     EXPECT_FALSE(backend->playing(2));
     backend->stop(7);  // a source that never played: nothing happens
