@@ -44,8 +44,7 @@ void add_field(Hasher& h, const engine::render::FieldShape& f, double clock) {
         add_box(h, f.border);
         add_box(h, f.inside);
     }
-    h.add(f.text.size());
-    for (char ch : f.text) h.add(ch);
+    h.add_text(f.text);
     h.add(f.px);
     h.add_color(f.ink);
     h.add(f.text_cx);
@@ -65,8 +64,7 @@ void hash_look(const engine::render::DrawItem& item, Hasher& h, double clock, Am
     h.add(item.object->size());
     if (item.image) {
         const engine::render::ImageLook& p = item.picture;
-        h.add(p.sprite.size());
-        for (char ch : p.sprite) h.add(ch);
+        h.add_text(p.sprite);
         h.add_color(p.color);
         h.add_color(p.bottom);
         h.add(p.gradient);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -29,6 +30,11 @@ class Hasher {
         add(c.g);
         add(c.b);
         add(c.a);
+    }
+    /// A text: its length, then its bytes (so that two texts never run into each other).
+    void add_text(std::string_view text) {
+        add(text.size());
+        for (char ch : text) add(ch);
     }
     [[nodiscard]] std::uint64_t value() const { return m_h; }
 

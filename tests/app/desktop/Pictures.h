@@ -138,6 +138,20 @@ inline bool inky(Rgba p) {
     return p.r < 110 && p.g < 110 && p.b < 150;
 }
 
+/// Whether two pictures of one size show the same colours; the first difference is reported.
+inline bool same_pixels(const Canvas& a, const Canvas& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Rgba p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) {
+                ADD_FAILURE() << "first difference at " << x << "," << y;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 /// Builds a scene from builder under index 900 and starts it.
 inline engine::Scene& start(engine::Engine& engine, std::function<void(engine::Scene&)> builder) {
     engine.scenes().add(900, "test scene", std::move(builder));

@@ -23,6 +23,7 @@ namespace {
 
 using engine::Color;
 using pictures::Canvas;
+using pictures::same_pixels;
 namespace palette = kit::palette;
 
 // A screen with one of each control the game's scenes use.
@@ -332,20 +333,6 @@ TEST(Renderer, FingerprintChangesExactlyWhenThePictureWould) {
     EXPECT_NE(second, first);
     demo.star->pose().scale = {1.1f, 1.1f};
     EXPECT_NE(c.renderer().fingerprint(scene, 960, 540), second);
-}
-
-// Whether two pictures of one size show the same colours; the first difference is reported.
-bool same_pixels(Canvas& a, Canvas& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const pictures::Rgba p = a.pixel(x, y), q = b.pixel(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) {
-                ADD_FAILURE() << "first difference at " << x << "," << y;
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingEverything) {

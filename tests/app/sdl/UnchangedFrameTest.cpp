@@ -22,20 +22,8 @@
 namespace {
 
 using pictures::Canvas;
+using pictures::same_pixels;
 namespace palette = kit::palette;
-
-bool same_pixels(Canvas& a, Canvas& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const pictures::Rgba p = a.pixel(x, y), q = b.pixel(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) {
-                ADD_FAILURE() << "first difference at " << x << "," << y;
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 // A rectangle of canvas units (centre x, y; size w x h) in the canvas's pixels, grown by a
 // few pixels for shadows and outlines.
